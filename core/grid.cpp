@@ -1,0 +1,127 @@
+#include "grid.h"
+
+#include "texts.h"
+
+namespace tolve {
+
+using namespace std::chrono;
+
+int grid_offset_days(Date anchor)
+{
+    const DateFields f = fields_of(anchor);
+    return 7 * (f.day / 7) + iso_weekday(anchor) + 13;
+}
+
+Date grid_start_for(Date anchor)
+{
+    return anchor - days{grid_offset_days(anchor)};
+}
+
+int band_month_for(int anchor_month)
+{
+    return ((anchor_month + 1) % 12) + 1;
+}
+
+bool grid_fits_range(Date anchor)
+{
+    if (!in_supported_range(anchor))
+        return false;
+    const Date start = grid_start_for(anchor);
+    return in_supported_range(start) && in_supported_range(start + days{grid_cells - 1});
+}
+
+namespace {
+
+std::array<std::string, 6> letters_of(const std::string& abbrev)
+{
+    const std::string first = abbrev.substr(0, 1);
+    const std::string second = abbrev.size() > 1 ? abbrev.substr(1, 1) : std::string();
+    const std::string last = abbrev.empty() ? std::string() : abbrev.substr(abbrev.size() - 1);
+    return {first, second, last, first, second, last};
+}
+
+// The first slot holding the key; a free slot ends the search, since the table has no gaps.
+int slot_of(const MarkTable& table, DateKey key)
+{
+    for (int j = 0; j < max_marks; ++j) {
+        if (table.mark_keys[j] == no_date_key)
+            return -1;
+        if (table.mark_keys[j] == key)
+            return j;
+    }
+    return -1;
+}
+
+CellPicture picture_for(MarkKind kind)
+{
+    switch (kind) {
+    case 1: return CellPicture::kind1;
+    case 2: return CellPicture::kind2;
+    default: return CellPicture::kind3;
+    }
+}
+
+}  // namespace
+
+GridView compute_grid(const CalendarState& state, Date today)
+{
+    GridView view;
+    const DateFields anchor = fields_of(state.anchor_date);
+    view.year_text = decimal_text(anchor.year);
+    view.month_text = state.month_names[anchor.month - 1];
+
+    const int letter_months[4] = {anchor.month - 1, anchor.month % 12, (anchor.month + 10) % 12,
+                                  (anchor.month + 1) % 12};
+    for (int column = 0; column < 4; ++column)
+        view.month_letters[column] = letters_of(state.month_abbrevs[letter_months[column]]);
+
+    view.grid_start = grid_start_for(state.anchor_date);
+    view.band_month = band_month_for(anchor.month);
+    view.today_key = make_date_key(today);
+    view.today_index = -1;
+
+    int focus_index = state.focus_index;
+    int first_marked = -1;
+    for (int i = 0; i < grid_cells; ++i) {
+        CellLook& cell = view.cells[i];
+        cell.date = view.grid_start + days{i};
+        const DateFields f = fields_of(cell.date);
+        cell.key = make_date_key(f.year, f.month, f.day);
+        cell.caption = decimal_text(f.day);
+
+        if (cell.key == state.focus_key)
+            focus_index = i;
+        if (cell.key == view.today_key) {
+            cell.back = CellBack::cyan;
+            cell.is_today = true;
+            view.today_index = i;
+        }
+
+        const int slot = slot_of(state.marks, cell.key);
+        if (slot >= 0) {
+            cell.mark_kind = state.marks.mark_kinds[slot];
+            cell.tooltip = state.marks.mark_notes[slot];
+            // Today keeps its cyan cell and upright figure; only other days show a picture.
+            if (!cell.is_today) {
+                cell.font_points = 20;
+                cell.italic = true;
+                cell.picture = picture_for(cell.mark_kind);
+                if (first_marked < 0)
+                    first_marked = i;
+            }
+        } else if (!cell.is_today) {
+            const bool anchor_band = f.month == anchor.month || f.month == view.band_month;
+            cell.back = anchor_band != state.band_flag ? CellBack::green : CellBack::white;
+        }
+    }
+
+    // focus_key wins, then the caller's index, then the first marked day, then today, then cell 0.
+    if (focus_index < 0 || focus_index >= grid_cells)
+        focus_index = first_marked;
+    if (focus_index < 0)
+        focus_index = view.today_index >= 0 ? view.today_index : 0;
+    view.focus_index = focus_index;
+    return view;
+}
+
+}  // namespace tolve

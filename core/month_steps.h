@@ -1,0 +1,18 @@
+#pragma once
+// Moving the anchor by months and years. The day of month is kept where the target month
+// has it, else the target month's last day: 31 January + 1 month = 28 or 29 February.
+
+#include "date_key.h"
+
+#include <optional>
+
+namespace tolve {
+
+Date add_months(Date date, int months);
+Date add_years(Date date, int years);
+
+// The anchor after a step of this many months, or nothing when the grid around it would
+// leave the supported date range; the caller then keeps the grid as it is.
+std::optional<Date> stepped_anchor(Date anchor, int months);
+
+}  // namespace tolve

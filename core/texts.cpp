@@ -1,0 +1,48 @@
+#include "texts.h"
+
+#include <cctype>
+
+namespace tolve {
+
+std::string decimal_text(int value)
+{
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string title_case_abbrev(const std::string& upper_abbrev)
+{
+    std::string result = upper_abbrev;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const auto c = static_cast<unsigned char>(result[i]);
+        result[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+    }
+    return result;
+}
+
+std::string caption_text(Date date, const std::array<std::string, 12>& month_abbrevs)
+{
+    const DateFields f = fields_of(date);
+    return decimal_text(f.day) + "-" + title_case_abbrev(month_abbrevs[f.month - 1]) + "-" +
+           std::to_string(f.year);
+}
+
+std::string list_date_text(DateKey key, const std::array<std::string, 12>& month_abbrevs)
+{
+    const DateFields f = split_date_key(key);
+    // A hand-edited file may hold a key with no real month; show its digits rather than
+    // reach outside the month table.
+    const std::string month = f.month >= 1 && f.month <= 12
+                                  ? title_case_abbrev(month_abbrevs[f.month - 1])
+                                  : std::to_string(f.month);
+    const std::string text =
+        "  " + std::to_string(f.day) + "-" + month + "-" + std::to_string(f.year);
+    return text.size() > 11 ? text.substr(text.size() - 11) : text;
+}
+
+std::string key_date_text(DateKey key)
+{
+    const DateFields f = split_date_key(key);
+    return std::to_string(f.day) + "/" + std::to_string(f.month) + "/" + std::to_string(f.year);
+}
+
+}  // namespace tolve
