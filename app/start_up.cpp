@@ -1,0 +1,53 @@
+#include "start_up.h"
+
+#include "app/wheel_loop.h"
+#include "core/calendar_state.h"
+#include "core/clock.h"
+#include "ui/form1.h"
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace tolve {
+
+void locate_mark_file(CalendarState& state)
+{
+    // Linux file names are case-sensitive, so the directory is kept exactly as it is.
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    state.app_dir = dir.toStdString();
+    state.mark_file_path = state.app_dir + "tolve" + ".ini";
+}
+
+void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks)
+{
+    fill_month_tables(state);
+    state.band_flag = false;
+    state.focus_index = -1;
+    state.anchor_date = local_today();
+    locate_mark_file(state);
+    state.work_key = no_date_key;
+
+    if (hooks.load)
+        hooks.load(state);
+    windows.form1().set_save_hook([&state, save = hooks.save] {
+        if (save)
+            save(state);
+    });
+
+    // A failed build or loop is retried once; a second failure leaves the windows running
+    // on Qt's own dispatch rather than retrying without end.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            windows.form1().build_cal();
+            wheel_loop(state, windows);
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+}  // namespace tolve

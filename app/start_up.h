@@ -1,0 +1,22 @@
+#pragma once
+// The program's entry: fills the month tables, sets the anchor to today, finds the mark
+// file, reads it, builds the grid and stays in the wheel loop until the main window closes.
+
+#include <functional>
+
+namespace tolve {
+
+struct CalendarState;
+class Windows;
+
+struct MarkFileHooks {
+    std::function<void(CalendarState&)> load;  // reads the mark file into the table
+    std::function<void(CalendarState&)> save;  // writes the table back at the close
+};
+
+// Sets app_dir and mark_file_path from the directory of the running executable.
+void locate_mark_file(CalendarState& state);
+
+void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks);
+
+}  // namespace tolve

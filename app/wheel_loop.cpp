@@ -1,0 +1,84 @@
+#include "wheel_loop.h"
+
+#include "core/calendar_state.h"
+#include "ui/form1.h"
+#include "ui/windows.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QWheelEvent>
+
+namespace tolve {
+
+namespace {
+
+constexpr int notch = 120;  // one wheel detent; touchpads send smaller deltas that add up
+
+class WheelCollector : public QObject {
+public:
+    explicit WheelCollector(Windows& windows) : windows_(windows) {}
+
+    // Whole notches collected and not yet stepped: positive forward, negative back.
+    int take_step()
+    {
+        if (pending_ == 0)
+            return 0;
+        const int step = pending_ > 0 ? 1 : -1;
+        pending_ -= step;
+        return step;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !windows_.form1_exists())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != &windows_.form1())
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int dy = wheel->angleDelta().y();
+        if (dy == 0)
+            return false;  // horizontal scrolling steps nothing
+        remainder_ += dy;
+        while (remainder_ >= notch) {
+            remainder_ -= notch;
+            --pending_;  // away from the user: a month back
+        }
+        while (remainder_ <= -notch) {
+            remainder_ += notch;
+            ++pending_;  // toward the user: a month forward
+        }
+        return true;
+    }
+
+private:
+    Windows& windows_;
+    int pending_ = 0;
+    int remainder_ = 0;
+};
+
+}  // namespace
+
+void wheel_loop(CalendarState& state, Windows& windows)
+{
+    if (state.wheel_running || state.quitting)
+        return;
+    state.wheel_running = true;
+
+    WheelCollector collector(windows);
+    qApp->installEventFilter(&collector);
+    while (!state.quitting) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!state.quitting) {
+            const int step = collector.take_step();
+            if (step == 0)
+                break;
+            Form1& form = windows.form1();
+            step > 0 ? form.month_forward() : form.month_back();
+        }
+    }
+    qApp->removeEventFilter(&collector);
+}
+
+}  // namespace tolve

@@ -1,0 +1,29 @@
+#pragma once
+// The calendar's own colours. They are set explicitly, never taken from the desktop
+// theme, so that a dark theme cannot put light text on the light cells.
+
+#include "core/grid.h"
+
+#include <QColor>
+
+namespace tolve::colours {
+
+inline const QColor window_grey{224, 224, 224};
+inline const QColor today_cyan{0, 255, 255};
+inline const QColor band_green{0, 255, 0};
+inline const QColor band_white{255, 255, 255};
+inline const QColor month_letter_blue{192, 192, 255};
+inline const QColor text_black{0, 0, 0};
+
+inline QColor of(CellBack back)
+{
+    switch (back) {
+    case CellBack::cyan: return today_cyan;
+    case CellBack::green: return band_green;
+    case CellBack::white: return band_white;
+    case CellBack::keep: break;
+    }
+    return {};
+}
+
+}  // namespace tolve::colours

@@ -1,0 +1,233 @@
+#include "form1.h"
+
+#include "core/clock.h"
+#include "ui/colours.h"
+#include "ui/layout.h"
+#include "ui/toolkit/pending_events.h"
+#include "ui/windows.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tolve {
+
+namespace {
+
+constexpr int cell_lefts[grid_columns] = {480, 1560, 2640, 3720, 4800, 5910, 6990};
+
+QFont arial(qreal points, bool bold = true)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void paint_flat(QWidget* widget, const QColor& back, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QPushButton* make_button(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* make_arrow_button(QWidget* parent, bool up, int left)
+{
+    // Black up and down triangles stand in for the symbol-font arrows.
+    auto* button = make_button(parent, up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"),
+                               twips_rect(left, 9120, 375, 315));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+QLabel* make_display(QWidget* parent, const QString& design_caption, const QRect& geometry)
+{
+    auto* label = new QLabel(design_caption, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    return label;
+}
+
+}  // namespace
+
+Form1::Form1(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
+{
+    setWindowTitle(QStringLiteral("  Tolve"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(8580), px(9705));
+    move(px(9045), px(1275));
+    setFont(arial(9.75));
+    paint_flat(this, colours::window_grey, colours::text_black);
+
+    create_weekday_frame();
+    create_month_letters();
+    create_bottom_row();
+    create_cells();
+
+    setTabOrder(current_month_button_, all_dates_button_);
+    setTabOrder(all_dates_button_, month_up_);
+    setTabOrder(month_up_, month_down_);
+    setTabOrder(month_down_, year_up_);
+    setTabOrder(year_up_, year_down_);
+    setTabOrder(year_down_, cells_[0]);
+    for (int k = 1; k < grid_cells; ++k)
+        setTabOrder(cells_[k - 1], cells_[k]);
+}
+
+QPoint Form1::cell_top_left(int index)
+{
+    return {px(cell_lefts[index % grid_columns]), px(840 + 600 * (index / grid_columns))};
+}
+
+void Form1::create_cells()
+{
+    const QFont cell_font = arial(11.25);
+    for (int k = 0; k < grid_cells; ++k) {
+        auto* cell = new DayButton(k, focus_ledger_, this);
+        cell->setText(QStringLiteral("Command1"));
+        cell->setFont(cell_font);
+        cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
+        connect(cell, &DayButton::click, this, &Form1::cell_click);
+        connect(cell, &DayButton::mouse_up, this, &Form1::cell_mouse_up);
+        connect(cell, &DayButton::got_focus, this, &Form1::cell_got_focus);
+        cells_[k] = cell;
+    }
+}
+
+void Form1::create_weekday_frame()
+{
+    frame_ = new QFrame(this);
+    frame_->setGeometry(twips_rect(480, 120, 7575, 440));
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    paint_flat(frame_, colours::window_grey, colours::text_black);
+
+    static const char* const names[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
+    static const int lefts[7] = {200, 1250, 2220, 3410, 4470, 5600, 6670};
+    for (int i = 0; i < 7; ++i) {
+        const int width = i == 2 ? 975 : i == 3 ? 795 : 735;
+        auto* label = new QLabel(QString::fromLatin1(names[i]), frame_);
+        label->setGeometry(twips_rect(lefts[i], 140, width, 255));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(arial(8.25));
+        paint_flat(label, colours::window_grey, colours::text_black);
+        weekday_labels_[i] = label;
+    }
+}
+
+void Form1::create_month_letters()
+{
+    // Label2 (anchor month), Label3 (next), Label4 (previous), Label5 (second next),
+    // each beside the grid rows its month usually covers.
+    static const int tops[4][3] = {
+        {2805, 3195, 3600}, {5400, 5805, 6195}, {840, 1245, 1635}, {7440, 7845, 8235}};
+    const QFont font = arial(20.25);
+    for (int column = 0; column < 4; ++column) {
+        for (int index = 0; index < 6; ++index) {
+            auto* label = new QLabel(QStringLiteral("Label2"), this);
+            const int left = index < 3 ? -15 : 8085;
+            label->setGeometry(twips_rect(left, tops[column][index % 3], 495, 390));
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
+            label->setFont(font);
+            paint_flat(label, colours::window_grey, colours::month_letter_blue);
+            month_letters_[column][index] = label;
+        }
+    }
+}
+
+void Form1::create_bottom_row()
+{
+    current_month_button_ =
+        make_button(this, QStringLiteral("Current  Month"), twips_rect(500, 9120, 1700, 315));
+    all_dates_button_ = make_button(this, QStringLiteral("All  Dates"), twips_rect(2450, 9120, 1300, 315));
+    month_display_ = make_display(this, QStringLiteral("month"), twips_rect(4000, 9120, 1200, 315));
+    month_up_ = make_arrow_button(this, true, 5320);
+    month_down_ = make_arrow_button(this, false, 5770);
+    year_display_ = make_display(this, QStringLiteral("year"), twips_rect(6410, 9120, 700, 315));
+    year_up_ = make_arrow_button(this, true, 7230);
+    year_down_ = make_arrow_button(this, false, 7680);
+
+    connect(month_up_, &QPushButton::clicked, this, &Form1::month_forward);
+    connect(month_down_, &QPushButton::clicked, this, &Form1::month_back);
+    connect(year_up_, &QPushButton::clicked, this, &Form1::year_forward);
+    connect(year_down_, &QPushButton::clicked, this, &Form1::year_back);
+    connect(current_month_button_, &QPushButton::clicked, this, &Form1::current_month);
+}
+
+void Form1::apply_cell(int index, const CellLook& look)
+{
+    DayButton* cell = cells_[index];
+    const QString caption = QString::fromStdString(look.caption);
+    if (cell->text() != caption)
+        cell->setText(caption);
+    cell->set_picture(look.picture);
+    cell->set_face(look.font_points, look.italic);
+    const QString tip = QString::fromStdString(look.tooltip);
+    if (cell->toolTip() != tip)
+        cell->setToolTip(tip);
+    if (look.back != CellBack::keep)
+        cell->set_back_colour(colours::of(look.back));
+}
+
+void Form1::build_cal()
+{
+    ++build_count_;
+    const GridView view = compute_grid(state_, local_today());
+
+    year_display_->setText(QString::fromStdString(view.year_text));
+    month_display_->setText(QString::fromStdString(view.month_text));
+    for (int column = 0; column < 4; ++column) {
+        for (int index = 0; index < 6; ++index)
+            month_letters_[column][index]->setText(QString::fromStdString(view.month_letters[column][index]));
+    }
+
+    state_.grid_start = view.grid_start;
+    state_.today_key = view.today_key;
+    state_.today_index = view.today_index;
+    for (int i = 0; i < grid_cells; ++i)
+        apply_cell(i, view.cells[i]);
+    state_.work_key = view.cells[grid_cells - 1].key;
+    state_.cell_marked = view.cells[grid_cells - 1].mark_kind != 0;
+    state_.focus_index = view.focus_index;
+
+    show();
+
+    state_.skip_focus_event = true;
+    cells_[state_.focus_index]->take_focus();
+    activateWindow();
+    process_pending_events();
+    state_.skip_focus_event = false;
+
+    windows_.refresh_marked_dates();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The close is never refused: whatever asked for it, the marks are written and the
+    // program ends.
+    state_.quitting = true;
+    windows_.unload_dialogs();
+    if (save_hook_)
+        save_hook_();
+    event->accept();
+}
+
+}  // namespace tolve

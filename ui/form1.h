@@ -1,0 +1,107 @@
+#pragma once
+// Form1, the grid window: thirteen weeks of day cells, the month letters beside them and
+// the month and year steps below. The shared CalendarState holds everything the window
+// shows; core's compute_grid turns it into plain cell looks, and build_cal, the window's
+// only painting routine, applies them to the widgets. Every change of the anchor or of a
+// mark ends in build_cal. The day cells' handlers and the navigation steps live in their
+// own source files.
+
+#include "core/calendar_state.h"
+#include "core/grid.h"
+#include "ui/toolkit/day_button.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tolve {
+
+class Windows;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(CalendarState& state, Windows& windows);
+
+    // Rebuilds every cell, label and display from the state, shows the window and moves
+    // the focus to the chosen cell.
+    void build_cal();
+
+    // Sets the tooltip of the cell last pressed to the note in this slot.
+    void set_cell_tip(int slot);
+
+    // Navigation steps; each ends in build_cal, or is refused at the edge of the date range.
+    void month_forward();
+    void month_back();
+    void year_forward();
+    void year_back();
+    void current_month();
+
+    // Runs from the close handler after the other windows are unloaded.
+    void set_save_hook(std::function<void()> hook) { save_hook_ = std::move(hook); }
+
+    // Controls, by their names in the window's layout.
+    DayButton* Command1(int index) const { return cells_[index]; }
+    QPushButton* Command2() const { return year_up_; }
+    QPushButton* Command3() const { return year_down_; }
+    QPushButton* Command4() const { return current_month_button_; }
+    QPushButton* Command5() const { return month_up_; }
+    QPushButton* Command6() const { return month_down_; }
+    QPushButton* Command7() const { return all_dates_button_; }
+    QLabel* Text1() const { return year_display_; }
+    QLabel* Text2() const { return month_display_; }
+    QFrame* Frame1() const { return frame_; }
+    QLabel* Label1(int index) const { return weekday_labels_[index]; }
+    // Month letters: column is one of LetterColumn, index 0..5.
+    QLabel* month_letter(int column, int index) const { return month_letters_[column][index]; }
+
+    int build_count() const { return build_count_; }
+
+    // A cell's top-left corner in the client area.
+    static QPoint cell_top_left(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void create_cells();
+    void create_weekday_frame();
+    void create_month_letters();
+    void create_bottom_row();
+    void apply_cell(int index, const CellLook& look);
+    // Moves the anchor by whole months; false when the step would leave the date range.
+    bool step_anchor(int months);
+
+    // Day-cell handlers.
+    void cell_preamble(int index);
+    void cell_click(int index);
+    void cell_mouse_up(int index, Qt::MouseButton button);
+    void cell_got_focus(int index);
+
+    CalendarState& state_;
+    Windows& windows_;
+    DayFocusLedger focus_ledger_;
+    std::array<DayButton*, grid_cells> cells_{};
+    QFrame* frame_ = nullptr;
+    std::array<QLabel*, 7> weekday_labels_{};
+    std::array<std::array<QLabel*, 6>, 4> month_letters_{};
+    QPushButton* current_month_button_ = nullptr;
+    QPushButton* all_dates_button_ = nullptr;
+    QLabel* month_display_ = nullptr;
+    QPushButton* month_up_ = nullptr;
+    QPushButton* month_down_ = nullptr;
+    QLabel* year_display_ = nullptr;
+    QPushButton* year_up_ = nullptr;
+    QPushButton* year_down_ = nullptr;
+    std::function<void()> save_hook_;
+    Date clicked_date_{};
+    int build_count_ = 0;
+};
+
+}  // namespace tolve

@@ -1,0 +1,129 @@
+// What presses, clicks and focus changes on the day cells do.
+
+#include "form1.h"
+
+#include "core/texts.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/windows.h"
+
+namespace tolve {
+
+namespace {
+
+enum class SlotSearch { free_slot, found, table_full };
+
+struct SlotResult {
+    SlotSearch outcome;
+    int slot;
+};
+
+// Slots are visited upward; a free slot or the day's own slot decides before slot 99 can
+// count as full.
+SlotResult search_slot(const MarkTable& table, DateKey key)
+{
+    for (int s = 0; s < max_marks; ++s) {
+        if (table.mark_keys[s] == no_date_key)
+            return {SlotSearch::free_slot, s};
+        if (table.mark_keys[s] == key)
+            return {SlotSearch::found, s};
+    }
+    return {SlotSearch::table_full, max_marks - 1};
+}
+
+void show_limit_message(QWidget* parent)
+{
+    MessageRequest request;
+    request.parent = parent;
+    request.text = QStringLiteral("You have marked") + QString::fromStdString(decimal_text(max_marks)) +
+                   QStringLiteral(" days (max)");
+    show_message(request);
+}
+
+}  // namespace
+
+void Form1::cell_preamble(int index)
+{
+    state_.focus_index = index;
+    clicked_date_ = state_.grid_start + std::chrono::days{index};
+    state_.work_key = make_date_key(clicked_date_);
+    state_.last_cell = index;
+    state_.note_caption = caption_text(clicked_date_, state_.month_abbrevs);
+}
+
+void Form1::cell_click(int index)
+{
+    cell_preamble(index);
+    MarkTable& marks = state_.marks;
+    const SlotResult found = search_slot(marks, state_.work_key);
+    switch (found.outcome) {
+    case SlotSearch::free_slot:
+        marks.mark_keys[found.slot] = state_.work_key;
+        marks.mark_kinds[found.slot] = 1;
+        marks.mark_notes[found.slot].clear();
+        build_cal();
+        return;
+    case SlotSearch::table_full:
+        show_limit_message(this);
+        return;
+    case SlotSearch::found:
+        break;
+    }
+    const int s = found.slot;
+    if (!marks.mark_notes[s].empty()) {
+        // A day with a note shows it; its kind stays.
+        state_.note_mode = 2;
+        state_.selected_slot = s;
+        windows_.show_note_dialog();
+        return;
+    }
+    if (marks.mark_kinds[s] == 1)
+        marks.mark_kinds[s] = 2;
+    else if (marks.mark_kinds[s] == 2)
+        marks.mark_kinds[s] = 3;
+    else
+        remove_mark(marks, s);
+    build_cal();
+}
+
+void Form1::cell_mouse_up(int index, Qt::MouseButton button)
+{
+    cell_preamble(index);
+    const bool right = button == Qt::RightButton;
+    if (!right && state_.work_key != state_.today_key)
+        return;
+    const SlotResult found = search_slot(state_.marks, state_.work_key);
+    if (found.outcome == SlotSearch::table_full) {
+        show_limit_message(this);
+        return;
+    }
+    if (found.outcome == SlotSearch::free_slot)
+        cell_click(index);  // marks the day kind 1 and rebuilds
+    const int s = found.slot;
+    const MarkTable& marks = state_.marks;
+    const bool shows_note =
+        !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
+    state_.note_mode = shows_note ? 2 : 1;
+    state_.selected_slot = s;
+    windows_.show_note_dialog();
+}
+
+void Form1::cell_got_focus(int index)
+{
+    // build_cal's own focus move is not the user's.
+    if (state_.skip_focus_event) {
+        state_.skip_focus_event = false;
+        return;
+    }
+    state_.focus_index = index;
+    clicked_date_ = state_.grid_start + std::chrono::days{index};
+    state_.focus_key = make_date_key(clicked_date_);
+}
+
+void Form1::set_cell_tip(int slot)
+{
+    if (state_.last_cell < 0 || state_.last_cell >= grid_cells)
+        return;
+    cells_[state_.last_cell]->setToolTip(QString::fromStdString(state_.marks.mark_notes[slot]));
+}
+
+}  // namespace tolve
