@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tolve {
 
@@ -89,6 +90,11 @@ Form1::Form1(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
     setTabOrder(year_down_, cells_[0]);
     for (int k = 1; k < grid_cells; ++k)
         setTabOrder(cells_[k - 1], cells_[k]);
+
+    auto* today_timer = new QTimer(this);
+    today_timer->setInterval(std::chrono::seconds(20));
+    connect(today_timer, &QTimer::timeout, this, &Form1::check_today);
+    today_timer->start();
 }
 
 QPoint Form1::cell_top_left(int index)
@@ -170,6 +176,7 @@ void Form1::create_bottom_row()
     connect(year_up_, &QPushButton::clicked, this, &Form1::year_forward);
     connect(year_down_, &QPushButton::clicked, this, &Form1::year_back);
     connect(current_month_button_, &QPushButton::clicked, this, &Form1::current_month);
+    connect(all_dates_button_, &QPushButton::clicked, this, [this] { windows_.open_marked_dates(); });
 }
 
 void Form1::apply_cell(int index, const CellLook& look)
@@ -187,10 +194,9 @@ void Form1::apply_cell(int index, const CellLook& look)
         cell->set_back_colour(colours::of(look.back));
 }
 
-void Form1::build_cal()
+GridView Form1::paint_grid()
 {
-    ++build_count_;
-    const GridView view = compute_grid(state_, local_today());
+    GridView view = compute_grid(state_, local_today());
 
     year_display_->setText(QString::fromStdString(view.year_text));
     month_display_->setText(QString::fromStdString(view.month_text));
@@ -206,7 +212,13 @@ void Form1::build_cal()
         apply_cell(i, view.cells[i]);
     state_.work_key = view.cells[grid_cells - 1].key;
     state_.cell_marked = view.cells[grid_cells - 1].mark_kind != 0;
-    state_.focus_index = view.focus_index;
+    return view;
+}
+
+void Form1::build_cal()
+{
+    ++build_count_;
+    state_.focus_index = paint_grid().focus_index;
 
     show();
 
@@ -217,6 +229,16 @@ void Form1::build_cal()
     state_.skip_focus_event = false;
 
     windows_.refresh_marked_dates();
+}
+
+void Form1::check_today()
+{
+    // A calendar stays open for days: when the date has moved on (midnight, a resume from
+    // sleep, a clock change), repaint today's cell where it now is, without moving the
+    // grid or taking the focus from another program.
+    if (!isVisible() || make_date_key(local_today()) == state_.today_key)
+        return;
+    paint_grid();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -32,6 +32,10 @@ public:
     // the focus to the chosen cell.
     void build_cal();
 
+    // Repaints today's cell when the local date has changed since the last build; runs
+    // from a timer, so that today moves over while the calendar stays open.
+    void check_today();
+
     // Sets the tooltip of the cell last pressed to the note in this slot.
     void set_cell_tip(int slot);
 
@@ -75,6 +79,8 @@ private:
     void create_month_letters();
     void create_bottom_row();
     void apply_cell(int index, const CellLook& look);
+    // Applies the grid of the current state to every cell, label and display.
+    GridView paint_grid();
     // Moves the anchor by whole months; false when the step would leave the date range.
     bool step_anchor(int months);
 

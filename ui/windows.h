@@ -1,6 +1,7 @@
 #pragma once
-// The calendar's windows, each made on first use: the grid window Form1, and the windows
-// it opens. Every window reaches the others and the shared CalendarState through here.
+// The calendar's windows, each made on first use: the grid window Form1, the note dialog
+// Form2 and the marked-dates window Form3. Every window reaches the others and the shared
+// CalendarState through here.
 
 #include "ui/toolkit/lazy_window.h"
 
@@ -8,6 +9,8 @@ namespace tolve {
 
 struct CalendarState;
 class Form1;
+class Form2;
+class Form3;
 
 class Windows {
 public:
@@ -21,13 +24,24 @@ public:
     Form1& form1();
     bool form1_exists() const;
 
-    // Shows the note dialog, modeless, for the day the cell handlers chose.
+    // The note dialog, made on first use; null until then.
+    Form2& form2();
+    Form2* existing_form2() const;
+    // Shows the note dialog, modeless, for the day the cell handlers chose; it fills
+    // itself in when it becomes active.
     void show_note_dialog();
 
+    // The marked-dates window, made on first use.
+    Form3& form3();
+    Form3* existing_form3() const;
     // Whether the marked-dates list is on screen (asking makes the window, hidden).
     bool marked_dates_visible();
     // Rebuilds the marked-dates list when it is on screen, disarming its row choice first.
     void refresh_marked_dates();
+    // "All  Dates": shows the window (bringing it forward) and builds its list.
+    void open_marked_dates();
+    // Its title-bar close unloads it; the next use makes it anew.
+    void unload_marked_dates();
 
     // The close of the main window unloads the note dialog, then the marked-dates window.
     void unload_dialogs();
@@ -35,6 +49,8 @@ public:
 private:
     CalendarState& state_;
     LazyWindow<Form1> form1_;
+    LazyWindow<Form2> form2_;
+    LazyWindow<Form3> form3_;
 };
 
 }  // namespace tolve

@@ -1,0 +1,74 @@
+#pragma once
+// A fresh calendar for each window test: its own state and windows, today fixed to
+// 1 August 2019 unless a test says otherwise, and message boxes answered by the test.
+
+#include "core/calendar_state.h"
+#include "core/clock.h"
+#include "ui/form1.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tolve::testing {
+
+inline Date ymd(int y, unsigned m, unsigned d)
+{
+    return Date{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_today_source([this] { return today; });
+        set_message_box_handler([this](const MessageRequest& request) {
+            messages.push_back(request);
+            return answer;
+        });
+        fill_month_tables(state);
+        state.anchor_date = today;
+        state.focus_index = -1;
+        windows = std::make_unique<Windows>(state);
+    }
+
+    void TearDown() override
+    {
+        windows.reset();
+        QApplication::processEvents();
+        set_message_box_handler({});
+        set_today_source({});
+    }
+
+    Form1& form() { return windows->form1(); }
+
+    // Builds the grid, as start-up does, and waits until the window is on screen.
+    Form1& shown_form()
+    {
+        form().build_cal();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        return form();
+    }
+
+    void add_mark(Date date, MarkKind kind, const std::string& note = {})
+    {
+        const int slot = mark_count(state.marks);
+        state.marks.mark_keys[slot] = make_date_key(date);
+        state.marks.mark_kinds[slot] = kind;
+        state.marks.mark_notes[slot] = note;
+    }
+
+    Date today = ymd(2019, 8, 1);
+    CalendarState state;
+    std::unique_ptr<Windows> windows;
+    std::vector<MessageRequest> messages;
+    MessageAnswer answer = MessageAnswer::ok;
+};
+
+}  // namespace tolve::testing

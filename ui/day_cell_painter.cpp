@@ -1,0 +1,132 @@
+#include "ui/day_cell_painter.h"
+
+#include "ui/mark_pictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <cmath>
+
+namespace tolve {
+
+namespace {
+
+const QColor edge_light{160, 160, 160};
+const QColor edge_dark{64, 64, 64};
+const QColor black{0, 0, 0};
+const QColor white{255, 255, 255};
+
+// Picture rows hidden above the cell: the white line (rows 39..41) then shows 3 pixels
+// below the top edge, and the panel (rows 45..74) lies in the cell's lower part.
+constexpr int picture_rows_above = 36;
+constexpr qreal smallest_points = 6;
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor text_colour_on(const QColor& behind)
+{
+    return contrast(black, behind) >= contrast(white, behind) ? black : white;
+}
+
+// Fills 1-pixel rectangles rather than stroking lines, so the edges stay whole pixels at
+// every device pixel ratio.
+void draw_frame(QPainter& painter, const QRect& r, const QColor& top_left, const QColor& bottom_right)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), top_left);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), top_left);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
+}
+
+void draw_ring(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    draw_frame(painter, r, colour, colour);
+}
+
+struct Placed {
+    QFont font;
+    QPointF baseline_start;
+};
+
+// Centres the caption in area (by its advance and the font's ascent and descent, as a
+// button does); with must_fit, steps the size down until the glyphs lie inside area.
+Placed place_caption(const QString& caption, QFont font, const QRectF& area, bool must_fit)
+{
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        const QPointF start(area.center().x() - metrics.horizontalAdvance(caption) / 2,
+                            area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+        const QRectF ink = metrics.tightBoundingRect(caption).translated(start);
+        const qreal points = font.pointSizeF();
+        if (!must_fit || area.contains(ink) || points <= smallest_points || points <= 0)
+            return {font, start};
+        font.setPointSizeF(std::max(smallest_points, points - 1));
+    }
+}
+
+}  // namespace
+
+void paint_day_cell(QPainter& painter, const QRect& rect, const DayCellPaint& cell)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A pressed button's face moves one pixel down and right, as in a sunken button.
+    const QPoint shift = cell.pressed ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+
+    painter.fillRect(rect, cell.back);
+
+    QColor behind_caption = cell.back;
+    QRectF caption_area = inner.translated(shift);
+    const QPixmap picture = mark_picture(cell.picture, painter.device()->devicePixelRatioF());
+    if (!picture.isNull()) {
+        const QPoint origin(rect.left() + (rect.width() - mark_picture_width) / 2,
+                            rect.top() - picture_rows_above);
+        const QPoint at = origin + shift;
+        painter.save();
+        painter.setClipRect(inner);
+        painter.drawPixmap(at, picture);
+        painter.restore();
+        behind_caption = mark_colours(cell.picture).panel;
+        caption_area = QRectF(mark_panel_rect.translated(at)).intersected(QRectF(inner));
+    }
+
+    if (!cell.caption.isEmpty()) {
+        const Placed placed = place_caption(cell.caption, cell.font, caption_area, !picture.isNull());
+        painter.setFont(placed.font);
+        painter.setPen(text_colour_on(behind_caption));
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.drawText(placed.baseline_start, cell.caption);
+    }
+
+    if (cell.pressed)
+        draw_frame(painter, rect, edge_dark, edge_light);
+    else
+        draw_frame(painter, rect, edge_light, edge_dark);
+
+    // Two rings, black outside white, so the focus shows on every back and picture.
+    if (cell.has_focus) {
+        draw_ring(painter, rect.adjusted(2, 2, -2, -2), black);
+        draw_ring(painter, rect.adjusted(3, 3, -3, -3), white);
+    }
+    painter.restore();
+}
+
+}  // namespace tolve

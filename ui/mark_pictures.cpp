@@ -1,0 +1,78 @@
+#include "ui/mark_pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QString>
+
+#include <cmath>
+
+namespace tolve {
+
+namespace {
+
+const QColor white{255, 255, 255};
+
+// A logical-pixel rectangle scaled to device pixels with both edges rounded, so that
+// neighbouring areas meet without a gap or a blended seam at fractional ratios.
+QRect to_device(const QRect& logical, qreal ratio)
+{
+    const int left = qRound(logical.left() * ratio);
+    const int top = qRound(logical.top() * ratio);
+    const int right = qRound((logical.left() + logical.width()) * ratio);
+    const int bottom = qRound((logical.top() + logical.height()) * ratio);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QPixmap draw_picture(const MarkColours& colours, qreal ratio)
+{
+    const QRect whole(0, 0, mark_picture_width, mark_picture_height);
+    QImage image(to_device(whole, ratio).size(), QImage::Format_RGB32);
+    image.fill(white);  // the side strips are what is left of this
+
+    QPainter painter(&image);
+    const auto fill = [&](const QRect& logical, const QColor& colour) {
+        painter.fillRect(to_device(logical, ratio), colour);
+    };
+    fill(QRect(0, 0, mark_picture_width, 24), colours.main);  // top band, full width
+    fill(QRect(2, 24, 64, mark_picture_height - 24), colours.main);  // between the strips
+    fill(QRect(0, 39, mark_picture_width, 3), white);  // the line across
+    fill(mark_panel_rect, colours.panel);
+    painter.end();
+
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+MarkColours mark_colours(CellPicture kind)
+{
+    switch (kind) {
+    case CellPicture::kind1: return {QColor(0, 0, 0), QColor(161, 176, 121)};
+    case CellPicture::kind2: return {QColor(56, 166, 193), QColor(255, 216, 217)};
+    case CellPicture::kind3: return {QColor(255, 157, 84), QColor(255, 157, 84)};
+    case CellPicture::none: break;
+    }
+    return {};
+}
+
+QPixmap mark_picture(CellPicture kind, qreal device_pixel_ratio)
+{
+    if (kind == CellPicture::none)
+        return {};
+    // A ratio that is not a positive number would give an empty pixmap: draw at 1 instead.
+    const qreal ratio = std::isfinite(device_pixel_ratio) && device_pixel_ratio > 0 ? device_pixel_ratio : 1;
+
+    // QPixmapCache belongs to the GUI application, so the pixmaps go before it does.
+    const QString key = QStringLiteral("tolve-mark-%1-%2").arg(int(kind)).arg(ratio, 0, 'g', 6);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = draw_picture(mark_colours(kind), ratio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+}  // namespace tolve
