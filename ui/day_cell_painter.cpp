@@ -55,9 +55,19 @@ void draw_frame(QPainter& painter, const QRect& r, const QColor& top_left, const
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
 }
 
-void draw_ring(QPainter& painter, const QRect& r, const QColor& colour)
+// A ring of alternating black and white dashes: on any back or picture half of it shows.
+void draw_focus_ring(QPainter& painter, const QRect& r)
 {
-    draw_frame(painter, r, colour, colour);
+    constexpr int dash = 2;
+    const auto colour_at = [](int step) { return (step / dash) % 2 == 0 ? black : white; };
+    for (int i = 0; i < r.width(); ++i) {
+        painter.fillRect(QRect(r.left() + i, r.top(), 1, 1), colour_at(i));
+        painter.fillRect(QRect(r.right() - i, r.bottom(), 1, 1), colour_at(i));
+    }
+    for (int i = 0; i < r.height(); ++i) {
+        painter.fillRect(QRect(r.right(), r.top() + i, 1, 1), colour_at(i));
+        painter.fillRect(QRect(r.left(), r.bottom() - i, 1, 1), colour_at(i));
+    }
 }
 
 struct Placed {
@@ -121,11 +131,8 @@ void paint_day_cell(QPainter& painter, const QRect& rect, const DayCellPaint& ce
     else
         draw_frame(painter, rect, edge_light, edge_dark);
 
-    // Two rings, black outside white, so the focus shows on every back and picture.
-    if (cell.has_focus) {
-        draw_ring(painter, rect.adjusted(2, 2, -2, -2), black);
-        draw_ring(painter, rect.adjusted(3, 3, -3, -3), white);
-    }
+    if (cell.has_focus)
+        draw_focus_ring(painter, rect.adjusted(3, 3, -3, -3));
     painter.restore();
 }
 

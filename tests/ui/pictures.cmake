@@ -1,0 +1,7 @@
+# The mark pictures, the day cell's painting and the application icon.
+add_executable(test_pictures ${CMAKE_CURRENT_LIST_DIR}/test_pictures.cpp)
+target_link_libraries(test_pictures PRIVATE tolve_ui Qt6::Widgets Qt6::Test GTest::gtest)
+add_test(NAME ui_pictures COMMAND test_pictures)
+set_tests_properties(ui_pictures PROPERTIES
+  LABELS "ui"
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
