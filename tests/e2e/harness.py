@@ -1,0 +1,664 @@
+"""End-to-end harness: runs a program under a private Xvfb and drives it with real X input.
+
+A scenario is one script that calls run(scenario); scenario(session) gets a Session that owns the
+X server, starts programs with a faked date and cleans everything up. Every wait has a timeout, so a
+hung program fails its scenario instead of hanging the test run, and a failing scenario leaves a
+screenshot and the program's output beside the test output.
+
+No window manager runs: windows sit where the program puts them (client area at the outer position),
+and a window only gets keyboard input after Window.focus().
+"""
+
+import argparse
+import ctypes
+import glob
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import zlib
+
+from Xlib import X, XK, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib.ext import xtest
+
+DEFAULT_TIMEOUT = 10.0
+SCREEN_SIZE = (1920, 1080)
+
+
+class Timeout(AssertionError):
+    """Something the scenario waited for did not happen in time."""
+
+
+def check(condition, message):
+    """An assertion that survives `python3 -O`."""
+    if not condition:
+        raise AssertionError(message)
+
+
+def wait_until(probe, timeout, what, interval=0.01):
+    """Calls probe() until it returns something truthy, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Timeout(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def _die_with_parent():
+    # Runs in the child before exec: if the harness is killed (a CI timeout), the X server and the
+    # program under test go with it instead of lingering.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+# ---------------------------------------------------------------------------------------------
+# Pixels
+
+
+class Image:
+    """RGB pixels, row by row; (x, y) relative to origin, the image's top-left on the screen."""
+
+    def __init__(self, width, height, rgb, origin=(0, 0)):
+        self.width, self.height, self.rgb, self.origin = width, height, rgb, origin
+
+    def pixel(self, x, y):
+        check(0 <= x < self.width and 0 <= y < self.height,
+              f"pixel ({x}, {y}) lies outside the {self.width} x {self.height} image")
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, x, y, width, height):
+        check(x >= 0 and y >= 0 and x + width <= self.width and y + height <= self.height,
+              f"crop {width} x {height} at ({x}, {y}) leaves the {self.width} x {self.height} image")
+        rows = [self.rgb[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)]
+                for r in range(height)]
+        return Image(width, height, bytearray(b"".join(rows)),
+                     (self.origin[0] + x, self.origin[1] + y))
+
+    def save_png(self, path):
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        stride = 3 * self.width
+        raw = b"".join(b"\0" + bytes(self.rgb[r * stride:(r + 1) * stride])
+                       for r in range(self.height))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------------------------------------
+# The X server
+
+
+class Xvfb:
+    """A private X server on a display it chooses itself (-displayfd), so parallel runs never collide."""
+
+    def __init__(self, size=SCREEN_SIZE, timeout=DEFAULT_TIMEOUT):
+        self._log = tempfile.TemporaryFile()
+        read_end, write_end = os.pipe()
+        try:
+            self.proc = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log,
+                stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        finally:
+            os.close(write_end)
+        try:
+            self.name = ":" + self._read_display_number(read_end, timeout)
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+
+    def _read_display_number(self, fd, timeout):
+        deadline = time.monotonic() + timeout
+        text = b""
+        while not text.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise Timeout(f"Xvfb did not report its display within {timeout:g} s")
+            ready, _, _ = select.select([fd], [], [], remaining)
+            if ready:
+                data = os.read(fd, 64)
+                if not data:
+                    self._log.seek(0)
+                    raise RuntimeError("Xvfb ended before reporting its display:\n"
+                                       + self._log.read().decode(errors="replace"))
+                text += data
+        return text.decode().strip()
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self._log.close()
+
+
+class Screen:
+    """One connection to the X server: finding windows, XTEST input, screenshots, the pointer."""
+
+    def __init__(self, display_name):
+        self.d = xdisplay.Display(display_name)
+        self.root = self.d.screen().root
+        check(self.d.has_extension("XTEST"), "the X server lacks the XTEST extension")
+        # Qt sends its ping replies to the root window for StructureNotify listeners.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        atom = lambda name: self.d.intern_atom(name)
+        self.WM_PROTOCOLS = atom("WM_PROTOCOLS")
+        self.WM_DELETE_WINDOW = atom("WM_DELETE_WINDOW")
+        self.NET_WM_PING = atom("_NET_WM_PING")
+        self.NET_WM_NAME = atom("_NET_WM_NAME")
+        self.UTF8_STRING = atom("UTF8_STRING")
+        self._ping_stamp = 1000
+        geometry = self.root.get_geometry()
+        self.size = (geometry.width, geometry.height)
+
+    def close(self):
+        self.d.close()
+
+    # --- windows
+
+    def title_of(self, xwin):
+        for prop, kind, encoding in ((self.NET_WM_NAME, self.UTF8_STRING, "utf-8"),
+                                     (Xatom.WM_NAME, Xatom.STRING, "latin-1")):
+            reply = xwin.get_full_property(prop, kind)
+            if reply is not None:
+                value = reply.value
+                return value.decode(encoding, "replace") if isinstance(value, bytes) else value
+        return None
+
+    def find_windows(self, title, viewable=True):
+        """Every window in the tree whose title is exactly `title`."""
+        found = []
+        pending = [self.root]
+        while pending:
+            xwin = pending.pop()
+            try:
+                children = xwin.query_tree().children
+                if xwin != self.root and self.title_of(xwin) == title:
+                    if not viewable or xwin.get_attributes().map_state == X.IsViewable:
+                        found.append(Window(self, xwin))
+                pending.extend(children)
+            except (xerror.BadWindow, xerror.BadDrawable):
+                pass  # destroyed while we looked
+        return found
+
+    def wait_for_window(self, title, timeout=DEFAULT_TIMEOUT, app=None, interval=0.01):
+        """The one viewable window titled exactly `title`; fails early if `app` ends meanwhile."""
+        def probe():
+            if app is not None and app.proc.poll() is not None:
+                raise AssertionError(f"{app.name} ended with status {app.proc.returncode} "
+                                     f"before showing a window titled {title!r}")
+            windows = self.find_windows(title)
+            check(len(windows) <= 1, f"{len(windows)} windows are titled {title!r}")
+            return windows[0] if windows else None
+        return wait_until(probe, timeout, f"a window titled {title!r}", interval)
+
+    # --- pixels
+
+    def screenshot(self, rect=None):
+        """The screen (or the root-coordinate rectangle (x, y, w, h)) as an Image."""
+        x, y, w, h = rect if rect is not None else (0, 0) + self.size
+        reply = self.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        data = reply.data
+        check(reply.depth == 24 and len(data) == 4 * w * h,
+              f"unexpected image format: depth {reply.depth}, {len(data)} bytes for {w} x {h}")
+        rgb = bytearray(3 * w * h)
+        if self.d.display.info.image_byte_order == X.LSBFirst:
+            rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+        else:
+            rgb[0::3], rgb[1::3], rgb[2::3] = data[1::4], data[2::4], data[3::4]
+        return Image(w, h, rgb, (x, y))
+
+    def pixel(self, x, y):
+        return self.screenshot((x, y, 1, 1)).pixel(0, 0)
+
+    def wait_settled(self, rect=None, quiet=0.1, timeout=DEFAULT_TIMEOUT):
+        """Screenshots until the pixels have not changed for `quiet` seconds; returns the last one."""
+        deadline = time.monotonic() + timeout
+        last = self.screenshot(rect)
+        since = time.monotonic()
+        while time.monotonic() - since < quiet:
+            if time.monotonic() > deadline:
+                raise Timeout(f"the screen kept changing for {timeout:g} s")
+            time.sleep(0.02)
+            shot = self.screenshot(rect)
+            if shot.rgb != last.rgb:
+                last, since = shot, time.monotonic()
+        return last
+
+    # --- pointer and buttons (root coordinates)
+
+    def pointer(self):
+        reply = self.root.query_pointer()
+        return reply.root_x, reply.root_y
+
+    def move(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+
+    def press(self, x, y, button=1):
+        self.move(x, y)
+        xtest.fake_input(self.d, X.ButtonPress, button)
+        self.d.sync()
+
+    def release(self, x, y, button=1):
+        self.move(x, y)
+        xtest.fake_input(self.d, X.ButtonRelease, button)
+        self.d.sync()
+
+    def click(self, x, y, button=1):
+        self.press(x, y, button)
+        self.release(x, y, button)
+
+    def wheel(self, x, y, notches):
+        """Positive notches turn the wheel away from the user (button 4), negative toward (5)."""
+        button = 4 if notches > 0 else 5
+        for _ in range(abs(notches)):
+            self.click(x, y, button)
+
+    # --- keyboard
+
+    def _keycode_for(self, keysym):
+        """(keycode, needs shift) for a keysym of the current keymap, or None."""
+        for keycode, index in self.d.keysym_to_keycodes(keysym):
+            if index in (0, 1):
+                return keycode, index == 1
+        return None
+
+    def _fake_key(self, keycode, shift):
+        shift_code = self.d.keysym_to_keycode(XK.XK_Shift_L)
+        if shift:
+            xtest.fake_input(self.d, X.KeyPress, shift_code)
+        xtest.fake_input(self.d, X.KeyPress, keycode)
+        xtest.fake_input(self.d, X.KeyRelease, keycode)
+        if shift:
+            xtest.fake_input(self.d, X.KeyRelease, shift_code)
+        self.d.sync()
+
+    def key(self, combo):
+        """Presses and releases a key by keysym name, with modifiers: "Return", "ctrl+shift+Tab"."""
+        names = combo.split("+")
+        keys = []
+        for name in names:
+            name = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}.get(name.lower(), name)
+            keysym = XK.string_to_keysym(name)
+            check(keysym != X.NoSymbol, f"unknown key name {name!r} in {combo!r}")
+            found = self._keycode_for(keysym)
+            check(found is not None, f"no key of the keymap gives {name!r}")
+            keys.append(found[0])
+        for keycode in keys:
+            xtest.fake_input(self.d, X.KeyPress, keycode)
+        for keycode in reversed(keys):
+            xtest.fake_input(self.d, X.KeyRelease, keycode)
+        self.d.sync()
+
+    def type_text(self, text, barrier=None):
+        """Types text key by key. Characters the keymap lacks are bound to spare keycodes for the
+        time of the typing; `barrier` (e.g. Window.ping) then makes sure the program has taken the
+        new bindings before the first key and has read every key before they are undone."""
+        keysyms = []
+        for char in text:
+            if char == "\n":
+                keysyms.append(XK.XK_Return)
+            elif char == "\t":
+                keysyms.append(XK.XK_Tab)
+            elif 0x20 <= ord(char) <= 0x7E or 0xA0 <= ord(char) <= 0xFF:
+                keysyms.append(ord(char))
+            else:
+                keysyms.append(0x01000000 | ord(char))
+        keys = {keysym: self._keycode_for(keysym) for keysym in keysyms}
+        missing = [keysym for keysym, found in keys.items() if found is None]
+        if missing:
+            check(barrier is not None, f"typing {text!r} needs a barrier")
+            spare = self._spare_keycodes()
+            check(len(spare) >= len(missing), f"too few free keycodes to type {text!r}")
+            for keysym, keycode in zip(missing, spare):
+                self.d.change_keyboard_mapping(keycode, [(keysym, keysym)])
+                keys[keysym] = (keycode, False)
+            self.d.sync()
+            # Qt rereads the keymap after the change notices; a round trip alone does not always
+            # cover that, so give it a moment before the first key.
+            barrier()
+            time.sleep(0.2)
+            barrier()
+        try:
+            for keysym in keysyms:
+                self._fake_key(*keys[keysym])
+        finally:
+            if missing:
+                barrier()
+                for keycode in spare[:len(missing)]:
+                    self.d.change_keyboard_mapping(keycode, [(X.NoSymbol, X.NoSymbol)])
+                self.d.sync()
+
+    def _spare_keycodes(self):
+        first = self.d.display.info.min_keycode
+        count = self.d.display.info.max_keycode - first + 1
+        mapping = self.d.get_keyboard_mapping(first, count)
+        return [first + i for i, syms in enumerate(mapping) if not any(syms)][::-1]
+
+    # --- events
+
+    def wait_event(self, match, timeout, what):
+        deadline = time.monotonic() + timeout
+        while True:
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if match(event):
+                    return event
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise Timeout(f"timed out after {timeout:g} s waiting for {what}")
+            select.select([self.d.fileno()], [], [], remaining)
+
+
+class Window:
+    """A top-level window of the program under test; coordinates are relative to its client area."""
+
+    def __init__(self, screen, xwin):
+        self.screen, self.xwin = screen, xwin
+
+    @property
+    def title(self):
+        return self.screen.title_of(self.xwin)
+
+    def geometry(self):
+        """(x, y, width, height) of the client area, x and y on the screen."""
+        g = self.xwin.get_geometry()
+        origin = self.screen.root.translate_coords(self.xwin, 0, 0)
+        return origin.x, origin.y, g.width, g.height
+
+    def viewable(self):
+        try:
+            return self.xwin.get_attributes().map_state == X.IsViewable
+        except xerror.BadWindow:
+            return False
+
+    def to_screen(self, x, y):
+        gx, gy, _, _ = self.geometry()
+        return gx + x, gy + y
+
+    def focus(self, timeout=DEFAULT_TIMEOUT):
+        """Gives the window the input focus, as a window manager would on activation."""
+        self.screen.d.set_input_focus(self.xwin, X.RevertToParent, X.CurrentTime)
+        self.screen.d.sync()
+        wait_until(lambda: self.screen.d.get_input_focus().focus == self.xwin, timeout,
+                   f"the input focus on {self.title!r}")
+        self.ping()
+
+    # --- input in client coordinates
+
+    def move(self, x, y):
+        self.screen.move(*self.to_screen(x, y))
+
+    def press(self, x, y, button=1):
+        self.screen.press(*self.to_screen(x, y), button)
+
+    def release(self, x, y, button=1):
+        self.screen.release(*self.to_screen(x, y), button)
+
+    def click(self, x, y, button=1):
+        self.screen.click(*self.to_screen(x, y), button)
+
+    def wheel(self, x, y, notches):
+        self.screen.wheel(*self.to_screen(x, y), notches)
+
+    def key(self, combo):
+        self.screen.key(combo)
+
+    def type_text(self, text):
+        self.screen.type_text(text, barrier=self.ping)
+
+    def pointer(self):
+        """The pointer position relative to the client area."""
+        px, py = self.screen.pointer()
+        gx, gy, _, _ = self.geometry()
+        return px - gx, py - gy
+
+    # --- synchronisation
+
+    def ping(self, timeout=DEFAULT_TIMEOUT):
+        """One _NET_WM_PING round trip: the program has read everything sent before it."""
+        s = self.screen
+        s._ping_stamp += 1
+        stamp = s._ping_stamp
+        s.d.send_event(self.xwin, protocol.event.ClientMessage(
+            window=self.xwin, client_type=s.WM_PROTOCOLS,
+            data=(32, [s.NET_WM_PING, stamp, self.xwin.id, 0, 0])), event_mask=0)
+        s.d.flush()
+
+        def is_reply(event):
+            return (event.type == X.ClientMessage and event.window.id == s.root.id
+                    and event.client_type == s.WM_PROTOCOLS
+                    and event.data[1][0] == s.NET_WM_PING and event.data[1][1] == stamp)
+        s.wait_event(is_reply, timeout, f"the answer to a ping of {self.title!r}")
+
+    def idle(self, timeout=DEFAULT_TIMEOUT, quiet=0.1):
+        """Barrier: all input so far handled and the window painted; returns its screenshot."""
+        # Qt answers the first ping before its widgets see input read in the same batch.
+        self.ping(timeout)
+        self.ping(timeout)
+        return self.screen.wait_settled(self.geometry(), quiet, timeout)
+
+    def screenshot(self):
+        return self.screen.screenshot(self.geometry())
+
+    # --- closing
+
+    def request_close(self):
+        """What the title-bar close box does: WM_PROTOCOLS / WM_DELETE_WINDOW."""
+        s = self.screen
+        s.d.send_event(self.xwin, protocol.event.ClientMessage(
+            window=self.xwin, client_type=s.WM_PROTOCOLS,
+            data=(32, [s.WM_DELETE_WINDOW, X.CurrentTime, 0, 0, 0])), event_mask=0)
+        s.d.sync()
+
+
+# ---------------------------------------------------------------------------------------------
+# The program under test
+
+
+def faketime_library():
+    path = os.environ.get("TOLVE_FAKETIME_LIB")
+    if path:
+        return path
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1"))
+    check(found, "libfaketimeMT.so.1 not found (Debian package faketime)")
+    return found[0]
+
+
+class App:
+    """A program copied into a fresh folder of its own and started from another directory."""
+
+    def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
+                 env=None, args=()):
+        self.name = os.path.basename(binary)
+        self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
+        self.exe = os.path.join(self.folder, self.name)
+        shutil.copy2(binary, self.exe)
+        for relative, content in (files or {}).items():
+            self.write_file(relative, content)
+        # Working directory and home apart from the program's folder: files the program keeps
+        # beside itself must not land in the current directory.
+        self.home = tempfile.mkdtemp(prefix=f"{self.name}-e2e-home-")
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": runtime,
+            "DISPLAY": display,
+            "TZ": tz,
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_SCALE_FACTOR": "1",
+            "QT_ENABLE_HIGHDPI_SCALING": "0",
+        }
+        if date is not None:
+            environment.update({
+                "LD_PRELOAD": faketime_library(),
+                "FAKETIME": "@" + date,  # starts at that moment, then runs on
+                "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            })
+        environment.update(env or {})
+        self._log = open(os.path.join(self.home, "output.log"), "w+b")
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([self.exe, *args], cwd=self.home, env=environment,
+                                     stdin=subprocess.DEVNULL, stdout=self._log,
+                                     stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        self.pid = self.proc.pid
+
+    def path(self, relative):
+        """A path inside the program's own folder."""
+        return os.path.join(self.folder, relative)
+
+    def write_file(self, relative, content, mode=None):
+        path = self.path(relative)
+        with open(path, "wb") as f:
+            f.write(content.encode() if isinstance(content, str) else content)
+        if mode is not None:
+            os.chmod(path, mode)
+
+    def read_file(self, relative):
+        with open(self.path(relative), "rb") as f:
+            return f.read()
+
+    def output(self):
+        self._log.flush()
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def send_signal(self, signum):
+        self.proc.send_signal(signum)
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        """The exit status (negative: killed by that signal); fails if the program keeps running."""
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"{self.name} still running {timeout:g} s after it was asked to end")
+
+    def rss_kib(self):
+        """Resident memory (VmRSS) in KiB."""
+        with open(f"/proc/{self.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise AssertionError(f"no VmRSS for process {self.pid}")
+
+    def stop(self, keep_files=False):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self._log.close()
+        if not keep_files:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            shutil.rmtree(self.home, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------------------------
+# Scenarios
+
+
+class Session:
+    """An X server, a connection to it, and the programs started on it."""
+
+    def __init__(self, binary=None):
+        self.binary = binary
+        self.apps = []
+        self.xvfb = Xvfb()
+        try:
+            self.screen = Screen(self.xvfb.name)
+        except BaseException:
+            self.xvfb.stop()
+            raise
+
+    def start(self, binary=None, **options):
+        """Starts a program (by default the one under test); options as for App."""
+        app = App(binary or self.binary, self.xvfb.name, **options)
+        self.apps.append(app)
+        return app
+
+    def save_failure(self, stem):
+        saved = []
+        try:
+            shot = f"{stem}.failure.png"
+            self.screen.screenshot().save_png(shot)
+            saved.append(shot)
+        except Exception as e:  # the server itself may be the problem
+            print(f"no screenshot: {e}", file=sys.stderr)
+        for i, app in enumerate(self.apps):
+            log = f"{stem}.{app.name}-{i}.log"
+            with open(log, "w") as f:
+                status = app.proc.poll()
+                f.write(f"# {app.exe}: {'running' if status is None else f'exit status {status}'}\n")
+                f.write(app.output())
+            saved.append(log)
+        return saved
+
+    def close(self, keep_files=False):
+        for app in self.apps:
+            app.stop(keep_files)
+        self.screen.close()
+        self.xvfb.stop()
+
+
+def _on_alarm(signum, frame):
+    raise Timeout("the scenario as a whole took too long")
+
+
+def run(scenario, description=None):
+    """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]`."""
+    parser = argparse.ArgumentParser(description=description or scenario.__doc__)
+    parser.add_argument("program", help="the built program to test")
+    parser.add_argument("--artifacts", default=".",
+                        help="where a failing run leaves its screenshot and logs")
+    parser.add_argument("--timeout", type=float, default=60,
+                        help="seconds the whole scenario may take")
+    options = parser.parse_args()
+    stem = os.path.join(options.artifacts,
+                        os.path.splitext(os.path.basename(sys.argv[0]))[0])
+
+    signal.signal(signal.SIGALRM, _on_alarm)
+    signal.setitimer(signal.ITIMER_REAL, options.timeout)
+    session = None
+    try:
+        session = Session(os.path.abspath(options.program))
+        scenario(session)
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        print("passed")
+        return 0
+    except BaseException:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        traceback.print_exc()
+        if session is not None:
+            for path in session.save_failure(stem):
+                print(f"saved {os.path.abspath(path)}", file=sys.stderr)
+        return 1
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        if session is not None:
+            session.close()
