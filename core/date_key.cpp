@@ -26,7 +26,9 @@ std::optional<Date> date_of_key(DateKey key)
     if (key <= 0)
         return std::nullopt;
     const DateFields f = split_date_key(key);
-    if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31)
+    // Check the year before std::chrono sees it: a year it cannot hold (a key of year
+    // 67555, say) would wrap around and could come back as a date inside the range.
+    if (f.year < 100 || f.year > 9999 || f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31)
         return std::nullopt;
     const year_month_day ymd{year{f.year}, month{static_cast<unsigned>(f.month)},
                              day{static_cast<unsigned>(f.day)}};
