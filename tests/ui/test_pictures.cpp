@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -36,6 +37,8 @@ const KindColours kinds[] = {
     {CellPicture::kind3, "kind3", QColor(255, 157, 84), QColor(255, 157, 84)},
 };
 const QColor white(255, 255, 255);
+
+void PrintTo(const KindColours& k, std::ostream* os) { *os << k.name; }
 
 double linear(int channel)
 {
@@ -94,6 +97,8 @@ const Spot spots[] = {
     {"below_panel", 34, 75, Part::main},
     {"bottom_row", 34, 85, Part::main},
 };
+
+void PrintTo(const Spot& s, std::ostream* os) { *os << s.name; }
 
 class PictureShape : public testing::TestWithParam<std::tuple<KindColours, Spot, qreal>> {};
 
@@ -217,6 +222,9 @@ const Face faces[] = {
     {"kind2", CellPicture::kind2},
     {"kind3", CellPicture::kind3},
 };
+
+void PrintTo(const Back& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Face& f, std::ostream* os) { *os << f.name; }
 
 DayCellPaint cell_for(const QColor& back, CellPicture picture, const QString& caption)
 {

@@ -1,0 +1,48 @@
+// Build-time helper: renders the SVG icon into PNG files of the given sizes for the
+// hicolor theme's fixed-size folders, for desktops that do not scale SVG icons.
+//   render_icon <icon.svg> <out-dir> <size>...   writes <out-dir>/<size>x<size>/<svg name>.png
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s icon.svg out-dir size...\n", argv[0]);
+        return 2;
+    }
+    QGuiApplication app(argc, argv);  // started with QT_QPA_PLATFORM=offscreen
+    const QString svg = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QString name = QFileInfo(svg).completeBaseName() + QStringLiteral(".png");
+    for (int i = 3; i < argc; ++i) {
+        bool ok = false;
+        const int side = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+        if (!ok || side < 1 || side > 1024) {
+            std::fprintf(stderr, "render_icon: bad size %s\n", argv[i]);
+            return 2;
+        }
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        const QString folder = QStringLiteral("%1x%1").arg(side);
+        if (!out.mkpath(folder) || !image.save(out.filePath(folder + QLatin1Char('/') + name))) {
+            std::fprintf(stderr, "render_icon: cannot write the %d pixel icon\n", side);
+            return 1;
+        }
+    }
+    return 0;
+}
