@@ -491,7 +491,7 @@ class App:
     """A program copied into a fresh folder of its own and started from another directory."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
-                 env=None, args=()):
+                 env=None, args=(), home=None):
         self.name = os.path.basename(binary)
         self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
         self.exe = os.path.join(self.folder, self.name)
@@ -499,10 +499,12 @@ class App:
         for relative, content in (files or {}).items():
             self.write_file(relative, content)
         # Working directory and home apart from the program's folder: files the program keeps
-        # beside itself must not land in the current directory.
-        self.home = tempfile.mkdtemp(prefix=f"{self.name}-e2e-home-")
+        # beside itself must not land in the current directory. A given home is kept (and with it
+        # caches such as fontconfig's), a fresh one is removed with the folder.
+        self._own_home = home is None
+        self.home = tempfile.mkdtemp(prefix=f"{self.name}-e2e-home-") if home is None else home
         runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
+        os.makedirs(runtime, 0o700, exist_ok=True)
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.home,
@@ -521,7 +523,7 @@ class App:
                 "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             })
         environment.update(env or {})
-        self._log = open(os.path.join(self.home, "output.log"), "w+b")
+        self._log = tempfile.TemporaryFile()
         self.started = time.monotonic()
         self.proc = subprocess.Popen([self.exe, *args], cwd=self.home, env=environment,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
@@ -576,7 +578,8 @@ class App:
         self._log.close()
         if not keep_files:
             shutil.rmtree(self.folder, ignore_errors=True)
-            shutil.rmtree(self.home, ignore_errors=True)
+            if self._own_home:
+                shutil.rmtree(self.home, ignore_errors=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -614,7 +617,8 @@ class Session:
             log = f"{stem}.{app.name}-{i}.log"
             with open(log, "w") as f:
                 status = app.proc.poll()
-                f.write(f"# {app.exe}: {'running' if status is None else f'exit status {status}'}\n")
+                f.write(f"# {app.exe}: {'running' if status is None else f'exit status {status}'}"
+                        f"; its folder is kept\n")
                 f.write(app.output())
             saved.append(log)
         return saved
@@ -645,10 +649,12 @@ def run(scenario, description=None):
     signal.signal(signal.SIGALRM, _on_alarm)
     signal.setitimer(signal.ITIMER_REAL, options.timeout)
     session = None
+    failed = True
     try:
         session = Session(os.path.abspath(options.program))
         scenario(session)
         signal.setitimer(signal.ITIMER_REAL, 0)
+        failed = False
         print("passed")
         return 0
     except BaseException:
@@ -661,4 +667,4 @@ def run(scenario, description=None):
     finally:
         signal.setitimer(signal.ITIMER_REAL, 0)
         if session is not None:
-            session.close()
+            session.close(keep_files=failed)
