@@ -1,0 +1,46 @@
+#include "marked_dates.h"
+
+#include "grid.h"
+#include "texts.h"
+
+#include <algorithm>
+
+namespace tolve {
+
+std::vector<int> marked_dates_order(const MarkTable& table)
+{
+    std::vector<int> slots;
+    for (int s = 0; s < max_marks; ++s) {
+        if (table.mark_keys[s] > 0)
+            slots.push_back(s);
+    }
+    // Stable, so equal keys keep their slot order instead of hiding one another.
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&](int a, int b) { return table.mark_keys[a] < table.mark_keys[b]; });
+    return slots;
+}
+
+std::string list_row_text(DateKey key, const std::string& note, const std::array<std::string, 12>& month_abbrevs)
+{
+    return list_date_text(key, month_abbrevs) + "    " + note;
+}
+
+std::optional<Date> jump_anchor(Date day)
+{
+    if (!in_supported_range(day))
+        return std::nullopt;
+    if (grid_fits_range(day))
+        return day;
+    // Only the first and last few months of the range are affected, so the nearest fitting
+    // anchor lies within a hundred days, towards the middle of the range.
+    const std::chrono::days step{day < Date{std::chrono::year{5000} / 1 / 1} ? 1 : -1};
+    Date anchor = day;
+    for (int i = 0; i < 100; ++i) {
+        anchor += step;
+        if (grid_fits_range(anchor))
+            return anchor;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolve
