@@ -207,6 +207,36 @@ TEST_F(Navigation, LongPseudoRandomWalkKeepsColours)
     }
 }
 
+TEST_F(Navigation, FocusAfterAStepReturnsToTheUsersDayWhileItIsOnScreen)
+{
+    const Date today = ymd(2019, 8, 1);
+    current_month(today);
+    state.focus_key = make_date_key(ymd(2019, 9, 5));  // the day the user last focused
+    state.marks.mark_keys[0] = make_date_key(ymd(2019, 7, 25));
+    state.marks.mark_kinds[0] = 1;
+
+    struct Move {
+        int months;
+        Date focused;
+    };
+    const Move moves[] = {
+        {1, ymd(2019, 9, 5)},     // grid 12 Aug .. 10 Nov
+        {1, ymd(2019, 9, 16)},    // grid from 16 Sep: nothing of interest, so cell 0
+        {-1, ymd(2019, 9, 5)},    // back on screen
+        {-1, ymd(2019, 9, 5)},    // grid 15 Jul .. 13 Oct still holds it
+        {-12, ymd(2018, 7, 16)},  // a year away: cell 0
+        {12, ymd(2019, 9, 5)},
+        {-1, ymd(2019, 9, 5)},    // grid 17 Jun .. 15 Sep
+        {-1, ymd(2019, 7, 25)},   // grid 13 May .. 11 Aug: a marked day comes before today
+    };
+    for (const Move& move : moves) {
+        step(move.months);
+        SCOPED_TRACE("anchor " + iso_text(state.anchor_date));
+        const GridView view = compute_grid(state, today);
+        EXPECT_EQ(iso_text(view.cells[view.focus_index].date), iso_text(move.focused));
+    }
+}
+
 TEST_F(Navigation, CurrentMonthAfterAMixtureShowsTodayCyanAndItsMonthGreen)
 {
     const std::vector<Date> todays = {ymd(2019, 8, 1), ymd(2020, 1, 31), ymd(2020, 2, 29),
