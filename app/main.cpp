@@ -1,6 +1,7 @@
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "core/calendar_state.h"
+#include "ui/app_icon.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::CalendarState state;
     tolve::Windows windows(state);
     tolve::close_on_session_end(windows);
