@@ -1,0 +1,22 @@
+#pragma once
+// What a screen reader says for a day cell: the whole date, whether it is today, the
+// mark and the note, for instance "Thursday 1 August 2019, today, mark 2, note Dentist 10:30".
+// The cell's own caption is only the day of the month, which says nothing on its own.
+
+#include "date_key.h"
+#include "mark_table.h"
+
+#include <array>
+#include <string>
+
+namespace tolve {
+
+// "Thursday 1 August 2019".
+std::string spoken_date_text(Date date, const std::array<std::string, 12>& month_names);
+
+// The cell's accessible name. kind 0 means unmarked ("no mark"); an empty note is left
+// out; line breaks in the note are read as spaces.
+std::string accessible_cell_text(Date date, bool is_today, MarkKind kind, const std::string& note,
+                                 const std::array<std::string, 12>& month_names);
+
+}  // namespace tolve
