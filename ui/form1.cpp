@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "core/accessible_text.h"
 #include "core/clock.h"
 #include "ui/colours.h"
 #include "ui/layout.h"
@@ -190,6 +191,11 @@ void Form1::apply_cell(int index, const CellLook& look)
     const QString tip = QString::fromStdString(look.tooltip);
     if (cell->toolTip() != tip)
         cell->setToolTip(tip);
+    // The caption is only the day of the month; a screen reader needs the whole day.
+    const QString name = QString::fromStdString(
+        accessible_cell_text(look.date, look.is_today, look.mark_kind, look.tooltip, state_.month_names));
+    if (cell->accessibleName() != name)
+        cell->setAccessibleName(name);
     if (look.back != CellBack::keep)
         cell->set_back_colour(colours::of(look.back));
 }

@@ -36,7 +36,8 @@ public:
     // from a timer, so that today moves over while the calendar stays open.
     void check_today();
 
-    // Sets the tooltip of the cell last pressed to the note in this slot.
+    // Sets the tooltip (and the accessible name) of the cell that shows this slot's day to
+    // its note; an empty note leaves the cell without a tooltip.
     void set_cell_tip(int slot);
 
     // Navigation steps; each ends in build_cal, or is refused at the edge of the date range.

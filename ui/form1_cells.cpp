@@ -2,8 +2,9 @@
 
 #include "form1.h"
 
+#include "core/accessible_text.h"
 #include "core/texts.h"
-#include "ui/toolkit/message_box.h"
+#include "ui/mark_limit_message.h"
 #include "ui/windows.h"
 
 namespace tolve {
@@ -30,15 +31,6 @@ SlotResult search_slot(const MarkTable& table, DateKey key)
     return {SlotSearch::table_full, max_marks - 1};
 }
 
-void show_limit_message(QWidget* parent)
-{
-    MessageRequest request;
-    request.parent = parent;
-    request.text = QStringLiteral("You have marked") + QString::fromStdString(decimal_text(max_marks)) +
-                   QStringLiteral(" days (max)");
-    show_message(request);
-}
-
 }  // namespace
 
 void Form1::cell_preamble(int index)
@@ -63,7 +55,7 @@ void Form1::cell_click(int index)
         build_cal();
         return;
     case SlotSearch::table_full:
-        show_limit_message(this);
+        show_mark_limit_message(this);
         return;
     case SlotSearch::found:
         break;
@@ -93,12 +85,20 @@ void Form1::cell_mouse_up(int index, Qt::MouseButton button)
         return;
     const SlotResult found = search_slot(state_.marks, state_.work_key);
     if (found.outcome == SlotSearch::table_full) {
-        show_limit_message(this);
+        show_mark_limit_message(this);
         return;
     }
-    if (found.outcome == SlotSearch::free_slot)
+    int s = found.slot;
+    if (found.outcome == SlotSearch::free_slot) {
+        const DateKey day = state_.work_key;
         cell_click(index);  // marks the day kind 1 and rebuilds
-    const int s = found.slot;
+        // The rebuild lets pending events run, and they may have moved the marks or the
+        // grid: look the day up again rather than open the dialog on a stale slot.
+        const SlotResult again = search_slot(state_.marks, day);
+        if (again.outcome != SlotSearch::found)
+            return;
+        s = again.slot;
+    }
     const MarkTable& marks = state_.marks;
     const bool shows_note =
         !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
@@ -121,9 +121,23 @@ void Form1::cell_got_focus(int index)
 
 void Form1::set_cell_tip(int slot)
 {
-    if (state_.last_cell < 0 || state_.last_cell >= grid_cells)
+    // The tooltip goes to the cell that shows the slot's day, which is the cell last
+    // pressed unless the grid or the marks have moved since; no cell when the day is out
+    // of the grid.
+    if (slot < 0 || slot >= max_marks)
         return;
-    cells_[state_.last_cell]->setToolTip(QString::fromStdString(state_.marks.mark_notes[slot]));
+    const MarkTable& marks = state_.marks;
+    const std::optional<Date> day = date_of_key(marks.mark_keys[slot]);
+    if (!day)
+        return;
+    const auto index = (*day - state_.grid_start).count();
+    if (index < 0 || index >= grid_cells)
+        return;
+    DayButton* cell = cells_[index];
+    const std::string& note = marks.mark_notes[slot];
+    cell->setToolTip(QString::fromStdString(note));
+    cell->setAccessibleName(QString::fromStdString(accessible_cell_text(
+        *day, index == state_.today_index, marks.mark_kinds[slot], note, state_.month_names)));
 }
 
 }  // namespace tolve

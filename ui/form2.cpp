@@ -1,9 +1,253 @@
 #include "form2.h"
 
+#include "core/accessible_text.h"
+#include "core/calendar_state.h"
+#include "core/note_text.h"
+#include "ui/form1.h"
+#include "ui/layout.h"
+#include "ui/mark_limit_message.h"
+#include "ui/windows.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
 namespace tolve {
 
-Form2::Form2(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
+namespace {
+
+const QColor silver_grey{192, 192, 192};
+const QColor white{255, 255, 255};
+const QColor light_blue{192, 192, 255};
+const QColor dark_red{64, 0, 0};
+const QColor black{0, 0, 0};
+
+constexpr QPalette::ColorGroup all_groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+void set_window_back(QWidget* window, const QColor& back)
 {
+    QPalette palette = window->palette();
+    for (const auto group : all_groups)
+        palette.setColor(group, QPalette::Window, back);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+// Every colour group alike: the disabled box of the view mode keeps black on white, and
+// a selection stays as visible when the box loses the focus as while it has it.
+void set_box_colours(QPlainTextEdit* box, const QColor& back, const QColor& text)
+{
+    QPalette palette = box->palette();
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor highlighted = palette.color(QPalette::Active, QPalette::HighlightedText);
+    for (const auto group : all_groups) {
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, highlighted);
+    }
+    box->setPalette(palette);
+}
+
+QPushButton* make_button(QWidget* parent, int left)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(twips_rect(left, 900, 1695, 375));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    button->setFont(font);
+    // No default button: Enter belongs to the note, where it breaks the line.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QPlainTextEdit* make_text_box(QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setGeometry(twips_rect(120, 120, 4215, 675));
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(12);
+    box->setFont(font);
+    box->setFrameStyle(QFrame::NoFrame);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    set_box_colours(box, light_blue, dark_red);
+    return box;
+}
+
+}  // namespace
+
+Form2::Form2(CalendarState& state, Windows& windows)
+    : QWidget(nullptr),
+      state_(state),
+      windows_(windows),
+      text_(make_text_box(this)),
+      left_(make_button(this, 120)),
+      right_(make_button(this, 2650)),
+      limit_(text_, note_max_characters)
+{
+    // A fixed window whose title bar has no close, minimise or maximise button: only its
+    // own buttons and Escape put it away.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(px(4485), px(1380));
+    set_window_back(this, silver_grey);
+
+    left_->setText(QStringLiteral("Command1"));
+    right_->setText(QStringLiteral("Command2"));
+    setTabOrder(text_, left_);
+    setTabOrder(left_, right_);
+
+    // Escape is seen before the focused control gets it.
+    for (QWidget* control : {static_cast<QWidget*>(text_), static_cast<QWidget*>(left_),
+                             static_cast<QWidget*>(right_)})
+        control->installEventFilter(this);
+
+    connect(left_, &QPushButton::clicked, this, &Form2::left_button);
+    connect(right_, &QPushButton::clicked, this, &Form2::right_button);
+}
+
+void Form2::take_day()
+{
+    const int slot = state_.selected_slot;
+    day_key_ = slot >= 0 && slot < max_marks ? state_.marks.mark_keys[slot] : no_date_key;
+    caption_ = state_.note_caption;
+    mode_ = state_.note_mode;
+    if (isVisible() && isActiveWindow())
+        fill_in();
+}
+
+int Form2::slot_of_day() const
+{
+    if (day_key_ == no_date_key)
+        return -1;
+    for (int s = 0; s < max_marks; ++s) {
+        if (state_.marks.mark_keys[s] == no_date_key)
+            return -1;
+        if (state_.marks.mark_keys[s] == day_key_)
+            return s;
+    }
+    return -1;
+}
+
+void Form2::fill_in()
+{
+    setWindowTitle(QString::fromStdString(caption_));
+    const int slot = slot_of_day();
+    const std::string note = slot >= 0 ? state_.marks.mark_notes[slot] : std::string();
+    limit_.suspended([&] { text_->setPlainText(QString::fromStdString(note_for_box(note))); });
+    apply_mode(mode_ == 1, note.empty());
+}
+
+void Form2::apply_mode(bool edit, bool note_empty)
+{
+    edit_mode_ = edit;
+    left_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
+    right_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
+    set_window_back(this, edit ? silver_grey : white);
+    set_box_colours(text_, edit ? light_blue : white, black);
+    QFont font = text_->font();
+    font.setBold(!edit);
+    text_->setFont(font);
+    if (edit)
+        text_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+        text_->setFrameStyle(QFrame::NoFrame);
+    text_->setLineWidth(1);
+    text_->setEnabled(edit);
+
+    const std::optional<Date> day = date_of_key(day_key_);
+    const QString spoken = day ? QString::fromStdString(spoken_date_text(*day, state_.month_names)) : QString();
+    text_->setAccessibleName(QStringLiteral("Note of ") + spoken);
+    left_->setAccessibleName(left_->text());
+    right_->setAccessibleName(right_->text());
+    left_->setAccessibleDescription(edit ? QStringLiteral("Stores the note and closes")
+                                         : QStringLiteral("Closes the note"));
+    right_->setAccessibleDescription(QStringLiteral("Removes the mark and the note of ") + spoken);
+
+    if (edit)
+        text_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form2::mark_day_again(const std::string& note)
+{
+    const int slot = mark_count(state_.marks);
+    if (slot >= max_marks) {
+        show_mark_limit_message(this);
+        return false;
+    }
+    state_.marks.mark_keys[slot] = day_key_;
+    state_.marks.mark_kinds[slot] = 1;
+    state_.marks.mark_notes[slot] = note;
+    return true;
+}
+
+void Form2::left_button()
+{
+    if (edit_mode_ && day_key_ != no_date_key) {
+        const std::string note = note_from_box(trim_note_spaces(text_->toPlainText().toStdString()));
+        const int slot = slot_of_day();
+        if (slot >= 0) {
+            state_.marks.mark_notes[slot] = note;
+            windows_.form1().set_cell_tip(slot);
+        } else {
+            // The day lost its mark while the dialog was open; the note marks it again,
+            // and the new picture needs a rebuild.
+            if (!mark_day_again(note))
+                return;  // the table is full: the text stays in the box
+            windows_.form1().build_cal();
+        }
+    }
+    hide();
+    windows_.refresh_marked_dates();
+}
+
+void Form2::right_button()
+{
+    const int slot = slot_of_day();
+    if (slot >= 0) {
+        remove_mark(state_.marks, slot);
+        windows_.form1().build_cal();
+    }
+    hide();
+}
+
+bool Form2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        fill_in();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        hide();  // nothing is stored
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    // Centred the first time only; later showings keep the place the user dragged it to.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = where->availableGeometry();
+            const QSize outer = frameGeometry().size();
+            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 }  // namespace tolve

@@ -1,8 +1,24 @@
 #pragma once
 // Form2, the note dialog: a small modeless window that writes, shows or removes the note
-// of one marked day. It fills itself in from the shared state each time it becomes active.
+// of one marked day. The day cells choose the day and the mode and then show it; each time
+// it becomes active it fills itself in for that day.
+//
+// The main window stays usable while the dialog is open, so the day's slot can move (a
+// removal closes up the table) and the grid can show other months. The dialog therefore
+// keeps the day's DateKey, not its slot: each button looks the day up again, so it never
+// stores into or removes another day's mark, and the tooltip goes to whichever cell shows
+// the day. A day that lost its mark meanwhile is marked again (kind 1) when its note is
+// stored, and its "Clear Date" / "Remove Note" only closes the dialog.
+
+#include "core/date_key.h"
+#include "ui/note_limit.h"
 
 #include <QWidget>
+
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace tolve {
 
@@ -14,9 +30,46 @@ class Form2 : public QWidget {
 public:
     Form2(CalendarState& state, Windows& windows);
 
+    // Takes the day the cell handlers have just chosen (note_caption, note_mode and the
+    // key in selected_slot). Fills in at once when the dialog is already the active window,
+    // since then no activation follows.
+    void take_day();
+
+    // The day the dialog works on; 0 before the first take_day.
+    DateKey day_key() const { return day_key_; }
+    bool edit_mode() const { return edit_mode_; }
+
+    QPlainTextEdit* Text1() const { return text_; }
+    QPushButton* Command1() const { return left_; }
+    QPushButton* Command2() const { return right_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fill_in();
+    void apply_mode(bool edit, bool note_empty);
+    void left_button();
+    void right_button();
+    // The day's slot now, or -1 when the day is not marked.
+    int slot_of_day() const;
+    // Stores the note for a day that lost its mark; false when the table is full.
+    bool mark_day_again(const std::string& note);
+
     CalendarState& state_;
     Windows& windows_;
+    QPlainTextEdit* text_ = nullptr;
+    QPushButton* left_ = nullptr;
+    QPushButton* right_ = nullptr;
+    NoteLimit limit_;
+
+    DateKey day_key_ = no_date_key;
+    std::string caption_;
+    int mode_ = 0;
+    bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it
+    bool placed_ = false;
 };
 
 }  // namespace tolve

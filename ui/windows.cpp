@@ -45,6 +45,7 @@ Form2* Windows::existing_form2() const
 void Windows::show_note_dialog()
 {
     Form2& dialog = form2_.get();
+    dialog.take_day();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -1,0 +1,19 @@
+#include "mark_limit_message.h"
+
+#include "core/mark_table.h"
+#include "core/texts.h"
+#include "ui/toolkit/message_box.h"
+
+namespace tolve {
+
+void show_mark_limit_message(QWidget* parent)
+{
+    MessageRequest request;
+    request.parent = parent;
+    // The number is the table's size, not a count of marks.
+    request.text = QStringLiteral("You have marked") + QString::fromStdString(decimal_text(max_marks)) +
+                   QStringLiteral(" days (max)");
+    show_message(request);
+}
+
+}  // namespace tolve
