@@ -1,13 +1,174 @@
 #include "form3.h"
 
+#include "core/calendar_state.h"
+#include "core/marked_dates.h"
+#include "ui/form1.h"
+#include "ui/layout.h"
+#include "ui/marked_dates_list.h"
+#include "ui/marked_dates_pointer.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/windows.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QPushButton>
+
 namespace tolve {
+
+namespace {
+
+const QColor window_olive{64, 64, 0};
+const QColor list_grey{224, 224, 224};
+const QColor list_blue{0, 0, 255};
+
+// The date column is 11 characters wide, so the rows line up only in a fixed-pitch font.
+// Linux rarely has Lucida Console, and fontconfig would answer with a proportional face.
+QFont list_font()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({QStringLiteral("Lucida Console"), font.family()});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9.75);
+    font.setBold(false);
+    font.setItalic(false);
+    return font;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& caption, int left)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(twips_rect(left, 4000, 1335, 375));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
 
 Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
+    setWindowTitle(QStringLiteral("Marked Dates"));
+    // A tool window stays out of the taskbar; with its title bar and close button the
+    // window manager still lets the user drag and close it like any other.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(px(5415), px(4485));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, window_olive);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    list_ = new MarkedDatesList(this);
+    list_->setGeometry(twips_rect(34, 40, 5340, 3765));
+    list_->setFont(list_font());
+    QPalette list_palette = list_->palette();
+    list_palette.setColor(QPalette::Base, list_grey);
+    list_palette.setColor(QPalette::Text, list_blue);
+    list_->setPalette(list_palette);
+
+    ok_button_ = make_button(this, QStringLiteral("OK"), 500);
+    clear_all_button_ = make_button(this, QStringLiteral("Clear All"), 3600);
+
+    setTabOrder(list_, ok_button_);
+    setTabOrder(ok_button_, clear_all_button_);
+
+    connect(list_, &MarkedDatesList::got_focus, this, &Form3::list1_got_focus);
+    connect(list_, &MarkedDatesList::row_chosen, this, &Form3::list1_click);
+    connect(ok_button_, &QPushButton::clicked, this, &Form3::command1_click);
+    connect(clear_all_button_, &QPushButton::clicked, this, &Form3::command2_click);
+
+    place();
+}
+
+void Form3::place()
+{
+    // Just right of the main window and a little lower, wherever the main window is now.
+    move(windows_.form1().pos() + QPoint(px(9000), px(3000)));
 }
 
 void Form3::form3_build()
 {
+    list_order_ = marked_dates_order(state_.marks);
+    list_->clear();
+    for (const int slot : list_order_) {
+        list_->addItem(QString::fromStdString(
+            list_row_text(state_.marks.mark_keys[slot], state_.marks.mark_notes[slot], state_.month_abbrevs)));
+    }
+    if (list_->count() == 0)
+        ok_button_->setFocus();
+}
+
+void Form3::list1_got_focus()
+{
+    state_.list_armed = true;
+}
+
+void Form3::list1_click(int row)
+{
+    if (!state_.list_armed)
+        return;
+    if (row < 0 || row >= static_cast<int>(list_order_.size()))
+        return;
+    const DateKey key = state_.marks.mark_keys[list_order_[row]];
+    // Only a hand-edited mark file holds a key that names no day; there is nowhere to go.
+    const std::optional<Date> day = date_of_key(key);
+    if (!day)
+        return;
+
+    state_.focus_key = key;
+    // The day itself, unless its grid would leave the date range; then as near as it allows.
+    if (const std::optional<Date> anchor = jump_anchor(*day))
+        state_.anchor_date = *anchor;
+
+    // The rebuild lets pending events run: this window may be closed meanwhile.
+    const QPointer<Form3> self(this);
+    Form1& form1 = windows_.form1();
+    form1.build_cal();
+    point_at_cell(form1, state_.focus_index);
+
+    // The rebuild refilled the list; keep the chosen row marked. The rebuild also disarmed
+    // the list, so this selection is no new choice.
+    if (self && windows_.existing_form3() == this && row < list_->count())
+        list_->setCurrentRow(row);
+}
+
+void Form3::command1_click()
+{
+    hide();
+}
+
+void Form3::command2_click()
+{
+    MessageRequest request;
+    request.parent = this;
+    request.text = QStringLiteral("Are you sure?");
+    request.title = QStringLiteral("Clear all dates");
+    request.buttons = MessageButtons::yes_no;
+    if (show_message(request) != MessageAnswer::yes)
+        return;
+
+    clear_marks(state_.marks);
+    list_->clear();
+    list_order_.clear();
+    const QPointer<Form3> self(this);
+    windows_.form1().build_cal();
+    // The rebuild activated the main window; the user is still working here, on "OK".
+    if (self && windows_.existing_form3() == this && isVisible())
+        activateWindow();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // The title-bar close unloads the window: the next use makes it anew and places it again.
+    if (windows_.existing_form3() == this)
+        windows_.unload_marked_dates();
 }
 
 }  // namespace tolve

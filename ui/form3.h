@@ -1,12 +1,18 @@
 #pragma once
 // Form3, the marked-dates window: every marked day in date order with its note; choosing
-// a row moves the calendar to that day.
+// a row moves the calendar to that day and the pointer onto its cell. The list is only a
+// view of the MarkTable, made afresh by form3_build, never edited row by row.
 
 #include <QWidget>
+
+#include <vector>
+
+class QPushButton;
 
 namespace tolve {
 
 struct CalendarState;
+class MarkedDatesList;
 class Windows;
 
 class Form3 : public QWidget {
@@ -14,12 +20,33 @@ class Form3 : public QWidget {
 public:
     Form3(CalendarState& state, Windows& windows);
 
-    // Rebuilds the list from the MarkTable.
+    // Rebuilds the list from the MarkTable; with no marks the focus moves to "OK".
     void form3_build();
 
+    // Controls, by their names in the window's layout.
+    MarkedDatesList* List1() const { return list_; }
+    QPushButton* Command1() const { return ok_button_; }
+    QPushButton* Command2() const { return clear_all_button_; }
+
+    // The MarkTable slot shown in each row of the list.
+    const std::vector<int>& list_order() const { return list_order_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void place();
+    void list1_got_focus();
+    void list1_click(int row);
+    void command1_click();
+    void command2_click();
+
     CalendarState& state_;
     Windows& windows_;
+    MarkedDatesList* list_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* clear_all_button_ = nullptr;
+    std::vector<int> list_order_;
 };
 
 }  // namespace tolve

@@ -1,0 +1,11 @@
+#pragma once
+// Puts the mouse pointer on a day cell of the grid window and makes that window active,
+// so that a day chosen in the list is where the user's hand already is.
+
+namespace tolve {
+
+class Form1;
+
+void point_at_cell(Form1& form1, int cell);
+
+}  // namespace tolve
