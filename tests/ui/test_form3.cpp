@@ -2,6 +2,7 @@
 // "Clear All", the rebuilds while it is on screen, and where it stands.
 #include "window_fixture.h"
 
+#include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -305,16 +307,28 @@ TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
     Form3& f = open_list();
     QTRY_VERIFY(f.List1()->hasFocus());
     ASSERT_TRUE(state.list_armed);
-    // Changed behind the list's back; only a rebuild shows it.
-    state.marks.mark_notes[0] = "Dentist 10:30";
+    // Changed behind the list's back; only a rebuild shows it. The note dialog stores it itself.
+    if (GetParam() != Rebuild::note_stored)
+        state.marks.mark_notes[0] = "Dentist 10:30";
 
     switch (GetParam()) {
     case Rebuild::month_forward: QTest::mouseClick(form().Command5(), Qt::LeftButton); break;
     case Rebuild::year_back: QTest::mouseClick(form().Command3(), Qt::LeftButton); break;
     case Rebuild::current_month: QTest::mouseClick(form().Command4(), Qt::LeftButton); break;
     case Rebuild::day_marked: QTest::mouseClick(form().Command1(20), Qt::LeftButton); break;  // 4 August
-    // The note dialog, on storing a note, rebuilds no grid, only the list.
-    case Rebuild::note_stored: windows->refresh_marked_dates(); break;
+    case Rebuild::note_stored: {
+        // Storing a note rebuilds no grid, only the list.
+        const int builds = form().build_count();
+        QTest::mouseClick(form().Command1(21), Qt::RightButton);  // 5 August
+        Form2* dialog = windows->existing_form2();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(dialog->edit_mode());
+        dialog->Text1()->setPlainText(QStringLiteral("Dentist 10:30"));
+        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        EXPECT_EQ(form().build_count(), builds);
+        break;
+    }
     }
 
     EXPECT_TRUE(rows(f).contains(QStringLiteral(" 5-Aug-2019    Dentist 10:30"))) << rows(f).join('|').toStdString();
