@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWheelEvent>
 
+#include <deque>
+
 namespace tolve {
 
 namespace {
@@ -18,13 +20,15 @@ class WheelCollector : public QObject {
 public:
     explicit WheelCollector(Windows& windows) : windows_(windows) {}
 
-    // Whole notches collected and not yet stepped: positive forward, negative back.
+    // The next notch collected and not yet stepped: 1 forward, -1 back, 0 when none is left.
+    // Notches are kept in the order they came, so a quick turn forward and back makes two
+    // steps, as it would at a slower pace (31 March + 1 month - 1 month is 30 March).
     int take_step()
     {
-        if (pending_ == 0)
+        if (pending_.empty())
             return 0;
-        const int step = pending_ > 0 ? 1 : -1;
-        pending_ -= step;
+        const int step = pending_.front();
+        pending_.pop_front();
         return step;
     }
 
@@ -43,18 +47,18 @@ protected:
         remainder_ += dy;
         while (remainder_ >= notch) {
             remainder_ -= notch;
-            --pending_;  // away from the user: a month back
+            pending_.push_back(-1);  // away from the user: a month back
         }
         while (remainder_ <= -notch) {
             remainder_ += notch;
-            ++pending_;  // toward the user: a month forward
+            pending_.push_back(1);  // toward the user: a month forward
         }
         return true;
     }
 
 private:
     Windows& windows_;
-    int pending_ = 0;
+    std::deque<int> pending_;
     int remainder_ = 0;
 };
 

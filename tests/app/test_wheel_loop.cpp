@@ -1,0 +1,315 @@
+// The calendar's own event loop: wheel turns over the grid window become month steps, one
+// per notch, in order, never nested inside a rebuild; everything else passes; closing the
+// window ends the loop for good.
+#include "tests/ui/window_fixture.h"
+
+#include "app/wheel_loop.h"
+#include "ui/form3.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tolve::testing {
+namespace {
+
+using namespace std::chrono;
+
+std::string describe(Date date)
+{
+    const DateFields f = fields_of(date);
+    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
+}
+
+QWheelEvent* wheel_event(QWidget* target, QPoint angle)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    return new QWheelEvent(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+}
+
+class WheelLoopTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        shown_form();
+        builds_before = form().build_count();
+    }
+
+    void post_wheel(QWidget* target, QPoint angle) { QCoreApplication::postEvent(target, wheel_event(target, angle)); }
+
+    // Runs `action` from inside the loop, after every event posted so far.
+    void post_action(std::function<void()> action)
+    {
+        QMetaObject::invokeMethod(&helper, std::move(action), Qt::QueuedConnection);
+    }
+
+    // Runs the loop over whatever has been posted, and ends it once the loop has handled
+    // everything and is about to wait again: every step a turn made has run by then.
+    void run_loop_until_idle()
+    {
+        bool delivered = false;
+        post_action([&] { delivered = true; });
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        const auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (delivered && !state.quitting) {
+                state.quitting = true;
+                post_action([] {});  // wakes the wait that is about to begin
+            }
+        });
+        run_loop();
+        QObject::disconnect(connection);
+    }
+
+    // Runs the loop with a guard that ends it should nothing else do so.
+    void run_loop()
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the loop did not end";
+            state.quitting = true;
+        });
+        guard.start(seconds(10));
+        wheel_loop(state, *windows);
+    }
+
+    int steps() const { return windows->form1().build_count() - builds_before; }
+
+    QObject helper;
+    int builds_before = 0;
+};
+
+// ---------------------------------------------------------------------------------------
+// Which turns step, and how far.
+
+enum class Target { cell, month_letter, frame, weekday_label, arrow_button, month_display, window, other_window };
+
+struct Turn {
+    Target target;
+    QPoint angle;
+};
+
+struct WheelCase {
+    const char* name;
+    std::vector<Turn> turns;
+    int expected_steps;
+    Date expected_anchor;  // from 1 August 2019
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WheelTurnTest : public WheelLoopTest, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    QWidget* widget(Target target)
+    {
+        Form1& f = form();
+        switch (target) {
+        case Target::cell: return f.Command1(40);
+        case Target::month_letter: return f.month_letter(letters_anchor, 1);
+        case Target::frame: return f.Frame1();
+        case Target::weekday_label: return f.Label1(3);
+        case Target::arrow_button: return f.Command6();
+        case Target::month_display: return f.Text2();
+        case Target::window: return &f;
+        case Target::other_window: return &windows->form3();
+        }
+        return nullptr;
+    }
+};
+
+constexpr QPoint toward_user{0, -120};
+constexpr QPoint away_from_user{0, 120};
+
+TEST_P(WheelTurnTest, TurnsMakeTheirSteps)
+{
+    const WheelCase& c = GetParam();
+    for (const Turn& turn : c.turns)
+        post_wheel(widget(turn.target), turn.angle);
+
+    run_loop_until_idle();
+
+    EXPECT_EQ(steps(), c.expected_steps);
+    EXPECT_EQ(describe(state.anchor_date), describe(c.expected_anchor));
+    EXPECT_EQ(state.band_flag, c.expected_steps % 2 == 1) << "every month step toggles the band";
+}
+
+std::vector<Turn> repeated(int count, Turn turn)
+{
+    return std::vector<Turn>(static_cast<std::size_t>(count), turn);
+}
+
+std::vector<Turn> joined(std::vector<Turn> a, const std::vector<Turn>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, WheelTurnTest,
+    ::testing::Values(
+        WheelCase{"TowardTheUserOnACellStepsForward", {{Target::cell, toward_user}}, 1, ymd(2019, 9, 1)},
+        WheelCase{"AwayFromTheUserOnACellStepsBack", {{Target::cell, away_from_user}}, 1, ymd(2019, 7, 1)},
+        WheelCase{"OnAMonthLetter", {{Target::month_letter, toward_user}}, 1, ymd(2019, 9, 1)},
+        WheelCase{"OnTheWeekdayFrame", {{Target::frame, away_from_user}}, 1, ymd(2019, 7, 1)},
+        WheelCase{"OnAWeekdayLabelInsideTheFrame", {{Target::weekday_label, toward_user}}, 1, ymd(2019, 9, 1)},
+        WheelCase{"OnTheMonthDownButtonStillByDirection", {{Target::arrow_button, toward_user}}, 1,
+                  ymd(2019, 9, 1)},
+        WheelCase{"OnTheMonthDisplay", {{Target::month_display, away_from_user}}, 1, ymd(2019, 7, 1)},
+        WheelCase{"OnTheWindowBackground", {{Target::window, toward_user}}, 1, ymd(2019, 9, 1)},
+        WheelCase{"ZeroVerticalDeltaStepsNothing", {{Target::cell, {0, 0}}}, 0, ymd(2019, 8, 1)},
+        WheelCase{"HorizontalScrollingStepsNothing",
+                  {{Target::cell, {120, 0}}, {Target::frame, {-120, 0}}, {Target::cell, {240, 0}}}, 0,
+                  ymd(2019, 8, 1)},
+        WheelCase{"OverAnotherWindowStepsNothing", {{Target::other_window, away_from_user}}, 0,
+                  ymd(2019, 8, 1)},
+        WheelCase{"SmallDeltasAddUpToANotch", repeated(8, {Target::cell, {0, -15}}), 1, ymd(2019, 9, 1)},
+        WheelCase{"SmallDeltasShortOfANotchStepNothing", repeated(7, {Target::cell, {0, -15}}), 0,
+                  ymd(2019, 8, 1)},
+        WheelCase{"SmallDeltasBothWays",
+                  joined(repeated(4, {Target::cell, {0, -30}}), repeated(3, {Target::month_letter, {0, 40}})),
+                  2, ymd(2019, 8, 1)},
+        WheelCase{"OneEventOfThreeNotchesStepsThree", {{Target::cell, {0, -360}}}, 3, ymd(2019, 11, 1)},
+        WheelCase{"BurstOfTwentyNotchesMovesTwentyMonths", repeated(20, {Target::cell, toward_user}), 20,
+                  ymd(2021, 4, 1)},
+        WheelCase{"BurstOverEveryControl",
+                  joined(joined(repeated(5, {Target::cell, toward_user}), repeated(5, {Target::frame, toward_user})),
+                         joined(repeated(5, {Target::month_letter, away_from_user}),
+                                repeated(4, {Target::weekday_label, toward_user}))),
+                  19, ymd(2020, 5, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WheelLoopTest, AQuickTurnForwardAndBackMakesTwoSteps)
+{
+    // 31 March 2025 + 1 month is 30 April, and back is 30 March, whose grid starts a week
+    // earlier than that of 31 March.
+    state.anchor_date = ymd(2025, 3, 31);
+    form().build_cal();
+    builds_before = form().build_count();
+    post_wheel(form().Command1(30), toward_user);
+    post_wheel(form().Command1(30), away_from_user);
+
+    run_loop_until_idle();
+
+    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(describe(state.anchor_date), describe(ymd(2025, 3, 30)));
+    EXPECT_EQ(describe(state.grid_start), describe(ymd(2025, 2, 10)));
+}
+
+TEST_F(WheelLoopTest, RefusedStepsAtTheEndOfTheRangeLeaveTheLoopRunning)
+{
+    state.anchor_date = ymd(9999, 9, 15);
+    form().build_cal();
+    builds_before = form().build_count();
+    for (int i = 0; i < 3; ++i)
+        post_wheel(form().Command1(30), toward_user);
+    post_wheel(form().Command1(30), away_from_user);
+
+    run_loop_until_idle();
+
+    EXPECT_EQ(steps(), 2);  // October 9999, two refusals, back to September
+    EXPECT_EQ(describe(state.anchor_date), describe(ymd(9999, 9, 15)));
+}
+
+// ---------------------------------------------------------------------------------------
+// No step inside another rebuild.
+
+TEST_F(WheelLoopTest, ATurnDuringARebuildRunsAfterItNotInsideIt)
+{
+    bool in_click = false;
+    std::optional<int> builds_when_turned;
+    std::optional<int> builds_after_turn;
+    bool turned_inside_click = false;
+
+    post_action([&] {
+        // Delivered while the click's rebuild processes pending events.
+        post_action([&] {
+            turned_inside_click = in_click;
+            builds_when_turned = form().build_count();
+            QWheelEvent* turn = wheel_event(form().Command1(50), toward_user);
+            QCoreApplication::sendEvent(form().Command1(50), turn);
+            delete turn;
+            builds_after_turn = form().build_count();
+        });
+        in_click = true;
+        QTest::mouseClick(form().Command5(), Qt::LeftButton);
+        in_click = false;
+    });
+
+    run_loop_until_idle();
+
+    ASSERT_TRUE(builds_when_turned.has_value()) << "the turn was never made";
+    EXPECT_TRUE(turned_inside_click) << "the turn should arrive inside the click's rebuild";
+    EXPECT_EQ(*builds_when_turned, builds_before + 1);
+    EXPECT_EQ(builds_after_turn, builds_when_turned) << "the wheel step ran nested inside the rebuild";
+    EXPECT_EQ(steps(), 2) << "the turn was lost";
+    EXPECT_EQ(state.anchor_date, ymd(2019, 10, 1));
+}
+
+// ---------------------------------------------------------------------------------------
+// Entering and leaving the loop.
+
+TEST_F(WheelLoopTest, ClosingTheWindowEndsTheLoopAndLaterCallsReturnAtOnce)
+{
+    post_action([&] { form().close(); });
+    run_loop();
+    EXPECT_TRUE(state.quitting);
+    EXPECT_TRUE(state.wheel_running);
+    EXPECT_FALSE(form().isVisible());
+
+    run_loop();  // returns at once
+    EXPECT_TRUE(state.wheel_running);
+
+    // Even were the quitting flag cleared, the loop that has run is not entered again.
+    state.quitting = false;
+    run_loop();
+    EXPECT_TRUE(state.wheel_running);
+}
+
+TEST_F(WheelLoopTest, ACallWhileTheLoopRunsReturnsAtOnceAndCollectsNothingTwice)
+{
+    bool inner_returned = false;
+    post_action([&] {
+        wheel_loop(state, *windows);
+        inner_returned = true;
+    });
+    post_wheel(form().Command1(10), away_from_user);
+
+    run_loop_until_idle();
+
+    EXPECT_TRUE(inner_returned);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(state.anchor_date, ymd(2019, 7, 1));
+}
+
+TEST_F(WheelLoopTest, EventsOtherThanTheWheelStillRunInOrderWithTheTurns)
+{
+    bool clicked = false;
+    post_action([&] {
+        QTest::mouseClick(form().Command2(), Qt::LeftButton);
+        clicked = true;
+    });
+    post_wheel(form().Command1(0), toward_user);
+
+    run_loop_until_idle();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(state.anchor_date, ymd(2020, 9, 1));
+}
+
+}  // namespace
+}  // namespace tolve::testing
