@@ -1,0 +1,496 @@
+// The note dialog: its two looks, storing and removing a note, Escape, the length limit,
+// and keeping to its own day while the main window changes the marks or the months.
+#include "note_test_support.h"
+
+#include "core/texts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <ostream>
+
+namespace tolve::testing {
+namespace {
+
+constexpr int day_cell = 20;  // Sunday 4 August 2019
+
+class Form2Test : public NoteWindowTest {
+protected:
+    static Date day() { return ymd(2019, 8, 4); }
+
+    // Opens the dialog the way the user does and waits until it has filled itself in.
+    Form2& open(Press how, int cell = day_cell)
+    {
+        press(how, cell);
+        return active_dialog();
+    }
+
+    // Replaces the box's text by typing, lines joined with Enter.
+    void type_note(Form2& d, const QStringList& lines)
+    {
+        QTest::keyClick(d.Text1(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(d.Text1(), Qt::Key_Delete);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(d.Text1(), Qt::Key_Return);
+            // Qt Test types ASCII only; other text arrives whole, as an input method commits it.
+            const QString& line = lines[i];
+            if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 128; }))
+                QTest::keyClicks(d.Text1(), line);
+            else
+                d.Text1()->insertPlainText(line);
+        }
+    }
+
+    QString tip(int cell) { return form().Command1(cell)->toolTip(); }
+};
+
+TEST_F(Form2Test, IsASmallFixedWindowWithoutTitleBarButtons)
+{
+    shown_form();
+    Form2& d = open(Press::right);
+    EXPECT_EQ(d.size(), QSize(299, 92));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    const Qt::WindowFlags flags = d.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);  // only the hints asked for are shown
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    for (const auto hint : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                            Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(flags & hint) << hint;
+    EXPECT_FALSE(d.isModal());
+    EXPECT_EQ(d.Text1()->geometry(), QRect(8, 8, 281, 45));
+    EXPECT_EQ(d.Command1()->geometry(), QRect(8, 60, 113, 25));
+    EXPECT_EQ(d.Command2()->geometry(), QRect(177, 60, 113, 25));
+    EXPECT_TRUE(d.Command1()->font().bold());
+    EXPECT_DOUBLE_EQ(d.Command1()->font().pointSizeF(), 9.75);
+    EXPECT_EQ(d.Text1()->font().pointSize(), 12);
+    EXPECT_FALSE(d.Command1()->isDefault());
+    EXPECT_FALSE(d.Command1()->autoDefault());
+    EXPECT_FALSE(d.Command2()->autoDefault());
+}
+
+TEST_F(Form2Test, IsCentredFirstAndThenKeepsWhereItWasMoved)
+{
+    shown_form();
+    Form2& d = open(Press::right);
+    const QPoint centre = d.screen()->availableGeometry().center();
+    EXPECT_LE((d.frameGeometry().center() - centre).manhattanLength(), 2);
+
+    d.move(40, 50);
+    QTest::keyClick(d.Text1(), Qt::Key_Escape);
+    ASSERT_FALSE(d.isVisible());
+    open(Press::right, day_cell + 1);
+    EXPECT_EQ(d.pos(), QPoint(40, 50));
+}
+
+struct LookCase {
+    const char* name;
+    Press press;
+    const char* note;
+    const char* left;
+    const char* right;
+    QColor window;
+    QColor box;
+    bool bold;
+    bool framed;
+    bool enabled;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form2Look : public Form2Test, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(Form2Look, FollowsTheMode)
+{
+    const LookCase& c = GetParam();
+    add_mark(day(), 2, c.note);
+    shown_form();
+    Form2& d = open(c.press);
+
+    EXPECT_EQ(d.Text1()->toPlainText(), QString::fromUtf8(c.note));
+    EXPECT_EQ(d.Command1()->text(), QString::fromLatin1(c.left));
+    EXPECT_EQ(d.Command2()->text(), QString::fromLatin1(c.right));
+    EXPECT_EQ(d.Text1()->font().bold(), c.bold);
+    EXPECT_EQ(d.Text1()->frameShape(), c.framed ? QFrame::Box : QFrame::NoFrame);
+    EXPECT_EQ(d.Text1()->isEnabled(), c.enabled);
+    EXPECT_EQ(d.Text1()->hasFocus(), c.enabled);
+    EXPECT_EQ(d.Text1()->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(d.Text1()->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    // A selection stays visible when the box loses the focus.
+    EXPECT_EQ(d.Text1()->palette().color(QPalette::Inactive, QPalette::Highlight),
+              d.Text1()->palette().color(QPalette::Active, QPalette::Highlight));
+
+    // The colours as painted, whatever the desktop theme.
+    const QImage window = d.grab().toImage();
+    EXPECT_EQ(window.pixelColor(3, 88), c.window);
+    const QImage box = d.Text1()->grab().toImage();
+    EXPECT_EQ(box.pixelColor(box.width() - 4, box.height() - 4), c.box);
+
+    EXPECT_EQ(d.Command1()->accessibleName(), QString::fromLatin1(c.left));
+    EXPECT_EQ(d.Command2()->accessibleName(), QString::fromLatin1(c.right));
+    EXPECT_EQ(d.Text1()->accessibleName(), QStringLiteral("Note of Sunday 4 August 2019"));
+}
+
+const QColor silver_grey{192, 192, 192};
+const QColor light_blue{192, 192, 255};
+const QColor white{255, 255, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Form2Look,
+    ::testing::Values(
+        LookCase{"EditWithoutNote", Press::right, "", "Save Note", "Clear Date", silver_grey, light_blue, false, true, true},
+        LookCase{"EditWithNote", Press::right, "Dentist 10:30", "OK", "Clear Date", silver_grey, light_blue, false, true, true},
+        LookCase{"View", Press::left, "Dentist 10:30", "OK", "Remove Note", white, white, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form2Test, TheEditCaptionIsChosenOnceAndTypingKeepsIt)
+{
+    shown_form();
+    Form2& d = open(Press::right);
+    QTest::keyClicks(d.Text1(), "x");
+    EXPECT_EQ(d.Command1()->text(), QStringLiteral("Save Note"));
+}
+
+struct StoreCase {
+    const char* name;
+    QStringList typed;  // lines, joined with Enter
+    const char* stored;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form2Store : public Form2Test, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(Form2Store, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
+{
+    const StoreCase& c = GetParam();
+    add_mark(day(), 3, "old note");
+    Form1& f = shown_form();
+    Form2& d = open(Press::right);
+    const int builds = f.build_count();
+
+    type_note(d, c.typed);
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+
+    EXPECT_EQ(mark_of(day()), (DayMark{3, c.stored}));
+    EXPECT_EQ(f.build_count(), builds);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(tip(day_cell), QString::fromUtf8(c.stored));
+    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::kind3);
+    const std::string spoken = std::string("Sunday 4 August 2019, mark 3") + (*c.stored ? ", note " : "");
+    EXPECT_TRUE(f.Command1(day_cell)->accessibleName().startsWith(QString::fromStdString(spoken)))
+        << f.Command1(day_cell)->accessibleName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, Form2Store,
+    ::testing::Values(StoreCase{"Plain", {"Dentist 10:30"}, "Dentist 10:30"},
+                      StoreCase{"SpacesAtBothEnds", {"   Dentist 10:30  "}, "Dentist 10:30"},
+                      StoreCase{"SpacesAlone", {"     "}, ""},
+                      StoreCase{"Empty", {}, ""},
+                      StoreCase{"TwoLines", {" Dentist", "10:30 "}, "Dentist\r\n10:30"},
+                      StoreCase{"LineBreakAtTheEndStays", {"Dentist", ""}, "Dentist\r\n"},
+                      StoreCase{"Umlauts", {"M\u00fcller"}, "M\xC3\xBCller"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form2Test, EnterBreaksTheLineAndPressesNoButton)
+{
+    shown_form();
+    Form2& d = open(Press::right);
+    QTest::keyClicks(d.Text1(), "a");
+    QTest::keyClick(d.Text1(), Qt::Key_Return);
+    QTest::keyClick(d.Text1(), Qt::Key_Enter);
+    QTest::keyClicks(d.Text1(), "b");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Text1()->toPlainText(), QStringLiteral("a\n\nb"));
+    EXPECT_EQ(mark_of(day()), (DayMark{1, ""}));
+}
+
+TEST_F(Form2Test, OkInViewModeStoresNothingAndCloses)
+{
+    add_mark(day(), 2, "Dentist 10:30");
+    Form1& f = shown_form();
+    Form2& d = open(Press::left);
+    d.Text1()->setPlainText(QStringLiteral("changed"));
+    const int builds = f.build_count();
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(mark_of(day()), (DayMark{2, "Dentist 10:30"}));
+    EXPECT_EQ(f.build_count(), builds);
+}
+
+class Form2Remove : public Form2Test, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(Form2Remove, TheRightButtonUnmarksTheDayCompletely)
+{
+    const Date before = date_of_cell(30);
+    const Date after = date_of_cell(31);
+    add_mark(before, 1);
+    add_mark(day(), 2, "Dentist 10:30");
+    add_mark(after, 3, "later");
+    Form1& f = shown_form();
+    Form2& d = open(GetParam());
+    EXPECT_EQ(d.Command2()->text(), GetParam() == Press::right ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
+    const int builds = f.build_count();
+
+    QTest::mouseClick(d.Command2(), Qt::LeftButton);
+
+    EXPECT_EQ(mark_of(day()), DayMark{});
+    EXPECT_EQ(slot_of(before), 0);
+    EXPECT_EQ(slot_of(after), 1);
+    EXPECT_EQ(mark_of(after), (DayMark{3, "later"}));
+    EXPECT_EQ(f.build_count(), builds + 1);
+    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::none);
+    EXPECT_EQ(tip(day_cell), QString());
+    EXPECT_FALSE(d.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Form2Remove, ::testing::Values(Press::right, Press::left),
+                         [](const auto& info) { return std::string(info.param == Press::right ? "ClearDate" : "RemoveNote"); });
+
+class Form2Escape : public Form2Test, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(Form2Escape, ClosesStoringNothingWhereverTheFocusIs)
+{
+    add_mark(day(), 2, "Dentist 10:30");
+    shown_form();
+    for (const int control : {0, 1, 2}) {
+        SCOPED_TRACE(control);
+        Form2& d = open(GetParam());
+        if (d.Text1()->isEnabled())
+            type_note(d, {"something else"});
+        QWidget* target = control == 0 ? static_cast<QWidget*>(d.Text1())
+                          : control == 1 ? static_cast<QWidget*>(d.Command1())
+                                         : static_cast<QWidget*>(d.Command2());
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(mark_of(day()), (DayMark{2, "Dentist 10:30"}));
+        EXPECT_EQ(tip(day_cell), QStringLiteral("Dentist 10:30"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Form2Escape, ::testing::Values(Press::right, Press::left),
+                         [](const auto& info) { return std::string(info.param == Press::right ? "Edit" : "View"); });
+
+// Characters as the user sees them: each entry is one.
+const QString e_acute = QStringLiteral("e\u0301");
+const QString thumbs_up = QString::fromUtf8("\xF0\x9F\x91\x8D");
+const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xAE");
+
+TEST_F(Form2Test, TypingStopsAtTwoHundredCharacters)
+{
+    shown_form();
+    Form2& d = open(Press::right);
+    QTest::keyClicks(d.Text1(), QString(205, QChar('x')));
+    EXPECT_EQ(d.Text1()->toPlainText(), QString(200, QChar('x')));
+
+    // Typing into a full box leaves what is there.
+    d.Text1()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(d.Text1(), "yz");
+    EXPECT_EQ(d.Text1()->toPlainText(), QString(200, QChar('x')));
+}
+
+struct LimitCase {
+    const char* name;
+    int before;      // 'x' characters already typed
+    QString pasted;
+    QString kept;    // what of the pasted text stays
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form2Limit : public Form2Test, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(Form2Limit, PastingIsCutAtTwoHundredVisibleCharacters)
+{
+    const LimitCase& c = GetParam();
+    shown_form();
+    Form2& d = open(Press::right);
+    QTest::keyClicks(d.Text1(), QString(c.before, QChar('x')));
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(d.Text1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.Text1()->toPlainText(), QString(c.before, QChar('x')) + c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Form2Limit,
+    ::testing::Values(LimitCase{"LongPasteIsCut", 0, QString(300, QChar('p')), QString(200, QChar('p'))},
+                      LimitCase{"PasteFillsTheRest", 150, QString(80, QChar('p')), QString(50, QChar('p'))},
+                      LimitCase{"CombiningAccentCountsOnce", 199, e_acute + e_acute, e_acute},
+                      LimitCase{"EmojiCountsOnce", 198, thumbs_up + thumbs_up + thumbs_up, thumbs_up + thumbs_up},
+                      LimitCase{"FlagCountsOnce", 199, flag + QStringLiteral("x"), flag},
+                      LimitCase{"LineBreakCountsOnce", 198, QStringLiteral("\nab"), QStringLiteral("\na")},
+                      LimitCase{"FullBoxTakesNothing", 200, QStringLiteral("abc"), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form2Test, ALongerNoteFromTheTableShowsWhole)
+{
+    const std::string long_note(250, 'n');
+    add_mark(day(), 1, long_note);
+    shown_form();
+    Form2& d = open(Press::right);
+    EXPECT_EQ(d.Text1()->toPlainText().size(), 250);
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+    EXPECT_EQ(mark_of(day()).note, long_note);
+}
+
+// The dialog stays open while the user goes on working on the main window; whatever the
+// marks or the grid do meanwhile, it keeps to the day it was opened for.
+
+TEST_F(Form2Test, ADayCycledAwayIsMarkedAgainWithItsNoteAndNoOtherDayIsTouched)
+{
+    const Date later = date_of_cell(30);
+    add_mark(day(), 1);   // slot 0
+    add_mark(later, 2);   // slot 1, moves into slot 0
+    Form1& f = shown_form();
+    Form2& d = open(Press::right);
+    for (int i = 0; i < 3; ++i)
+        press(Press::left, day_cell);  // 2, 3, unmarked
+    ASSERT_EQ(mark_of(day()), DayMark{});
+    ASSERT_EQ(slot_of(later), 0);
+
+    // Coming back to the dialog refills it for its own day, not for the cell last pressed.
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" 4-Aug-2019"));
+    EXPECT_EQ(d.Text1()->toPlainText(), QString());
+
+    type_note(d, {"Dentist"});
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+    EXPECT_EQ(mark_of(day()), (DayMark{1, "Dentist"}));
+    EXPECT_EQ(mark_of(later), (DayMark{2, ""}));
+    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::kind1);
+    EXPECT_EQ(tip(day_cell), QStringLiteral("Dentist"));
+    EXPECT_EQ(invariant_violation(state.marks), "");
+}
+
+TEST_F(Form2Test, RemovingADayCycledAwayOnlyCloses)
+{
+    const Date later = date_of_cell(30);
+    add_mark(day(), 3);
+    add_mark(later, 2, "keep me");
+    Form1& f = shown_form();
+    Form2& d = open(Press::right);
+    press(Press::left, day_cell);  // kind 3: unmarked
+    const MarkTable before = state.marks;
+    const int builds = f.build_count();
+    QTest::mouseClick(d.Command2(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(state.marks, before);
+    EXPECT_EQ(f.build_count(), builds);
+}
+
+class Form2AfterEarlierRemoval : public Form2Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Form2AfterEarlierRemoval, ActsOnItsOwnDayInItsNewSlot)
+{
+    const bool store = GetParam();
+    const Date earlier = date_of_cell(10);
+    const Date later = date_of_cell(30);
+    add_mark(earlier, 3);            // slot 0, removed below
+    add_mark(day(), 1, "old");       // slot 1, moves to 0
+    add_mark(later, 2, "untouched");  // slot 2, moves to 1 where the dialog's slot was
+    shown_form();
+    Form2& d = open(Press::right);
+    press(Press::left, 10);
+    ASSERT_EQ(slot_of(day()), 0);
+    ASSERT_EQ(slot_of(later), 1);
+
+    if (store) {
+        type_note(d, {"new"});
+        QTest::mouseClick(d.Command1(), Qt::LeftButton);
+        EXPECT_EQ(mark_of(day()), (DayMark{1, "new"}));
+        EXPECT_EQ(tip(day_cell), QStringLiteral("new"));
+    } else {
+        QTest::mouseClick(d.Command2(), Qt::LeftButton);
+        EXPECT_EQ(mark_of(day()), DayMark{});
+    }
+    EXPECT_EQ(mark_of(later), (DayMark{2, "untouched"}));
+    EXPECT_EQ(tip(30), QStringLiteral("untouched"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Form2AfterEarlierRemoval, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Store" : "Remove"); });
+
+struct MoveCase {
+    const char* name;
+    int months_forward;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form2AfterGridMove : public Form2Test, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(Form2AfterGridMove, PutsTheTooltipOnlyWhereItsDayIsShown)
+{
+    add_mark(day(), 2);
+    Form1& f = shown_form();
+    Form2& d = open(Press::right);
+    for (int i = 0; i < GetParam().months_forward; ++i)
+        f.month_forward();
+    ASSERT_NE(date_of_cell(day_cell), day());
+    ASSERT_EQ(state.last_cell, day_cell);
+
+    type_note(d, {"Dentist"});
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+
+    EXPECT_EQ(mark_of(day()), (DayMark{2, "Dentist"}));
+    for (int k = 0; k < grid_cells; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(tip(k), date_of_cell(k) == day() ? QStringLiteral("Dentist") : QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Form2AfterGridMove,
+                         ::testing::Values(MoveCase{"DayStillInTheGrid", 1}, MoveCase{"DayOutOfTheGrid", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form2Test, ADayThatLostItsMarkOnAFullTableStoresNothing)
+{
+    add_mark(day(), 3);
+    fill_marks_to(max_marks - 1);
+    shown_form();
+    Form2& d = open(Press::right);
+    press(Press::left, day_cell);  // unmarked: 98 marks
+    press(Press::left, 40);        // 99
+    press(Press::left, 41);        // 100
+    ASSERT_EQ(mark_count(state.marks), max_marks);
+    const MarkTable full = state.marks;
+
+    type_note(d, {"Dentist"});
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("You have marked 100 days (max)"));
+    EXPECT_EQ(state.marks, full);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(Form2Test, AnotherDaysPressMovesTheDialogToThatDay)
+{
+    add_mark(date_of_cell(30), 1, "other");
+    shown_form();
+    Form2& d = open(Press::right);
+    EXPECT_EQ(d.day_key(), make_date_key(day()));
+    press(Press::left, 30);  // a day with a note shows it
+    QTRY_COMPARE(d.windowTitle(), QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs)));
+    EXPECT_EQ(d.day_key(), make_date_key(date_of_cell(30)));
+    EXPECT_EQ(d.Text1()->toPlainText(), QStringLiteral("other"));
+    EXPECT_FALSE(d.edit_mode());
+}
+
+}  // namespace
+}  // namespace tolve::testing
