@@ -198,7 +198,7 @@ void Form2::left_button()
             // The day lost its mark while the dialog was open; the note marks it again,
             // and the new picture needs a rebuild.
             if (!mark_day_again(note))
-                return;  // the table is full: the text stays in the box
+                return;  // the table is full: nothing is stored and the dialog stays open
             windows_.form1().build_cal();
         }
     }
