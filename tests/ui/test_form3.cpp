@@ -21,6 +21,13 @@
 namespace tolve::testing {
 namespace {
 
+// Waits for a real state like Qt Test's QTRY macros, but gives the answer to GoogleTest,
+// which never sees a failed QVERIFY.
+bool eventually(const std::function<bool()>& holds)
+{
+    return QTest::qWaitFor(holds, 5000);
+}
+
 void click_row(Form3& list, int row)
 {
     MarkedDatesList* list1 = list.List1();
@@ -117,7 +124,7 @@ TEST_F(Form3Test, WithoutMarksTheListIsEmptyAndOkHasTheFocus)
     Form3& f = open_list();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.List1()->count(), 0);
-    QTRY_VERIFY(f.Command1()->hasFocus());
+    EXPECT_TRUE(eventually([&] { return f.Command1()->hasFocus(); }));
 }
 
 TEST_F(Form3Test, RowsComeInDateOrderWithTheirNotes)
@@ -147,7 +154,7 @@ TEST_P(Form3ChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 {
     add_three_marks();
     Form3& f = open_list();
-    QTRY_VERIFY(f.List1()->hasFocus());
+    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
 
     GetParam().choose(f);
@@ -161,8 +168,8 @@ TEST_P(Form3ChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
     ASSERT_GE(cell, 0);
     EXPECT_EQ(state.grid_start + std::chrono::days{cell}, ymd(2020, 3, 14));
     EXPECT_EQ(QCursor::pos(), pointer_spot(form1, cell));
-    QTRY_VERIFY(form1.isActiveWindow());
-    QTRY_VERIFY(form1.Command1(cell)->hasFocus());
+    EXPECT_TRUE(eventually([&] { return form1.isActiveWindow(); }));
+    EXPECT_TRUE(eventually([&] { return form1.Command1(cell)->hasFocus(); }));
 
     // The refilled list marks the same row again, and that selection chose nothing new.
     EXPECT_EQ(f.List1()->count(), 3);
@@ -205,7 +212,7 @@ TEST_P(Form3NoChoiceTest, ChangesNothing)
         state.marks.mark_kinds[3] = 1;
     }
     Form3& f = open_list();
-    QTRY_VERIFY(f.List1()->hasFocus());
+    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
     const Date anchor = state.anchor_date;
     const int builds = form().build_count();
@@ -281,7 +288,7 @@ TEST_F(Form3Test, ClearAllAnsweredYesEmptiesTableGridAndList)
     }
     EXPECT_EQ(f.List1()->count(), 0);
     EXPECT_TRUE(f.isVisible());
-    QTRY_VERIFY(f.Command1()->hasFocus());
+    EXPECT_TRUE(eventually([&] { return f.Command1()->hasFocus(); }));
 }
 
 // --- Rebuilds while the window is on screen -------------------------------------------
@@ -305,7 +312,7 @@ TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
 {
     add_mark(ymd(2019, 8, 5), 1, "Dentist");
     Form3& f = open_list();
-    QTRY_VERIFY(f.List1()->hasFocus());
+    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
     // Changed behind the list's back; only a rebuild shows it. The note dialog stores it itself.
     if (GetParam() != Rebuild::note_stored)
@@ -349,7 +356,7 @@ TEST_F(Form3Test, OkHidesAndAHiddenListIsLeftAlone)
 {
     add_mark(ymd(2019, 8, 5), 1, "Dentist");
     Form3& f = open_list();
-    QTRY_VERIFY(f.List1()->hasFocus());
+    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
 
@@ -387,7 +394,7 @@ TEST_F(Form3Test, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
     const QPointer<Form3> closed(&f);
     f.close();
     EXPECT_EQ(windows->existing_form3(), nullptr);
-    QTRY_VERIFY(closed.isNull());
+    EXPECT_TRUE(eventually([&] { return closed.isNull(); }));
 
     form().move(40, 30);
     form().build_cal();
@@ -402,7 +409,7 @@ TEST_F(Form3Test, MainWindowCloseUnloadsIt)
     const QPointer<Form3> list(&open_list());
     form().close();
     EXPECT_EQ(windows->existing_form3(), nullptr);
-    QTRY_VERIFY(list.isNull());
+    EXPECT_TRUE(eventually([&] { return list.isNull(); }));
 }
 
 }  // namespace
