@@ -13,6 +13,7 @@ import argparse
 import ctypes
 import glob
 import os
+import pwd
 import select
 import shutil
 import signal
@@ -488,16 +489,30 @@ def faketime_library():
 
 
 class App:
-    """A program copied into a fresh folder of its own and started from another directory."""
+    """A program copied into a fresh folder of its own and started from another directory.
+
+    With copy=False the program runs where it is (an installed one) and its folder is never
+    removed; with user= it runs as that account, in that account's home unless home= says else."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
-                 env=None, args=(), home=None):
+                 env=None, args=(), home=None, copy=True, user=None):
         self.name = os.path.basename(binary)
-        self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
-        self.exe = os.path.join(self.folder, self.name)
-        shutil.copy2(binary, self.exe)
+        self._copied = copy
+        if copy:
+            self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
+            self.exe = os.path.join(self.folder, self.name)
+            shutil.copy2(binary, self.exe)
+        else:
+            check(not files, "files= needs a copied program: an installed one's folder is not ours")
+            self.exe = os.path.abspath(binary)
+            self.folder = os.path.dirname(self.exe)
         for relative, content in (files or {}).items():
             self.write_file(relative, content)
+        account = None
+        if user is not None:
+            account = pwd.getpwnam(user)
+            if home is None:
+                home = account.pw_dir
         # Working directory and home apart from the program's folder: files the program keeps
         # beside itself must not land in the current directory. A given home is kept (and with it
         # caches such as fontconfig's), a fresh one is removed with the folder.
@@ -505,6 +520,8 @@ class App:
         self.home = tempfile.mkdtemp(prefix=f"{self.name}-e2e-home-") if home is None else home
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, 0o700, exist_ok=True)
+        if account is not None:
+            os.chown(runtime, account.pw_uid, account.pw_gid)
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.home,
@@ -525,9 +542,14 @@ class App:
         environment.update(env or {})
         self._log = tempfile.TemporaryFile()
         self.started = time.monotonic()
+        identity = {}
+        if account is not None:
+            environment.update({"USER": user, "LOGNAME": user})
+            identity = {"user": account.pw_uid, "group": account.pw_gid, "extra_groups": []}
         self.proc = subprocess.Popen([self.exe, *args], cwd=self.home, env=environment,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
-                                     stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+                                     stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
+                                     **identity)
         self.pid = self.proc.pid
 
     def path(self, relative):
@@ -577,7 +599,8 @@ class App:
             self.proc.wait()
         self._log.close()
         if not keep_files:
-            shutil.rmtree(self.folder, ignore_errors=True)
+            if self._copied:
+                shutil.rmtree(self.folder, ignore_errors=True)
             if self._own_home:
                 shutil.rmtree(self.home, ignore_errors=True)
 
@@ -589,10 +612,11 @@ class App:
 class Session:
     """An X server, a connection to it, and the programs started on it."""
 
-    def __init__(self, binary=None):
+    def __init__(self, binary=None, screen_size=SCREEN_SIZE):
         self.binary = binary
         self.apps = []
-        self.xvfb = Xvfb()
+        self.artifacts = "."  # where a scenario leaves files worth keeping, such as screenshots
+        self.xvfb = Xvfb(screen_size)
         try:
             self.screen = Screen(self.xvfb.name)
         except BaseException:
@@ -634,8 +658,9 @@ def _on_alarm(signum, frame):
     raise Timeout("the scenario as a whole took too long")
 
 
-def run(scenario, description=None):
-    """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]`."""
+def run(scenario, description=None, screen_size=SCREEN_SIZE):
+    """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]`.
+    A larger screen_size leaves room for windows drawn at a scale factor above 1."""
     parser = argparse.ArgumentParser(description=description or scenario.__doc__)
     parser.add_argument("program", help="the built program to test")
     parser.add_argument("--artifacts", default=".",
@@ -651,7 +676,8 @@ def run(scenario, description=None):
     session = None
     failed = True
     try:
-        session = Session(os.path.abspath(options.program))
+        session = Session(os.path.abspath(options.program), screen_size)
+        session.artifacts = options.artifacts
         scenario(session)
         signal.setitimer(signal.ITIMER_REAL, 0)
         failed = False

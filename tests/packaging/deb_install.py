@@ -1,0 +1,186 @@
+#!/usr/bin/python3
+"""The .deb on this machine: it installs with its dependencies, the installed calendar runs for an
+unprivileged user who marks a day with the mouse, the mark is kept in that user's own data folder
+(the program's folder is not theirs to write), and removing the package leaves none of its files.
+
+Needs root (it installs and removes the package and creates the account tolve-ci); run it through
+`ctest -C Deb -L deb`, which builds the package first.
+"""
+
+import argparse
+import os
+import pwd
+import signal
+import subprocess
+import sys
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import harness  # noqa: E402
+from harness import check  # noqa: E402
+
+USER = "tolve-ci"
+BINARY = "/usr/bin/tolve"
+APP_ID = "org.tolve.Tolve"
+# Files a desktop needs to offer the calendar; each must come and go with the package.
+DESKTOP_FILES = (
+    BINARY,
+    f"/usr/share/applications/{APP_ID}.desktop",
+    f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+    f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+)
+
+TODAY = "2019-08-01 09:00:00"
+# With today 1 August 2019 the grid starts on Monday 15 July; cell 18 is Friday 2 August.
+DAY_CELL, DAY_KEY = 18, "20190802"
+COLUMN_LEFT = (32, 104, 176, 248, 320, 394, 466)
+PANEL_OF_KIND_1 = (161, 176, 121)
+
+APT_ENV = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+
+
+def run(*command, **options):
+    result = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, **options)
+    return result.returncode, result.stdout
+
+
+def must(*command, **options):
+    status, output = run(*command, **options)
+    check(status == 0, f"{' '.join(command)} failed with status {status}:\n{output}")
+    return output
+
+
+def installed(package):
+    status, output = run("dpkg-query", "-W", "-f=${Status}", package)
+    return status == 0 and output.strip() == "install ok installed"
+
+
+def package_files(deb):
+    """The regular files and links the package puts on the machine."""
+    files = []
+    for line in must("dpkg-deb", "--contents", deb).splitlines():
+        fields = line.split()
+        if fields and not fields[0].startswith("d"):
+            files.append(fields[5].lstrip("."))  # ./usr/bin/tolve -> /usr/bin/tolve
+    return files
+
+
+def unprivileged_account():
+    try:
+        return pwd.getpwnam(USER)
+    except KeyError:
+        must("useradd", "--create-home", "--user-group", "--shell", "/usr/sbin/nologin", USER)
+        return pwd.getpwnam(USER)
+
+
+def mark_files_under(folder):
+    found = []
+    for root, _, names in os.walk(folder):
+        found.extend(os.path.join(root, name) for name in names if name == "tolve.ini")
+    return found
+
+
+def cell_centre(k):
+    return COLUMN_LEFT[k % 7] + 36, 56 + 40 * (k // 7) + 20
+
+
+def mark_a_day_as(account, session):
+    """Starts the installed calendar as the account, marks DAY_CELL with a left click and
+    closes it from the title bar; returns nothing, fails on any step."""
+    app = session.start(BINARY, copy=False, user=account.pw_name, date=TODAY)
+    window = session.screen.wait_for_window("  Tolve", app=app)
+    window.focus()
+    window.idle()
+    window.click(*cell_centre(DAY_CELL))
+    window.idle()
+    # A day marked kind 1 shows its picture; the panel's colour near its left edge is clear of
+    # the day number.
+    left, top = COLUMN_LEFT[DAY_CELL % 7], 56 + 40 * (DAY_CELL // 7)
+    harness.wait_until(lambda: window.screenshot().pixel(left + 9, top + 20) == PANEL_OF_KIND_1,
+                       harness.DEFAULT_TIMEOUT, f"the picture of a kind 1 mark on cell {DAY_CELL}")
+    window.request_close()
+    status = app.wait_exit()
+    check(status == 0, f"tolve ended with status {status} after a close request\n{app.output()}")
+
+
+def test(deb, artifacts):
+    check(os.geteuid() == 0, "installing the package needs root")
+    check(os.path.isfile(deb), f"no package at {deb}")
+    package = must("dpkg-deb", "--field", deb, "Package").strip()
+    files = package_files(deb)
+    for path in DESKTOP_FILES:
+        check(path in files, f"the package does not hold {path}; it holds {files}")
+
+    must("apt-get", "install", "-y", "-q", os.path.abspath(deb), env=APT_ENV)
+    session = None
+    try:
+        check(installed(package), f"{package} is not installed after apt-get install")
+        missing = [path for path in DESKTOP_FILES if not os.path.exists(path)]
+        check(not missing, f"installed, yet missing: {missing}")
+
+        account = unprivileged_account()
+        check(account.pw_uid != 0, f"{USER} is root")
+        for stale in mark_files_under(account.pw_dir):
+            os.remove(stale)
+        # What the test relies on: the program's own folder is closed to the user.
+        status, _ = run("setpriv", f"--reuid={account.pw_uid}", f"--regid={account.pw_gid}",
+                        "--clear-groups", "test", "-w", os.path.dirname(BINARY))
+        check(status != 0, f"{USER} may write {os.path.dirname(BINARY)}")
+
+        session = harness.Session()
+        try:
+            mark_a_day_as(account, session)
+        except BaseException:
+            stem = os.path.join(artifacts, "deb_install")
+            for path in session.save_failure(stem):
+                print(f"saved {os.path.abspath(path)}", file=sys.stderr)
+            raise
+
+        beside = os.path.join(os.path.dirname(BINARY), "tolve.ini")
+        check(not os.path.exists(beside), f"{beside} was written")
+        data_home = os.path.join(account.pw_dir, ".local", "share")
+        kept = mark_files_under(account.pw_dir)
+        check(len(kept) == 1 and kept[0].startswith(data_home + os.sep),
+              f"expected one mark file under {data_home}, found {kept}")
+        info = os.stat(kept[0])
+        check(info.st_uid == account.pw_uid, f"{kept[0]} belongs to uid {info.st_uid}")
+        with open(kept[0], "rb") as f:
+            content = f.read()
+        line = f"marked1={DAY_KEY} \r\n".encode()
+        check(line in content.splitlines(keepends=True),
+              f"{kept[0]} lacks the line {line!r}:\n{content!r}")
+        print(f"the mark is kept in {kept[0]}")
+    finally:
+        if session is not None:
+            session.close()
+        if installed(package):
+            must("apt-get", "remove", "-y", "-q", package, env=APT_ENV)
+
+    check(not installed(package), f"{package} is still installed after apt-get remove")
+    left = [path for path in files if os.path.lexists(path)]
+    check(not left, f"removing {package} left {left}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("deb", help="the package file to install")
+    parser.add_argument("--artifacts", default=".", help="where a failing run leaves its screenshot")
+    options = parser.parse_args()
+    # Every wait has its own timeout; this bounds the package tools as well, and still lets the
+    # package be removed on the way out.
+    def on_alarm(signum, frame):
+        raise harness.Timeout("the install test as a whole took too long")
+    signal.signal(signal.SIGALRM, on_alarm)
+    signal.alarm(240)
+    try:
+        test(options.deb, options.artifacts)
+    except BaseException:
+        traceback.print_exc()
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
