@@ -486,7 +486,8 @@ TEST_F(Form2Test, AnotherDaysPressMovesTheDialogToThatDay)
     Form2& d = open(Press::right);
     EXPECT_EQ(d.day_key(), make_date_key(day()));
     press(Press::left, 30);  // a day with a note shows it
-    QTRY_COMPARE(d.windowTitle(), QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs)));
+    const QString caption = QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.windowTitle() == caption; })) << d.windowTitle().toStdString();
     EXPECT_EQ(d.day_key(), make_date_key(date_of_cell(30)));
     EXPECT_EQ(d.Text1()->toPlainText(), QStringLiteral("other"));
     EXPECT_FALSE(d.edit_mode());
