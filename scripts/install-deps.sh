@@ -9,6 +9,7 @@ packages=(
   xvfb xdotool faketime x11-utils python3 python3-xlib imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  qt6-gtk-platformtheme
 )
 missing=()
 for p in "${packages[@]}"; do
