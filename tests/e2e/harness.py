@@ -542,14 +542,19 @@ class App:
         environment.update(env or {})
         self._log = tempfile.TemporaryFile()
         self.started = time.monotonic()
-        identity = {}
+        before_exec = _die_with_parent
         if account is not None:
             environment.update({"USER": user, "LOGNAME": user})
-            identity = {"user": account.pw_uid, "group": account.pw_gid, "extra_groups": []}
+
+            def before_exec():
+                # Changing the user clears the parent-death signal, so it is set afterwards.
+                os.setgroups([])
+                os.setgid(account.pw_gid)
+                os.setuid(account.pw_uid)
+                _die_with_parent()
         self.proc = subprocess.Popen([self.exe, *args], cwd=self.home, env=environment,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
-                                     stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
-                                     **identity)
+                                     stderr=subprocess.STDOUT, preexec_fn=before_exec)
         self.pid = self.proc.pid
 
     def path(self, relative):
