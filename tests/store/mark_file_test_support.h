@@ -1,0 +1,218 @@
+#pragma once
+// Folders, files and helper processes for the mark file tests.
+//
+// The tests run as root in CI, and root writes read-only files and enters any folder. Where
+// a test needs a folder or file the calendar may not touch, it runs the helper process as
+// the unprivileged user "nobody" (through setpriv); run by a normal user, the helper runs as
+// that user and the permission bits alone do the job.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolve::test {
+
+inline QByteArray read_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<" + file.errorString().toUtf8() + ">";
+    return file.readAll();
+}
+
+inline void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+inline mode_t mode_of(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode;
+}
+
+// Read-only in the calendar's sense: no write bit for anyone.
+inline bool read_only(const QString& path)
+{
+    return (mode_of(path) & 0222) == 0;
+}
+
+// The names in a folder, sorted, without "." and "..".
+inline QStringList names_in(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
+}
+
+inline QStringList names_in(const QString& dir, const QString& pattern)
+{
+    return QDir(dir).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Whether this process holds any file open below `dir`.
+inline bool holds_open_file_below(const QString& dir)
+{
+    const QString canonical = QDir(dir).canonicalPath();
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files)) {
+        const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
+        if (!target.isEmpty() && target.startsWith(canonical + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+// The user the helper runs as when the tests have root's powers.
+class OtherUser {
+public:
+    static bool tests_are_root() { return ::geteuid() == 0; }
+
+    // The program and arguments that run `helper` as the other user.
+    static std::pair<QString, QStringList> command(const QString& helper, const QStringList& args)
+    {
+        if (!tests_are_root())
+            return {helper, args};
+        return {QStringLiteral("setpriv"),
+                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=") + group_name(),
+                            QStringLiteral("--clear-groups"), helper} +
+                    args};
+    }
+
+    // A folder the other user owns and may write.
+    static void give(const QString& path, mode_t mode = 0755)
+    {
+        if (tests_are_root()) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody()->pw_uid, nobody()->pw_gid), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    }
+
+    // A folder the other user may enter and read but not write.
+    static void take_away(const QString& path)
+    {
+        if (tests_are_root()) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+        } else {
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0555), 0);
+        }
+    }
+
+    // A file the other user may not even read. Only root's tests can make one: a normal
+    // user's own file stays readable to its owner's helper after a chmod 0 only by luck.
+    static void hide(const QString& path)
+    {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+private:
+    static const passwd* nobody()
+    {
+        static const passwd* user = ::getpwnam("nobody");
+        return user;
+    }
+
+    static QString group_name()
+    {
+        const group* g = ::getgrgid(nobody()->pw_gid);
+        return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(nobody()->pw_gid);
+    }
+};
+
+// One run of the helper process; its lines are read as they come.
+class Helper {
+public:
+    Helper(const QStringList& args, bool as_other_user = false)
+    {
+        const QString helper = QStringLiteral(MARK_FILE_HELPER);
+        const auto [program, arguments] =
+            as_other_user ? OtherUser::command(helper, args) : std::pair{helper, args};
+        process_.setProgram(program);
+        process_.setArguments(arguments);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        started_ = process_.waitForStarted(10000);
+    }
+
+    ~Helper()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+
+    bool started() const { return started_; }
+    qint64 pid() const { return process_.processId(); }
+
+    // The next line it says, or "<none>" when it says nothing more within the time.
+    QString line(int timeout_ms = 10000)
+    {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(timeout_ms))
+                return QStringLiteral("<none>");
+        }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    // Lines up to and including one that starts with `last`.
+    QStringList lines_until(const QString& last)
+    {
+        QStringList lines;
+        for (;;) {
+            const QString next = line();
+            lines += next;
+            if (next.startsWith(last) || next == QStringLiteral("<none>"))
+                return lines;
+        }
+    }
+
+    void tell(const QByteArray& line)
+    {
+        process_.write(line + "\n");
+        process_.waitForBytesWritten(10000);
+    }
+
+    void close_input() { process_.closeWriteChannel(); }
+
+    int finish()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(30000))
+            return -1;
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+inline QStringList notices_in(const QStringList& lines)
+{
+    QStringList notices;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("notice ")))
+            notices += line.mid(7);
+    }
+    return notices;
+}
+
+}  // namespace tolve::test
