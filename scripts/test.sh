@@ -22,3 +22,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The end-to-end tests preload libfaketime into the program, which the sanitizers'
 # runtime does not allow; they run in the first build only.
 ctest --test-dir "$sanitized" --output-on-failure -j"$jobs" -LE 'e2e|packaging'
+
+# The .deb installed, run by an unprivileged user and removed again, from the first build.
+TOLVE_BUILD_DIR="$build" scripts/deb-check.sh
