@@ -1,0 +1,31 @@
+#pragma once
+// One running calendar per mark file. The copy that holds the file's lock listens on a
+// local socket named after the lock; a second copy started on the same marks asks it to
+// bring its window to the front and ends without touching the file.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace tolve {
+
+class Windows;
+
+class RunningCopy : public QObject {
+public:
+    RunningCopy(const QString& lock_path, Windows& windows);
+
+private:
+    void answer();
+
+    Windows& windows_;
+    QLocalServer* server_ = nullptr;
+};
+
+// For the second copy: brings the running copy's window to the front, or, when it does not
+// answer (another user's copy, an old one), tells the user that Tolve is already open with
+// the marks in `mark_file`.
+void show_running_copy(const QString& lock_path, const QString& mark_file);
+
+}  // namespace tolve

@@ -1,0 +1,45 @@
+#!/usr/bin/python3
+"""The end of the session saves the marks as the close box does: after SIGTERM, SIGHUP or SIGINT
+the calendar exits with status 0 and the mark file holds the marks it read, in the form the
+calendar writes, and the day marked with the mouse just before; it is read-only again."""
+
+import datetime
+import os
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import check  # noqa: E402
+from mark_file_support import MAIN_TITLE, PANEL, cell_of, cell_origin, panel_pixel, read, read_only  # noqa: E402
+
+# Written by hand: capitals, spaces around, a tab before the note, a line the reader skips.
+PREPARED = b"   MARKED3=20190820 Gym   \r\nmarked2=20190815\tDentist\nmarked4=20190101 skipped\r\n"
+CLICKED = datetime.date(2019, 8, 5)
+SAVED = b" \r\nmarked3=20190820 Gym\r\nmarked2=20190815 Dentist\r\nmarked1=20190805 \r\n"
+
+
+def run_until(session, signum):
+    app = session.start(files={"tolve.ini": PREPARED})
+    window = session.screen.wait_for_window(MAIN_TITLE, app=app)
+    window.focus()
+    left, top = cell_origin(cell_of(CLICKED))
+    window.click(left + 36, top + 20)
+    harness.wait_until(lambda: panel_pixel(window.screenshot(), CLICKED) == PANEL[1],
+                       harness.DEFAULT_TIMEOUT, f"the kind 1 picture on {CLICKED}")
+    app.send_signal(signum)
+    status = app.wait_exit()
+    name = signal.Signals(signum).name
+    check(status == 0, f"after {name} tolve ended with status {status}\n{app.output()}")
+    path = app.path("tolve.ini")
+    check(read(path) == SAVED, f"after {name} the mark file holds\n{read(path)!r}\nexpected\n{SAVED!r}")
+    check(read_only(path), f"after {name} the mark file is not read-only")
+
+
+def scenario(session):
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        run_until(session, signum)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run(scenario))
