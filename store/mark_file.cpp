@@ -134,14 +134,14 @@ QString unused_name_beside(const QString& path, const QString& kind)
     }
 }
 
-bool same_folder(const QString& a, const QString& b)
+bool same_file(const QString& a, const QString& b)
 {
-    auto folder = [](const QString& path) {
+    auto where = [](const QString& path) {
         const QFileInfo info(path);
         const QString canonical = info.canonicalFilePath();
         return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     };
-    return folder(a) == folder(b);
+    return where(a) == where(b);
 }
 
 }  // namespace
@@ -288,15 +288,11 @@ QStringList MarkFile::save_marks(const CalendarState& state)
                 process_pending_events();
                 return notices;
             }
-            notices += read_whole_
-                           ? QStringLiteral("The mark file\n%1\nwas changed by another program while "
-                                            "Tolve was open. That version is kept as\n%2\n\nTolve's "
-                                            "marks were saved in %3.")
-                                 .arg(native(path_), native(*kept), mark_file_name)
-                           : QStringLiteral("Tolve could not read all of the mark file\n%1\nwhen it "
-                                            "started. That file is kept as\n%2\n\nThe marks Tolve "
-                                            "showed were saved in %3.")
-                                 .arg(native(path_), native(*kept), mark_file_name);
+            notices += (read_whole_ ? QStringLiteral("The mark file\n%1\nwas changed by another program "
+                                                     "while Tolve was open. That version is kept as\n%2")
+                                    : QStringLiteral("Tolve could not read all of the mark file\n%1\n"
+                                                     "when it started. That file is kept as\n%2"))
+                           .arg(native(path_), native(*kept));
         }
     }
 
@@ -315,7 +311,7 @@ QStringList MarkFile::save_elsewhere(const QByteArray& text, const QString& fail
     QLockFile own_lock(own + QStringLiteral(".lock"));
     own_lock.setStaleLockTime(0);
     const bool own_free =
-        !same_folder(own, path_) && !entry_exists(own) && own_lock.tryLock(0);
+        !same_file(own, path_) && !entry_exists(own) && own_lock.tryLock(0);
     const QString target = own_free ? own : unused_name_beside(own, QStringLiteral("saved"));
 
     QString second_failure;

@@ -314,6 +314,28 @@ TEST_F(MarkFileTest, FileCreatedMeanwhileIsKeptAside)
     EXPECT_EQ(read_bytes(program_file()), header);
 }
 
+TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
+{
+    OtherUser::give(program_);
+    write_bytes(program_file(), two_marks);
+    OtherUser::give(program_file(), 0644);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(helper_args("session"), true);
+    ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
+    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
+    write_bytes(program_file(), edited);
+    OtherUser::take_away(program_);  // no room for a copy beside it
+    helper.tell("save");
+    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), edited);
+    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("could not be kept aside"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+}
+
 struct UntouchedCase {
     const char* name;
     std::function<void(const QString& file)> meanwhile;

@@ -1,0 +1,125 @@
+// The mark file in the running calendar: what start-up and the close tell the user in a box
+// titled "Tolve", and the second copy that brings the first one's window to the front.
+
+#include "app/mark_file_hooks.h"
+#include "app/single_copy.h"
+#include "store/mark_file.h"
+#include "tests/ui/window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+namespace tolve {
+namespace {
+
+class MarkFileHooksTest : public testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(temp_.isValid());
+        program_ = temp_.filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(program_));
+        state.app_dir = (program_ + QLatin1Char('/')).toStdString();
+        file_ = std::make_unique<MarkFile>(
+            MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
+        ASSERT_EQ(file_->claim(), MarkFileClaim::claimed);
+        hooks_ = mark_file_hooks(*file_, *windows);
+    }
+
+    void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir temp_;
+    QString program_;
+    std::unique_ptr<MarkFile> file_;
+    MarkFileHooks hooks_;
+};
+
+TEST_F(MarkFileHooksTest, AllWellSaysNothing)
+{
+    write(program_ + QStringLiteral("/tolve.ini"), " \r\nmarked1=20190801 a\r\n");
+    hooks_.load(state);
+    EXPECT_EQ(mark_count(state.marks), 1);
+    shown_form();
+    form().set_save_hook([this] { hooks_.save(state); });
+    form().close();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
+{
+    ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));
+    hooks_.load(state);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
+    EXPECT_EQ(messages[0].parent, nullptr);
+    EXPECT_FALSE(windows->form1_exists());
+    EXPECT_TRUE(messages[0].text.contains(program_ + QStringLiteral("/tolve.ini")));
+}
+
+TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
+{
+    hooks_.load(state);
+    add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+    shown_form();
+    form().set_save_hook([this] { hooks_.save(state); });
+    ASSERT_TRUE(QDir(program_).removeRecursively());
+    write(program_, "no longer a folder");
+
+    form().close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
+    EXPECT_EQ(messages[0].parent, &form());
+    const QString saved = temp_.filePath(QStringLiteral("user/tolve.ini"));
+    EXPECT_TRUE(messages[0].text.contains(saved)) << messages[0].text.toStdString();
+    QFile kept(saved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
+}
+
+// The second copy's question runs in a thread of its own, as it would in its own process,
+// while this one answers.
+void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
+{
+    std::atomic<bool> done = false;
+    std::thread second([&] {
+        show_running_copy(lock_path, mark_file);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    second.join();
+}
+
+TEST_F(MarkFileHooksTest, SecondCopyBringsTheWindowBack)
+{
+    RunningCopy running(file_->lock_path(), *windows);
+    shown_form();
+    form().showMinimized();
+    form().hide();
+    ask_from_another_thread(file_->lock_path(), file_->path());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_FALSE(form().isMinimized());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MarkFileHooksTest, SecondCopyWithNoOneToAnswerSaysTolveIsOpen)
+{
+    ask_from_another_thread(file_->lock_path(), file_->path());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("already open")));
+    EXPECT_TRUE(messages[0].text.contains(file_->path()));
+}
+
+}  // namespace
+}  // namespace tolve
