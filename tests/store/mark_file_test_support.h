@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -64,13 +65,13 @@ inline QStringList names_in(const QString& dir, const QString& pattern)
     return QDir(dir).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Whether this process holds any file open below `dir`.
-inline bool holds_open_file_below(const QString& dir)
+// Whether this process holds `path` open, or anything inside it when it is a folder.
+inline bool holds_open(const QString& path)
 {
-    const QString canonical = QDir(dir).canonicalPath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files)) {
         const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
-        if (!target.isEmpty() && target.startsWith(canonical + QLatin1Char('/')))
+        if (!target.isEmpty() && (target == canonical || target.startsWith(canonical + QLatin1Char('/'))))
             return true;
     }
     return false;

@@ -80,7 +80,7 @@ TEST_F(MarkFileTest, FirstRunCreatesTheFileWithTheHeaderAlone)
     EXPECT_EQ(mark_count(state.marks), 0);
     EXPECT_EQ(read_bytes(program_file()), header);
     EXPECT_FALSE(read_only(program_file())) << "a new file is not read-only until the first close";
-    EXPECT_FALSE(holds_open_file_below(program_));
+    EXPECT_FALSE(holds_open(program_file()));
 }
 
 TEST_F(MarkFileTest, CloseWritesTheTableReadOnlyAndLeavesNothingElse)
@@ -178,7 +178,10 @@ TEST_F(MarkFileTest, FolderInPlaceOfTheFileIsKeptAside)
 {
     ASSERT_TRUE(QDir().mkpath(program_file()));
     write_bytes(program_file() + QStringLiteral("/inside.txt"), "keep me");
-    const Run result = run([](CalendarState& state) { state.marks = table_of(the_two_marks); });
+    const Run result = run([&](CalendarState& state) {
+        EXPECT_FALSE(holds_open(program_file())) << "the file is closed after a failed read";
+        state.marks = table_of(the_two_marks);
+    });
     ASSERT_EQ(result.load_notices.size(), 1);
     EXPECT_TRUE(result.load_notices[0].contains(program_file())) << result.load_notices[0].toStdString();
     EXPECT_TRUE(result.load_notices[0].contains(QStringLiteral("tolve-not-read-")));
@@ -221,7 +224,7 @@ TEST_F(MarkFileTest, FileTooLargeToReadIsKeptAside)
         huge.write(two_marks);
         ASSERT_TRUE(huge.resize(largest_mark_file + 1));  // sparse: no disk space taken
     }
-    const Run result = run();
+    const Run result = run([&](CalendarState&) { EXPECT_FALSE(holds_open(program_file())); });
     ASSERT_EQ(result.load_notices.size(), 1);
     EXPECT_TRUE(result.load_notices[0].contains(QStringLiteral("larger than")));
     const QStringList kept = names_in(program_, QStringLiteral("tolve-not-read-*.ini"));
@@ -233,7 +236,8 @@ TEST_F(MarkFileTest, FileTooLargeToReadIsKeptAside)
 TEST_F(MarkFileTest, PipeInPlaceOfTheFileDoesNotHangTheStart)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(program_file()).constData(), 0644), 0);
-    const Run result = run();  // opening a pipe to read would wait for a writer for ever
+    // Opening a pipe to read would wait for a writer for ever.
+    const Run result = run([&](CalendarState&) { EXPECT_FALSE(holds_open(program_file())); });
     ASSERT_EQ(result.load_notices.size(), 1);
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-not-read-*.ini")).size(), 1u);
     EXPECT_EQ(read_bytes(program_file()), header);
