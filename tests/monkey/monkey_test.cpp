@@ -229,6 +229,18 @@ QWheelEvent* wheel_event(QWidget* target, int delta)
 // ---------------------------------------------------------------------------------------
 // One calendar, as start-up leaves it, with today fixed and the message boxes answered.
 
+// What a run reached, printed so that a change of the generator that stops reaching
+// something shows.
+struct Reach {
+    int most_marks = 0;
+    int limit_messages = 0;
+    int dialog_fill_ins = 0;
+    int notes_stored = 0;
+    int list_jumps = 0;
+    int cleared = 0;
+    int wheel_steps = 0;
+};
+
 class Calendar {
 public:
     explicit Calendar(Date start_today) : today_(start_today)
@@ -271,6 +283,8 @@ public:
 
     // Performs one action, lets the events it caused run, and checks the calendar.
     // Empty when everything holds, else what went wrong.
+    const Reach& reach() const { return reach_; }
+
     std::string act(const Action& x)
     {
         ++serial_;
@@ -283,6 +297,7 @@ public:
         std::string found = check(x, before);
         if (found.empty() && !problems_.empty())
             found = problems_;
+        tally(x, before);
         return found;
     }
 
@@ -315,6 +330,7 @@ private:
     {
         if (request.buttons == MessageButtons::yes_no)
             return clear_all_answer_;
+        ++reach_.limit_messages;
         // The limit message is only for a full table.
         if (mark_count(state_.marks) != max_marks)
             problems_ += "the limit message came with " + std::to_string(mark_count(state_.marks)) +
@@ -333,6 +349,7 @@ private:
         }
         fill_in_ = fill;
         typed_since_fill_in_ = false;
+        ++reach_.dialog_fill_ins;
     }
 
     void watch_dialog()
@@ -454,7 +471,9 @@ private:
 
         for (const int d : x.deltas)
             QCoreApplication::postEvent(target, wheel_event(target, d));
+        const int builds = f.build_count();
         run_wheel_loop_until_idle();
+        reach_.wheel_steps += f.build_count() - builds;
     }
 
     // Runs the calendar's loop over what has been posted and ends it once it has handled
@@ -566,7 +585,10 @@ private:
                 const QRect rect = list->visualItemRect(list->item(x.a));
                 if (!list->viewport()->rect().contains(rect.center()))
                     return;
+                const Date anchor = state_.anchor_date;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                if (state_.anchor_date != anchor)
+                    ++reach_.list_jumps;
             } else if (x.act == Act::list_key) {
                 QTest::keyClick(list, list_keys[x.a].key, list_keys[x.a].modifiers);
             } else if (x.act == Act::list_ok) {
@@ -593,6 +615,15 @@ private:
             f.check_today();  // what its timer does
             break;
         }
+    }
+
+    void tally(const Action& x, const MarkTable& before)
+    {
+        reach_.most_marks = std::max(reach_.most_marks, mark_count(state_.marks));
+        if (x.act == Act::note_left && state_.marks.mark_notes != before.mark_notes)
+            ++reach_.notes_stored;
+        if (x.act == Act::clear_all && x.b && mark_count(before) > 0)
+            ++reach_.cleared;
     }
 
     std::string check_grid()
@@ -743,6 +774,7 @@ private:
     MessageAnswer clear_all_answer_ = MessageAnswer::no;
     int clear_all_pressed_ = -1;
     std::string problems_;
+    Reach reach_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -766,7 +798,7 @@ public:
         CalendarState& state = calendar.state();
         const bool dialog = calendar.visible_dialog() != nullptr;
         const bool list = calendar.visible_list() != nullptr;
-        if (dialog && chance(45))
+        if (dialog && chance(60))
             return dialog_action();
         if (list && chance(30))
             return list_action();
@@ -855,7 +887,7 @@ private:
             x.act = Act::list_ok;
         } else if (roll <= 78) {
             x.act = Act::clear_all;
-            x.b = chance(30) ? 1 : 0;
+            x.b = chance(12) ? 1 : 0;  // rarely Yes, so that the table also fills up
         } else if (roll <= 86) {
             x.act = Act::list_close;
         } else {
@@ -955,35 +987,47 @@ std::string failure_kind(const std::string& failure)
     return failure.substr(0, cut);
 }
 
-// Delta debugging: drops ever smaller chunks of the list while the same failure still shows.
-std::vector<Action> shrink(Date start_today, std::vector<Action> actions, const std::string& kind,
-                           seconds budget)
+struct Shrunk {
+    std::vector<Action> actions;
+    int replays = 0;
+    bool finished = true;  // false when the time ran out first
+};
+
+// Delta debugging: drops chunks of the list, halving their size from half the list down
+// to single actions, and keeps every removal after which the same failure still shows.
+Shrunk shrink(Date start_today, std::vector<Action> actions, const std::string& kind, seconds budget)
 {
     const auto deadline = steady_clock::now() + budget;
-    std::size_t parts = 2;
-    while (actions.size() >= 2 && steady_clock::now() < deadline) {
-        const std::size_t chunk = (actions.size() + parts - 1) / parts;
-        bool removed = false;
-        for (std::size_t start = 0; start < actions.size() && steady_clock::now() < deadline; start += chunk) {
+    Shrunk result;
+    for (std::size_t chunk = std::max<std::size_t>(actions.size() / 2, 1); chunk >= 1; chunk /= 2) {
+        const std::size_t before_sweep = actions.size();
+        for (std::size_t start = 0; start < actions.size();) {
+            if (steady_clock::now() >= deadline) {
+                result.finished = false;
+                result.actions = std::move(actions);
+                return result;
+            }
+            const std::size_t end = std::min(start + chunk, actions.size());
             std::vector<Action> candidate(actions.begin(), actions.begin() + static_cast<long>(start));
-            candidate.insert(candidate.end(), actions.begin() + static_cast<long>(std::min(start + chunk, actions.size())),
-                             actions.end());
+            candidate.insert(candidate.end(), actions.begin() + static_cast<long>(end), actions.end());
+            ++result.replays;
             const Outcome outcome = replay(start_today, candidate);
             if (!outcome.failure.empty() && failure_kind(outcome.failure) == kind) {
-                candidate.resize(outcome.at + 1);
+                candidate.resize(outcome.at + 1);  // what follows the failure is not needed
                 actions = std::move(candidate);
-                parts = std::max<std::size_t>(parts - 1, 2);
-                removed = true;
-                break;
+            } else {
+                start = end;
             }
         }
-        if (!removed) {
-            if (parts >= actions.size())
+        if (chunk == 1) {
+            // Single actions again, until a whole sweep removes none.
+            if (actions.size() == before_sweep)
                 break;
-            parts = std::min(actions.size(), parts * 2);
+            chunk = 2;
         }
     }
-    return actions;
+    result.actions = std::move(actions);
+    return result;
 }
 
 std::string listing(const std::vector<Action>& actions)
@@ -1000,15 +1044,29 @@ std::vector<std::uint64_t> monkey_seeds()
 {
     if (const auto seed = env_number("TOLVE_MONKEY_SEED"))
         return {static_cast<std::uint64_t>(*seed)};
-    return {20190801, 1, 7, 424242};
+    return {20190801, 1, 7, 31, 99, 2024, 424242, 8675309};
 }
 
-class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {};
+QtMessageHandler qt_default_messages = nullptr;
+
+// The offscreen platform says so on every showing of the note dialog; nothing of ours.
+void quiet_messages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    qt_default_messages(type, context, message);
+}
+
+class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {
+protected:
+    void SetUp() override { qt_default_messages = qInstallMessageHandler(quiet_messages); }
+    void TearDown() override { qInstallMessageHandler(qt_default_messages); }
+};
 
 TEST_P(MonkeyTest, RandomActionsKeepTheCalendarSound)
 {
     const std::uint64_t seed = GetParam();
-    const long count = env_number("TOLVE_MONKEY_ACTIONS").value_or(5000);
+    const long count = env_number("TOLVE_MONKEY_ACTIONS").value_or(2500);
     const seconds shrink_budget{env_number("TOLVE_MONKEY_SHRINK_SECONDS").value_or(150)};
 
     Generator generator(seed);
@@ -1016,27 +1074,34 @@ TEST_P(MonkeyTest, RandomActionsKeepTheCalendarSound)
     std::vector<Action> actions;
     std::string failure;
     const auto began = steady_clock::now();
+    Reach reach;
     {
         Calendar calendar(start);
         for (long i = 0; i < count && failure.empty(); ++i) {
             actions.push_back(generator.next(calendar));
             failure = calendar.act(actions.back());
         }
+        reach = calendar.reach();
     }
     const double took = duration<double>(steady_clock::now() - began).count();
     std::cout << "seed " << seed << ": " << actions.size() << " actions from " << describe(start) << " in " << took
-              << " s\n";
+              << " s; reached " << reach.most_marks << " marks, " << reach.limit_messages << " limit messages, "
+              << reach.dialog_fill_ins << " note dialog fill-ins, " << reach.notes_stored << " notes stored, "
+              << reach.list_jumps << " list jumps, " << reach.cleared << " Clear Alls, " << reach.wheel_steps
+              << " wheel steps\n";
     if (failure.empty())
         return;
 
     std::cout << "seed " << seed << " failed at action " << actions.size() << ": " << failure
               << "\nshrinking the action list..." << std::endl;
-    const std::vector<Action> shrunk = shrink(start, actions, failure_kind(failure), shrink_budget);
-    const Outcome confirmed = replay(start, shrunk);
+    const Shrunk shrunk = shrink(start, actions, failure_kind(failure), shrink_budget);
+    const Outcome confirmed = replay(start, shrunk.actions);
     ADD_FAILURE() << "TOLVE_MONKEY_SEED=" << seed << " fails after " << actions.size() << " actions: " << failure
-                  << "\nShortest action list found (" << shrunk.size() << " actions, today "
-                  << describe(start) << ", grid of today's month, no marks):\n"
-                  << listing(shrunk) << "which fails with: "
+                  << "\nShortest action list found (" << shrunk.actions.size() << " actions after "
+                  << shrunk.replays << " replays"
+                  << (shrunk.finished ? "" : "; time ran out, TOLVE_MONKEY_SHRINK_SECONDS gives more")
+                  << "), starting with today " << describe(start) << ", its month on the grid and no marks:\n"
+                  << listing(shrunk.actions) << "which fails with: "
                   << (confirmed.failure.empty() ? std::string("(passes when replayed)") : confirmed.failure);
 }
 
