@@ -320,10 +320,9 @@ double lenient_number(std::u32string_view text)
     }
 
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range)
         value = exponent_negative ? 0.0 : std::numeric_limits<double>::infinity();
-    static_cast<void>(end);
     return negative ? -value : value;
 }
 

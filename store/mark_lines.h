@@ -38,8 +38,9 @@ struct MarkFileReading {
     int accepted = 0;  // marks put into the table
 };
 
-// Fills the table's slots 0, 1, 2, ... from the file's lines; the table must be empty.
-// At most 100 marks are taken, reading still going on to the end. A line is skipped when,
+// Fills the table's free slots, from the first one on, with the file's marks in file order
+// (start-up reads into an empty table). At most 100 marks are held, reading still going on
+// to the end. A line is skipped when,
 // after the spaces at its ends are removed, it is 15 characters or shorter, its key is not
 // a positive number, not a real date in the years 100 to 9999 or one read before, or its
 // head is none of marked1= .. marked3= (case ignored). Lines end at CR LF, CR or LF; the
