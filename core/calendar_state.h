@@ -3,7 +3,7 @@
 // built around, the keys of today and of the focused day, the flags that order the
 // event handlers, the month tables, the mark file's path and the MarkTable itself.
 // Every window holds a reference to the same record and reads and writes it directly.
-// Numbers use -1 for "none"; flags are bool (false where the design says 0).
+// Numbers use -1 for "none"; flags are bool, false for 0 and true for -1.
 
 #include "date_key.h"
 #include "mark_table.h"
