@@ -168,9 +168,10 @@ def scenario(session):
         k = (date - grid_start(date)).days
         left, cell_top = cell_origin(k)
         expected = (left + 20, cell_top + 30)
-        seen = harness.wait_until(lambda: window.pointer() == expected and window.pointer(), 2,
-                                  f"the pointer at {expected} after choosing {date}")
-        check(seen == expected, f"the pointer stands at {seen}")
+        # The jump moves the pointer before the program answers the pings of check_grid.
+        seen = window.pointer()
+        check(seen == expected, f"after choosing {date} (cell {k}) the pointer stands at {seen} "
+                                f"in the main window, expected {expected}")
         check(focused_cells(shot) == [k], f"after choosing {date} the focus ring is on the cells "
                                           f"{focused_cells(shot)}, expected only {k}")
         check(session.screen.d.get_input_focus().focus == window.xwin,
