@@ -90,6 +90,32 @@ def one_run(session, program, timeout, home):
         session.apps.remove(app)
 
 
+def measure(tolve, bare, runs, warmup=2, timeout=20, session=None):
+    """Alternating runs of both programs; returns the two Programs with their times and memory.
+
+    With a session given, the runs use its X server and leave it open."""
+    progs = programs(os.path.abspath(tolve), os.path.abspath(bare))
+    own_session = session is None
+    if own_session:
+        session = harness.Session()
+    # One home for every run, as for a user starting the program again: per-user caches
+    # (fontconfig's above all) are built by the warm-up runs, not on every measured start.
+    home = tempfile.mkdtemp(prefix="startup-bench-home-")
+    try:
+        for round_ in range(warmup + runs):
+            # Alternate which one goes first, so neither always finds the caches the other left.
+            for program in (progs if round_ % 2 == 0 else progs[::-1]):
+                elapsed, rss = one_run(session, program, timeout, home)
+                if round_ >= warmup:
+                    program.times.append(elapsed)
+                    program.rss.append(rss)
+    finally:
+        if own_session:
+            session.close()
+        shutil.rmtree(home, ignore_errors=True)
+    return progs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--tolve", required=True, help="the built tolve")
@@ -99,24 +125,7 @@ def main():
     parser.add_argument("--timeout", type=float, default=20, help="seconds one start may take")
     options = parser.parse_args()
 
-    progs = programs(os.path.abspath(options.tolve), os.path.abspath(options.bare))
-    session = harness.Session()
-    # One home for every run, as for a user starting the program again: per-user caches
-    # (fontconfig's above all) are built by the warm-up runs, not on every measured start.
-    home = tempfile.mkdtemp(prefix="startup-bench-home-")
-    try:
-        for round_ in range(options.warmup + options.runs):
-            # Alternate which one goes first, so neither always finds the caches the other left.
-            for program in (progs if round_ % 2 == 0 else progs[::-1]):
-                elapsed, rss = one_run(session, program, options.timeout, home)
-                if round_ >= options.warmup:
-                    program.times.append(elapsed)
-                    program.rss.append(rss)
-    finally:
-        session.close()
-        shutil.rmtree(home, ignore_errors=True)
-
-    tolve, bare = progs
+    tolve, bare = measure(options.tolve, options.bare, options.runs, options.warmup, options.timeout)
     rows = [
         ("time to painted window, median (ms)", lambda p: 1000 * statistics.median(p.times)),
         ("  fastest (ms)", lambda p: 1000 * min(p.times)),
@@ -125,8 +134,8 @@ def main():
     ]
     print(f"{options.runs} runs of each, alternating, one Xvfb, today's date")
     print(f"{'':40} {tolve.label:>10} {bare.label:>12} {'ratio':>7}")
-    for name, measure in rows:
-        a, b = measure(tolve), measure(bare)
+    for name, measure_ in rows:
+        a, b = measure_(tolve), measure_(bare)
         print(f"{name:40} {a:10.1f} {b:12.1f} {a / b:7.2f}")
     return 0
 
