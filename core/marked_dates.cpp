@@ -32,15 +32,26 @@ std::optional<Date> jump_anchor(Date day)
     if (grid_fits_range(day))
         return day;
     // Only the first and last few months of the range are affected, so the nearest fitting
-    // anchor lies within a hundred days, towards the middle of the range.
+    // anchor lies within a hundred days, towards the middle of the range. The nearest one
+    // that fits may already have moved the grid past the day, so prefer the nearest whose
+    // grid still shows it; only days no grid in the range can show take the nearest fit.
     const std::chrono::days step{day < Date{std::chrono::year{5000} / 1 / 1} ? 1 : -1};
+    const auto shows_day = [day](Date anchor) {
+        const Date start = grid_start_for(anchor);
+        return start <= day && day < start + std::chrono::days{grid_cells};
+    };
+    std::optional<Date> nearest_fit;
     Date anchor = day;
     for (int i = 0; i < 100; ++i) {
         anchor += step;
-        if (grid_fits_range(anchor))
+        if (!grid_fits_range(anchor))
+            continue;
+        if (shows_day(anchor))
             return anchor;
+        if (!nearest_fit)
+            nearest_fit = anchor;
     }
-    return std::nullopt;
+    return nearest_fit;
 }
 
 }  // namespace tolve

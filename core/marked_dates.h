@@ -22,7 +22,8 @@ std::string list_row_text(DateKey key, const std::string& note, const std::array
 
 // The anchor that shows this day: the day itself, or, when the grid around it would leave
 // the date range (January of the year 100, the last weeks of 9999), the nearest day whose
-// grid still fits. Nothing for a day outside the range.
+// grid still fits and shows it; for the few days that no grid inside the range can show,
+// the nearest day whose grid fits. Nothing for a day outside the range.
 std::optional<Date> jump_anchor(Date day);
 
 }  // namespace tolve

@@ -127,6 +127,31 @@ TEST(MarkedDatesAnchorAtTheRangeEdge, MovesTheGridAsNearAsTheRangeAllows)
     }
 }
 
+TEST(MarkedDatesAnchorAtTheRangeEdge, ShowsTheDayWheneverSomeGridInsideTheRangeCan)
+{
+    // 12 January of the year 100 is on the grid around 7 February, yet the nearest anchor
+    // that fits, 1 February, starts its grid on 18 January.
+    using std::chrono::days;
+    const auto shows = [](Date anchor, Date day) {
+        const Date start = grid_start_for(anchor);
+        return grid_fits_range(anchor) && start <= day && day < start + days{grid_cells};
+    };
+    for (const Date edge : {ymd(100, 1, 1), ymd(9999, 12, 31) - days{119}}) {
+        for (int i = 0; i < 120; ++i) {
+            const Date day = edge + days{i};
+            bool some_grid_shows = false;
+            for (int k = -120; k <= 120 && !some_grid_shows; ++k)
+                some_grid_shows = in_supported_range(day + days{k}) && shows(day + days{k}, day);
+            if (!some_grid_shows)
+                continue;
+            SCOPED_TRACE(test::iso_text(day));
+            const std::optional<Date> anchor = jump_anchor(day);
+            ASSERT_TRUE(anchor.has_value());
+            EXPECT_TRUE(shows(*anchor, day)) << "the grid around " << test::iso_text(*anchor);
+        }
+    }
+}
+
 TEST(MarkedDatesAnchorAtTheRangeEdge, NothingForADayOutsideTheRange)
 {
     EXPECT_FALSE(jump_anchor(ymd(99, 12, 31)).has_value());

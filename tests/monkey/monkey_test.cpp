@@ -9,6 +9,7 @@
 //   TOLVE_MONKEY_SEED=<n>             this seed alone (else a few fixed seeds)
 //   TOLVE_MONKEY_ACTIONS=<n>          actions per seed
 //   TOLVE_MONKEY_SHRINK_SECONDS=<n>   time allowed for shrinking a failure's action list
+//   TOLVE_MONKEY_TRACE=1              the calendar's state after each action of the shrunk list
 //
 // Wheel turns are posted to the window and stepped by the calendar's own wheel loop, run
 // until it is idle again; every other action is delivered directly, as Qt Test does.
@@ -24,6 +25,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
+#include "ui/note_limit.h"
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>
@@ -291,6 +293,7 @@ public:
         problems_.clear();
         press_key_.reset();
         expected_anchor_.reset();
+        jump_key_ = no_date_key;
         const MarkTable before = state_.marks;
         perform(x);
         settle();
@@ -585,10 +588,13 @@ private:
                 const QRect rect = list->visualItemRect(list->item(x.a));
                 if (!list->viewport()->rect().contains(rect.center()))
                     return;
-                const Date anchor = state_.anchor_date;
+                const DateKey key = state_.marks.mark_keys[l->list_order()[static_cast<std::size_t>(x.a)]];
+                const int builds = f.build_count();
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-                if (state_.anchor_date != anchor)
+                if (f.build_count() != builds && state_.focus_key == key) {
+                    jump_key_ = key;  // the list jumped to the row's day
                     ++reach_.list_jumps;
+                }
             } else if (x.act == Act::list_key) {
                 QTest::keyClick(list, list_keys[x.a].key, list_keys[x.a].modifiers);
             } else if (x.act == Act::list_ok) {
@@ -726,6 +732,24 @@ private:
     {
         if (const std::string broken = invariant_violation(state_.marks); !broken.empty())
             return "the marks break their rules: " + broken;
+        // Every note here came through the note dialog.
+        for (int s = 0; s < mark_count(state_.marks); ++s) {
+            const std::string& note = state_.marks.mark_notes[s];
+            if (trim_note_spaces(note) != note)
+                return "the note of slot " + std::to_string(s) + " keeps spaces at its ends: " +
+                       quoted(QString::fromStdString(note));
+            if (visible_character_count(QString::fromStdString(note)) > note_max_characters)
+                return "the note of slot " + std::to_string(s) + " is longer than the box allows: " +
+                       quoted(QString::fromStdString(note));
+        }
+        if (jump_key_ != no_date_key) {
+            const std::optional<Date> day = date_of_key(jump_key_);
+            const auto index = day ? (*day - state_.grid_start).count() : -1;
+            if (index < 0 || index >= grid_cells)
+                return "choosing the row of " + std::to_string(jump_key_) + " left its day off the grid";
+            if (form1().focusWidget() != form1().Command1(static_cast<int>(index)))
+                return "choosing the row of " + std::to_string(jump_key_) + " left the focus off its cell";
+        }
         if (std::string grid = check_grid(); !grid.empty())
             return "the grid: " + grid;
         if (std::string dialog = check_dialog(); !dialog.empty())
@@ -771,6 +795,7 @@ private:
     long serial_ = 0;
     std::optional<DateKey> press_key_;
     std::optional<Date> expected_anchor_;
+    DateKey jump_key_ = no_date_key;
     MessageAnswer clear_all_answer_ = MessageAnswer::no;
     int clear_all_pressed_ = -1;
     std::string problems_;
@@ -836,7 +861,8 @@ private:
             u"Dentist", u"10:30", u"x", u"Mum's birthday", u" ", u"   ", u"\n", u"\r\n", u"\r", u"\t",
             u"\u00e9", u"e\u0301", u"\u00df", u"\u65e5\u672c\u8a9e", u"\u05e9\u05dc\u05d5\u05dd",
             u"\U0001F600", u"\U0001F1F8\U0001F1EA", u"\U0001F469\u200D\U0001F4BB", u"\u00a0", u"\u3000",
-            u"marked1=20190801 x", u"\\", u"\\n", u"=", u"\u20ac", u"1", u"q"};
+            u"marked1=20190801 x", u"\\", u"\\n", u"=", u"\u20ac", u"1", u"q",
+            u"\u0085", u"\u2028", u"\u000c", u"\ufeff", u"\u00ff"};
         QString text;
         const int count = pick(0, 8);
         for (int i = 0; i < count; ++i)
@@ -969,11 +995,18 @@ struct Outcome {
     std::size_t at = 0;   // the failing action's index
 };
 
-Outcome replay(Date start_today, const std::vector<Action>& actions)
+Outcome replay(Date start_today, const std::vector<Action>& actions, bool trace = false)
 {
     Calendar calendar(start_today);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         std::string failure = calendar.act(actions[i]);
+        if (trace) {
+            const CalendarState& state = calendar.state();
+            std::cout << "  " << (i + 1) << ". " << describe(actions[i]) << "\n       anchor "
+                      << describe(state.anchor_date) << ", grid from " << describe(state.grid_start) << ", today "
+                      << describe(local_today()) << ", " << mark_count(state.marks) << " marks, focus cell "
+                      << state.focus_index << "\n";
+        }
         if (!failure.empty())
             return {std::move(failure), i};
     }
@@ -1095,7 +1128,8 @@ TEST_P(MonkeyTest, RandomActionsKeepTheCalendarSound)
     std::cout << "seed " << seed << " failed at action " << actions.size() << ": " << failure
               << "\nshrinking the action list..." << std::endl;
     const Shrunk shrunk = shrink(start, actions, failure_kind(failure), shrink_budget);
-    const Outcome confirmed = replay(start, shrunk.actions);
+    // TOLVE_MONKEY_TRACE=1 shows the calendar after each action of the shrunk list.
+    const Outcome confirmed = replay(start, shrunk.actions, env_number("TOLVE_MONKEY_TRACE").value_or(0) != 0);
     ADD_FAILURE() << "TOLVE_MONKEY_SEED=" << seed << " fails after " << actions.size() << " actions: " << failure
                   << "\nShortest action list found (" << shrunk.actions.size() << " actions after "
                   << shrunk.replays << " replays"
@@ -1104,6 +1138,70 @@ TEST_P(MonkeyTest, RandomActionsKeepTheCalendarSound)
                   << listing(shrunk.actions) << "which fails with: "
                   << (confirmed.failure.empty() ? std::string("(passes when replayed)") : confirmed.failure);
 }
+
+// ---------------------------------------------------------------------------------------
+// Action lists the monkey once shrank a failure to, replayed on a fresh calendar.
+
+Action press(int cell, int button = 0)
+{
+    Action x;
+    x.act = Act::cell_press;
+    x.a = cell;
+    x.b = button;
+    return x;
+}
+
+Action act(Act kind, int a = 0)
+{
+    Action x;
+    x.act = kind;
+    x.a = a;
+    return x;
+}
+
+Action today_becomes(Date day)
+{
+    Action x;
+    x.act = Act::today_moves;
+    x.days = static_cast<int>(day.time_since_epoch().count());
+    return x;
+}
+
+struct Recorded {
+    const char* name;
+    Date start_today;
+    std::vector<Action> actions;
+};
+
+void PrintTo(const Recorded& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class MonkeyRegression : public ::testing::TestWithParam<Recorded> {
+protected:
+    void SetUp() override { qt_default_messages = qInstallMessageHandler(quiet_messages); }
+    void TearDown() override { qInstallMessageHandler(qt_default_messages); }
+};
+
+TEST_P(MonkeyRegression, ReplaysSoundly)
+{
+    const Recorded& r = GetParam();
+    const Outcome outcome = replay(r.start_today, r.actions);
+    EXPECT_EQ(outcome.failure, "") << "at action " << outcome.at + 1 << ":\n" << listing(r.actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorded, MonkeyRegression,
+    ::testing::Values(
+        // Seed 2024: 12 January of the year 100 is on the grid from 11 January, but choosing
+        // its row moved the grid to start on 18 January, and the focus went elsewhere.
+        Recorded{"ARowOfJanuaryOfTheYear100JumpsToAGridShowingIt",
+                 ymd(2019, 8, 1),
+                 {act(Act::form1_button, 7), today_becomes(ymd(100, 2, 15)), act(Act::key, 10), press(24), press(7),
+                  press(9), press(34, 1), press(28, 2), press(25), press(19), press(16), act(Act::list_row, 7),
+                  press(1, 1), act(Act::list_row, 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(monkey_seeds()),
                          [](const auto& info) { return "seed_" + std::to_string(info.param); });
