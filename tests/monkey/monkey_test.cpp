@@ -297,7 +297,7 @@ public:
         const MarkTable before = state_.marks;
         perform(x);
         settle();
-        std::string found = check(x, before);
+        std::string found = check(before);
         if (found.empty() && !problems_.empty())
             found = problems_;
         tally(x, before);
@@ -728,7 +728,7 @@ private:
         return {};
     }
 
-    std::string check(const Action& x, const MarkTable& before)
+    std::string check(const MarkTable& before)
     {
         if (const std::string broken = invariant_violation(state_.marks); !broken.empty())
             return "the marks break their rules: " + broken;
@@ -781,7 +781,6 @@ private:
         if (clear_all_pressed_ == 0 && !(state_.marks == before))
             return "Clear All answered No changed the marks";
         clear_all_pressed_ = -1;
-        (void)x;
         return {};
     }
 
@@ -811,8 +810,8 @@ public:
 
     Date start_today()
     {
-        // The first seed keeps the calendar's usual test day; the others start anywhere
-        // in a few decades, month ends included.
+        // Half the seeds start on the calendar's usual test day, the others anywhere in a
+        // few decades, month ends included.
         if (rng_() % 2 == 0)
             return ymd(2019, 8, 1);
         return ymd(1990, 1, 1) + days{pick(0, 365 * 50)};
