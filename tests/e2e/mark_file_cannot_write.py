@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import BOX_TITLE, MAIN_TITLE, per_user_file, read, read_only  # noqa: E402
+from calendar_model import BOX_TITLE, MAIN_TITLE  # noqa: E402
+from mark_file_support import per_user_file, read, read_only  # noqa: E402
 
 PREPARED = b" \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n"
 

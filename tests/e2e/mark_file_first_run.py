@@ -9,7 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import HEADER, MAIN_TITLE, read, read_only  # noqa: E402
+from calendar_model import MAIN_TITLE  # noqa: E402
+from mark_file_support import HEADER, read, read_only  # noqa: E402
 
 
 def scenario(session):

@@ -10,7 +10,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import GRID_START, MAIN_TITLE, PANEL, cell_of, panel_pixel, read, read_only  # noqa: E402
+from calendar_model import CELLS, GRID_START, MAIN_TITLE, PANEL, cell_date, cell_of, panel_pixel  # noqa: E402
+from mark_file_support import read, read_only  # noqa: E402
 
 MARKS = [  # (date, kind, note) in slot order
     (datetime.date(2019, 8, 15), 2, "Dentist 10:30"),
@@ -33,14 +34,14 @@ def scenario(session):
     shot = window.idle()
 
     wrong = []
-    on_grid = {date: kind for date, kind, _ in MARKS if 0 <= (date - GRID_START).days < 91}
+    on_grid = {date: kind for date, kind, _ in MARKS if 0 <= (date - GRID_START).days < CELLS}
     check(len(on_grid) == 4, f"four of the marks lie on the grid, not {on_grid}")
     for date, kind in on_grid.items():
         seen = panel_pixel(shot, date)
         if seen != PANEL[kind]:
             wrong.append(f"{date} (cell {cell_of(date)}): {seen}, expected the kind {kind} panel {PANEL[kind]}")
     for offset in (2, 10, 30, 60):
-        date = GRID_START + datetime.timedelta(days=offset)
+        date = cell_date(offset)
         if date not in on_grid and panel_pixel(shot, date) in PANEL.values():
             wrong.append(f"{date} (cell {offset}) shows a picture but has no mark")
     check(not wrong, "the grid does not show the file's marks:\n  " + "\n  ".join(wrong))

@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
 from Xlib import X  # noqa: E402
-from mark_file_support import BOX_TITLE, MAIN_TITLE, read, read_only  # noqa: E402
+from calendar_model import BOX_TITLE, MAIN_TITLE  # noqa: E402
+from mark_file_support import read, read_only  # noqa: E402
 
 PREPARED = b" \r\nmarked2=20190815 Dentist 10:30\r\n"
 COVER_COLOUR = (255, 0, 0)

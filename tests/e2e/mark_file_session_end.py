@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import MAIN_TITLE, PANEL, cell_of, cell_origin, panel_pixel, read, read_only  # noqa: E402
+from calendar_model import MAIN_TITLE, PANEL, cell_centre, cell_of, panel_pixel  # noqa: E402
+from mark_file_support import read, read_only  # noqa: E402
 
 # Written by hand: capitals, spaces around, a tab before the note, a line the reader skips.
 PREPARED = b"   MARKED3=20190820 Gym   \r\nmarked2=20190815\tDentist\nmarked4=20190101 skipped\r\n"
@@ -23,8 +24,7 @@ def run_until(session, signum):
     app = session.start(files={"tolve.ini": PREPARED})
     window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
-    left, top = cell_origin(cell_of(CLICKED))
-    window.click(left + 36, top + 20)
+    window.click(*cell_centre(cell_of(CLICKED)))
     harness.wait_until(lambda: panel_pixel(window.screenshot(), CLICKED) == PANEL[1],
                        harness.DEFAULT_TIMEOUT, f"the kind 1 picture on {CLICKED}")
     app.send_signal(signum)

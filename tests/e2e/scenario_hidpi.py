@@ -8,7 +8,6 @@ month letters on grey (about 1.3:1) are an open question of the calendar's colou
 checked to keep exactly those colours, whatever the theme. Screenshots at scale 1 and 2 are kept
 beside the test output."""
 
-import datetime
 import math
 import os
 import sys
@@ -16,20 +15,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
+from calendar_model import (BACK_POINTS, CELL_SIZE, CELLS, CLIENT, GREY, GRID_START, MAIN_TITLE,  # noqa: E402
+                            PANEL_POINT, PICTURES, START_TIME, TODAY, WHITE, cell_centre, cell_date,
+                            cell_origin, grid_colours)
 
-TODAY = datetime.date(2019, 8, 1)
-GRID_START = datetime.date(2019, 7, 15)
-CLIENT = (572, 647)
-COLUMN_LEFT = (32, 104, 176, 248, 320, 394, 466)
-CELL = (73, 41)
 # Room for the window at 2: it sits at (603, 85) logical pixels, so it ends at (2350, 1464).
 SCREEN = (2560, 1600)
 
-GREY, CYAN, GREEN, WHITE = (224, 224, 224), (0, 255, 255), (0, 255, 0), (255, 255, 255)
 LETTER_BLUE = (192, 192, 255)
-# Main colour and panel of the three mark pictures.
-PICTURES = {1: ((0, 0, 0), (161, 176, 121)), 2: ((56, 166, 193), (255, 216, 217)),
-            3: ((255, 157, 84), (255, 157, 84))}
 # Cells marked by left clicks (each click moves a day to the next kind): Monday 5, Tuesday 6 and
 # Wednesday 7 August, kinds 1, 2, 3. The last one marked keeps the focus ring.
 MARKED = {21: 1, 22: 2, 23: 3}
@@ -41,22 +34,7 @@ MIN_CONTRAST = 4.5
 
 
 def cell_rect(k):
-    return COLUMN_LEFT[k % 7], 56 + 40 * (k // 7), CELL[0], CELL[1]
-
-
-def cell_date(k):
-    return GRID_START + datetime.timedelta(days=k)
-
-
-def band_colours():
-    months = []
-    for k in range(91):
-        month = (cell_date(k).year, cell_date(k).month)
-        if month not in months:
-            months.append(month)
-    band = {month: (WHITE, GREEN)[i % 2] for i, month in enumerate(months)}
-    return {k: CYAN if cell_date(k) == TODAY else band[(cell_date(k).year, cell_date(k).month)]
-            for k in range(91)}
+    return (*cell_origin(k), *CELL_SIZE)
 
 
 def text_boxes():
@@ -82,8 +60,8 @@ def text_boxes():
                               ("year up", 482, 25), ("year down", 512, 25)):
         # Inside the border and its highlight, and clear of the rounded corners.
         boxes[name] = ((left, 608, width, 21), (4, 2), None)
-    colours = band_colours()
-    for k in range(91):
+    colours = grid_colours(GRID_START, TODAY)
+    for k in range(CELLS):
         x, y, w, h = cell_rect(k)
         if k in MARKED:
             # The day number of a marked day sits on its picture's panel, above the focus ring.
@@ -183,13 +161,13 @@ def check_window_size(window, scale):
 
 
 def check_cell_colours(shot, scale):
-    colours = band_colours()
+    colours = grid_colours(GRID_START, TODAY)
     wrong = []
-    for k in range(91):
-        x, y, w, h = cell_rect(k)
+    for k in range(CELLS):
+        x, y = cell_origin(k)
         if k in MARKED:
             continue  # shows its picture
-        for dx, dy in ((4, 4), (w - 5, h - 5)):
+        for dx, dy in BACK_POINTS:
             seen = shot.pixel(round((x + dx + 0.5) * scale), round((y + dy + 0.5) * scale))
             if seen != colours[k]:
                 wrong.append(f"cell {k} at +{dx},+{dy}: {seen}, expected {colours[k]}")
@@ -242,8 +220,9 @@ def check_pictures(shot, scale):
     3 * factor rows between rows of the main colour, nothing blended."""
     for k, kind in MARKED.items():
         main, panel = PICTURES[kind]
-        x, y, _, _ = cell_rect(k)
-        seen = shot.pixel(round((x + 9.5) * scale), round((y + 20.5) * scale))
+        x, y = cell_origin(k)
+        seen = shot.pixel(round((x + PANEL_POINT[0] + 0.5) * scale),
+                          round((y + PANEL_POINT[1] + 0.5) * scale))
         check(seen == panel, f"at {scale}: cell {k} shows {seen}, expected the panel {panel}")
         if scale != int(scale) or k == FOCUSED:
             continue  # the focus ring crosses the line
@@ -257,21 +236,16 @@ def check_pictures(shot, scale):
                   f"{profile}, expected {2 * s} of {main}, {3 * s} white, {3 * s} of {main}")
 
 
-def cell_centre(k, dx=0):
-    x, y, w, h = cell_rect(k)
-    return x + w // 2 + dx, y + h // 2
-
-
 def show(session, scale, env, home):
-    app = session.start(date=f"{TODAY.isoformat()} 09:00:00", home=home,
-                        env={"QT_SCALE_FACTOR": f"{scale:g}", **env})
-    window = session.screen.wait_for_window("  Tolve", app=app)
+    app = session.start(date=START_TIME, home=home, env={"QT_SCALE_FACTOR": f"{scale:g}", **env})
+    window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     window.idle()
     # Clicks in one cell land apart, so that two of them never make a double-click.
     for k, kind in MARKED.items():
+        x, y = cell_centre(k)
         for i in range(kind):
-            window.click(*(round(c * scale) for c in cell_centre(k, dx=12 * i - 12)))
+            window.click(round((x + 12 * i - 12) * scale), round(y * scale))
             window.idle()
     session.screen.move(0, 0)  # no hover look on any button
     shot = window.idle()

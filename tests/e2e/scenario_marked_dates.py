@@ -16,8 +16,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import HEADER, MAIN_TITLE, PANEL, PANEL_POINT, TODAY, read, read_only  # noqa: E402
-from scenario_navigation import CELL_SIZE, CELLS, cell_origin, grid_start, month_number  # noqa: E402
+from calendar_model import (CELLS, CLEAR_ALL_TITLE, LIST_TITLE, MAIN_TITLE, MONTHS, START_TIME,  # noqa: E402
+                            TODAY, cell_of, cell_origin, grid_colours, grid_start, wrong_cells)
+from mark_file_support import HEADER, read, read_only  # noqa: E402
 
 MARKS = [  # (date, kind, note) in slot order, which is not date order
     (datetime.date(2019, 12, 24), 2, "Christmas Eve"),
@@ -27,13 +28,10 @@ MARKS = [  # (date, kind, note) in slot order, which is not date order
     (datetime.date(2018, 11, 30), 2, "Old"),
 ]
 TEXT = (" \r\n" + "".join(f"marked{kind}={date:%Y%m%d} {note}\r\n" for date, kind, note in MARKS)).encode()
-MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 
-LIST_TITLE = "Marked Dates"
 ALL_DATES = (163 + 87 // 2, 608 + 21 // 2)  # the main window's "All  Dates"
 CLEAR_ALL = (240 + 89 // 2, 267 + 25 // 2)  # in the marked-dates window
 LIST_AREA = (4, 5, 352, 248)  # inside the list's frame: x, y, width, height
-CYAN, GREEN, WHITE = (0, 255, 255), (0, 255, 0), (255, 255, 255)
 FOCUS_POINT = (3, 21)  # on the focus ring's left side: black there, white strip or back without it
 
 
@@ -89,36 +87,12 @@ def check_rows(shot, expected):
     return bands
 
 
-def expected_colours(anchor):
-    """Cell index -> back colour. Without a month step since the start, the anchor's month and
-    the months an even number away from it are green, the others white; today is cyan."""
-    start = grid_start(anchor)
-    colours = {}
-    for k in range(CELLS):
-        date = start + datetime.timedelta(days=k)
-        if date == TODAY:
-            colours[k] = CYAN
-        else:
-            colours[k] = GREEN if (month_number(date) - month_number(anchor)) % 2 == 0 else WHITE
-    return colours
-
-
 def check_grid(window, anchor, marks, what):
     shot = window.idle()
-    colours = expected_colours(anchor)
     start = grid_start(anchor)
-    wrong = []
-    for k in range(CELLS):
-        date = start + datetime.timedelta(days=k)
-        left, top = cell_origin(k)
-        if date in marks:
-            points = {PANEL_POINT: PANEL[marks[date]]}
-        else:
-            points = {(4, 4): colours[k], (CELL_SIZE[0] - 5, CELL_SIZE[1] - 5): colours[k]}
-        for (dx, dy), colour in points.items():
-            seen = shot.pixel(left + dx, top + dy)
-            if seen != colour:
-                wrong.append(f"cell {k} ({date}) at +{dx},+{dy}: {seen}, expected {colour}")
+    # Without a month step since the start, the anchor's month and the months an even number
+    # away from it are green.
+    wrong = wrong_cells(shot, start, grid_colours(start, anchor), marks)
     check(not wrong, f"after {what}, expecting the grid around {anchor} from {start}, "
                      f"cells with the wrong colour:\n  " + "\n  ".join(wrong[:20]))
     return shot
@@ -138,7 +112,7 @@ def scenario(session):
     check(row_text(datetime.date(2019, 8, 25), "") == "25-Aug-2019    ", "row of 25 August 2019")
     check(grid_start(datetime.date(2019, 12, 24)) == datetime.date(2019, 11, 18), "grid of 24 December 2019")
 
-    app = session.start(date=f"{TODAY.isoformat()} 09:00:00", files={"tolve.ini": TEXT})
+    app = session.start(date=START_TIME, files={"tolve.ini": TEXT})
     window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     marks = {date: kind for date, kind, _ in MARKS}
@@ -165,7 +139,7 @@ def scenario(session):
         top, bottom, _, _ = bands[j]
         listing.click(60, (top + bottom) // 2)
         shot = check_grid(window, date, marks, f"choosing the row of {date}")
-        k = (date - grid_start(date)).days
+        k = cell_of(date, grid_start(date))
         left, cell_top = cell_origin(k)
         expected = (left + 20, cell_top + 30)
         # The jump moves the pointer before the program answers the pings of check_grid.
@@ -179,7 +153,7 @@ def scenario(session):
 
     listing.focus()
     listing.click(*CLEAR_ALL)
-    box = session.screen.wait_for_window("Clear all dates", app=app)
+    box = session.screen.wait_for_window(CLEAR_ALL_TITLE, app=app)
     box.focus()
     box.key("Return")  # Yes is the default answer
     harness.wait_until(lambda: not box.viewable(), harness.DEFAULT_TIMEOUT, "the confirmation to close")

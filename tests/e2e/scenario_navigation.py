@@ -11,27 +11,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-
-TODAY = datetime.date(2019, 8, 1)
-CELLS = 91
-CELL_SIZE = (73, 41)
-COLUMN_LEFT = (32, 104, 176, 248, 320, 394, 466)
-
-CYAN, GREEN, WHITE = (0, 255, 255), (0, 255, 0), (255, 255, 255)
+from calendar_model import (MAIN_TITLE, START_TIME, TODAY, cell_centre, grid_colours, grid_start,  # noqa: E402
+                            month_number, wrong_cells)
 
 # Centres of the buttons under the grid, in client pixels.
 MONTH_UP, MONTH_DOWN = (367, 617), (397, 617)
 YEAR_UP, YEAR_DOWN = (494, 617), (524, 617)
 CURRENT_MONTH = (90, 617)
 WHEEL_CELL = 40  # the pointer rests over a cell in the middle of the grid
-
-
-def cell_origin(k):
-    return COLUMN_LEFT[k % 7], 56 + 40 * (k // 7)
-
-
-def month_number(date):
-    return date.year * 12 + date.month - 1
 
 
 def add_months(date, months):
@@ -44,39 +31,12 @@ def add_months(date, months):
     return datetime.date(year, month, min(date.day, last))
 
 
-def grid_start(anchor):
-    """The Monday two weeks before the week of day (anchor.day mod 7) of the anchor's month."""
-    reference = anchor.replace(day=1) - datetime.timedelta(days=1) + datetime.timedelta(days=anchor.day % 7)
-    monday = reference - datetime.timedelta(days=reference.weekday())
-    return monday - datetime.timedelta(weeks=2)
-
-
-def expected_colours(anchor):
-    """Cell index -> back colour. Every month keeps its band through the steps: the months an
-    even number away from the month of today are green, the others white; today is cyan."""
-    start = grid_start(anchor)
-    colours = {}
-    for k in range(CELLS):
-        date = start + datetime.timedelta(days=k)
-        if date == TODAY:
-            colours[k] = CYAN
-        else:
-            colours[k] = GREEN if (month_number(date) - month_number(TODAY)) % 2 == 0 else WHITE
-    return colours
-
-
 def check_grid(window, anchor, what):
     shot = window.idle()
-    colours = expected_colours(anchor)
     start = grid_start(anchor)
-    wrong = []
-    for k in range(CELLS):
-        left, top = cell_origin(k)
-        for dx, dy in ((4, 4), (CELL_SIZE[0] - 5, CELL_SIZE[1] - 5)):
-            seen = shot.pixel(left + dx, top + dy)
-            if seen != colours[k]:
-                wrong.append(f"cell {k} ({start + datetime.timedelta(days=k)}) at +{dx},+{dy}: "
-                             f"{seen}, expected {colours[k]}")
+    # Every month keeps its band through the steps: the months an even number away from the
+    # month of today are green.
+    wrong = wrong_cells(shot, start, grid_colours(start, TODAY))
     check(not wrong, f"after {what}, expecting the grid around {anchor} from {start}, "
                      f"cells with the wrong colour:\n  " + "\n  ".join(wrong[:20]))
 
@@ -89,14 +49,13 @@ def scenario(session):
     check(grid_start(datetime.date(2019, 7, 7)) == datetime.date(2019, 6, 10), "grid of 7 July")
     check(add_months(datetime.date(2020, 1, 31), 1) == datetime.date(2020, 2, 29), "31 January + 1 month")
 
-    app = session.start(date=f"{TODAY.isoformat()} 09:00:00")
-    window = session.screen.wait_for_window("  Tolve", app=app)
+    app = session.start(date=START_TIME)
+    window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     anchor = TODAY
     check_grid(window, anchor, "start-up")
 
-    wheel_x, wheel_y = cell_origin(WHEEL_CELL)
-    wheel_x, wheel_y = wheel_x + CELL_SIZE[0] // 2, wheel_y + CELL_SIZE[1] // 2
+    wheel_x, wheel_y = cell_centre(WHEEL_CELL)
     # One notch at a time, each checked, then a quick run of notches checked at its end.
     for notches, what in ((-1, "a notch toward the user"), (-1, "another notch toward the user"),
                           (1, "a notch away from the user"), (-3, "three quick notches toward the user"),

@@ -14,19 +14,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from mark_file_support import GRID_START, HEADER, MAIN_TITLE, TODAY, cell_of, cell_origin, read  # noqa: E402
+from calendar_model import (GRID_START, MAIN_POINT, MAIN_TITLE, MONTHS, PANEL_POINT, PICTURES,  # noqa: E402
+                            START_TIME, TODAY, band, cell_centre, cell_of, cell_origin)
+from mark_file_support import HEADER, read  # noqa: E402
 
 DAY = datetime.date(2019, 8, 5)  # a Monday, on the grid of today and not today
 NOTE = "Zahnarzt M\u00fcller \u20ac40"
-MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
-
-# Each kind's picture seen at two points of the cell: (5, 20) on the picture's main colour
-# beside its panel, (9, 20) on the panel, both clear of the day's number and the focus ring.
-MAIN_POINT, PANEL_POINT = (5, 20), (9, 20)
-PICTURE = {1: ((0, 0, 0), (161, 176, 121)),
-           2: ((56, 166, 193), (255, 216, 217)),
-           3: ((255, 157, 84), (255, 157, 84))}
-GREEN, WHITE = (0, 255, 0), (255, 255, 255)
 
 # The note dialog's left button, in its client area.
 DIALOG_LEFT_BUTTON = (8 + 113 // 2, 60 + 25 // 2)
@@ -36,35 +29,21 @@ def caption(date):
     return f" {date.day}-{MONTHS[date.month - 1]}-{date.year}"
 
 
-def month_number(date):
-    return date.year * 12 + date.month - 1
-
-
-def band(date):
-    """An unmarked day's back: months an even number away from today's are green."""
-    return GREEN if (month_number(date) - month_number(TODAY)) % 2 == 0 else WHITE
-
-
 def seen_at(shot, date):
     left, top = cell_origin(cell_of(date))
     return (shot.pixel(left + MAIN_POINT[0], top + MAIN_POINT[1]),
             shot.pixel(left + PANEL_POINT[0], top + PANEL_POINT[1]))
 
 
-def cell_centre(date):
-    left, top = cell_origin(cell_of(date))
-    return left + 36, top + 20
-
-
 def check_picture(window, date, kind, what):
     shot = window.idle()
-    expected = PICTURE[kind] if kind else (band(date), band(date))
+    expected = PICTURES[kind] if kind else (band(date, TODAY), band(date, TODAY))
     seen = seen_at(shot, date)
     name = f"the kind {kind} picture" if kind else "no picture"
     check(seen == expected, f"after {what}, {date} shows {seen} at {MAIN_POINT} and {PANEL_POINT}; "
                             f"expected {name}: {expected}")
     neighbour = date + datetime.timedelta(days=1)
-    check(seen_at(shot, neighbour) == (band(neighbour),) * 2,
+    check(seen_at(shot, neighbour) == (band(neighbour, TODAY),) * 2,
           f"after {what}, the next day {neighbour} shows a picture it was never given")
 
 
@@ -73,7 +52,7 @@ def mark_line(date, kind, note):
 
 
 def open_dialog(session, app, window, date):
-    window.click(*cell_centre(date), button=3)
+    window.click(*cell_centre(cell_of(date)), button=3)
     dialog = session.screen.wait_for_window(caption(date), app=app)
     dialog.focus()  # as a window manager would activate the new window
     dialog.idle()
@@ -88,14 +67,14 @@ def close_and_read(app, window):
 
 
 def first_run(session):
-    app = session.start(date=f"{TODAY.isoformat()} 09:00:00")
+    app = session.start(date=START_TIME)
     window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     check_picture(window, DAY, 0, "start-up")
 
     for kind, what in ((1, "the first left click"), (2, "the second left click"),
                        (3, "the third left click"), (0, "the fourth left click")):
-        window.click(*cell_centre(DAY))
+        window.click(*cell_centre(cell_of(DAY)))
         check_picture(window, DAY, kind, what)
 
     # The right click marks the unmarked day as kind 1 and opens its dialog to edit the note.
@@ -115,7 +94,7 @@ def first_run(session):
 
 
 def second_run(session, text):
-    app = session.start(date=f"{TODAY.isoformat()} 09:00:00", files={"tolve.ini": text})
+    app = session.start(date=START_TIME, files={"tolve.ini": text})
     window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     check_picture(window, DAY, 1, "the second start-up")

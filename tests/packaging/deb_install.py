@@ -8,6 +8,7 @@ Needs root (it installs and removes the package and creates the account tolve-ci
 """
 
 import argparse
+import datetime
 import os
 import pwd
 import signal
@@ -18,6 +19,7 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
+from calendar_model import MAIN_TITLE, PANEL, START_TIME, cell_centre, cell_of, panel_pixel  # noqa: E402
 
 USER = "tolve-ci"
 BINARY = "/usr/bin/tolve"
@@ -30,11 +32,9 @@ DESKTOP_FILES = (
     f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
 )
 
-TODAY = "2019-08-01 09:00:00"
 # With today 1 August 2019 the grid starts on Monday 15 July; cell 18 is Friday 2 August.
-DAY_CELL, DAY_KEY = 18, "20190802"
-COLUMN_LEFT = (32, 104, 176, 248, 320, 394, 466)
-PANEL_OF_KIND_1 = (161, 176, 121)
+DAY = datetime.date(2019, 8, 2)
+DAY_CELL, DAY_KEY = cell_of(DAY), f"{DAY:%Y%m%d}"
 
 APT_ENV = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
 
@@ -81,23 +81,17 @@ def mark_files_under(folder):
     return found
 
 
-def cell_centre(k):
-    return COLUMN_LEFT[k % 7] + 36, 56 + 40 * (k // 7) + 20
-
-
 def mark_a_day_as(account, session):
     """Starts the installed calendar as the account, marks DAY_CELL with a left click and
     closes it from the title bar; returns nothing, fails on any step."""
-    app = session.start(BINARY, copy=False, user=account.pw_name, date=TODAY)
-    window = session.screen.wait_for_window("  Tolve", app=app)
+    app = session.start(BINARY, copy=False, user=account.pw_name, date=START_TIME)
+    window = session.screen.wait_for_window(MAIN_TITLE, app=app)
     window.focus()
     window.idle()
     window.click(*cell_centre(DAY_CELL))
     window.idle()
-    # A day marked kind 1 shows its picture; the panel's colour near its left edge is clear of
-    # the day number.
-    left, top = COLUMN_LEFT[DAY_CELL % 7], 56 + 40 * (DAY_CELL // 7)
-    harness.wait_until(lambda: window.screenshot().pixel(left + 9, top + 20) == PANEL_OF_KIND_1,
+    # A day marked kind 1 shows its picture.
+    harness.wait_until(lambda: panel_pixel(window.screenshot(), DAY) == PANEL[1],
                        harness.DEFAULT_TIMEOUT, f"the picture of a kind 1 mark on cell {DAY_CELL}")
     window.request_close()
     status = app.wait_exit()
