@@ -3,10 +3,14 @@
 // local socket named after the lock; a second copy started on the same marks asks it to
 // bring its window to the front and ends without touching the file.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace tolve {
 
@@ -15,12 +19,25 @@ class Windows;
 class RunningCopy : public QObject {
 public:
     RunningCopy(const QString& lock_path, Windows& windows);
+    ~RunningCopy() override;
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
 
 private:
-    void answer();
+    struct Caller {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray pending;
+    };
+
+    void accept_callers();
+    void read_from(int fd);
+    void hang_up(int fd);
 
     Windows& windows_;
-    QLocalServer* server_ = nullptr;
+    QString path_;
+    int listen_fd_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
+    std::map<int, Caller> callers_;
 };
 
 // For the second copy: brings the running copy's window to the front, or, when it does not
