@@ -3,6 +3,7 @@
 #include "ui/mark_pictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPaintDevice>
 
@@ -77,7 +78,7 @@ struct Placed {
 
 // Centres the caption in area (by its advance and the font's ascent and descent, as a
 // button does); with must_fit, steps the size down until the glyphs lie inside area.
-Placed place_caption(const QString& caption, QFont font, const QRectF& area, bool must_fit)
+Placed measure_caption(const QString& caption, QFont font, const QRectF& area, bool must_fit)
 {
     for (;;) {
         const QFontMetricsF metrics(font);
@@ -89,6 +90,41 @@ Placed place_caption(const QString& caption, QFont font, const QRectF& area, boo
             return {font, start};
         font.setPointSizeF(std::max(smallest_points, points - 1));
     }
+}
+
+struct PlacedKey {
+    QString caption;
+    QFont font;
+    QRectF area;
+    bool must_fit;
+
+    bool operator==(const PlacedKey& other) const
+    {
+        return caption == other.caption && must_fit == other.must_fit && area == other.area &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const PlacedKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.caption, key.font, key.area.x(), key.area.y(), key.area.width(),
+                      key.area.height(), key.must_fit);
+}
+
+// Measuring shapes the caption twice or more; a month step repaints 91 cells with the same
+// few dozen captions, fonts and areas, so each placement is measured once.
+Placed place_caption(const QString& caption, const QFont& font, const QRectF& area, bool must_fit)
+{
+    constexpr qsizetype most_kept = 1024;
+    static QHash<PlacedKey, Placed> placed;
+    PlacedKey key{caption, font, area, must_fit};
+    if (const auto found = placed.constFind(key); found != placed.cend())
+        return *found;
+    if (placed.size() >= most_kept)
+        placed.clear();
+    const Placed result = measure_caption(caption, font, area, must_fit);
+    placed.insert(std::move(key), result);
+    return result;
 }
 
 }  // namespace
