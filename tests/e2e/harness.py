@@ -533,9 +533,16 @@ class App:
             "QT_SCALE_FACTOR": "1",
             "QT_ENABLE_HIGHDPI_SCALING": "0",
         }
+        # A sanitized build needs its runtime loaded before anything else, faketime included.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                environment[name] = os.environ[name]
+        first = os.environ.get("TOLVE_E2E_PRELOAD")
+        if first:
+            environment["LD_PRELOAD"] = first
         if date is not None:
             environment.update({
-                "LD_PRELOAD": faketime_library(),
+                "LD_PRELOAD": ":".join(filter(None, [first, faketime_library()])),
                 "FAKETIME": "@" + date,  # starts at that moment, then runs on
                 "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             })
