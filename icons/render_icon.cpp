@@ -1,5 +1,6 @@
-// Build-time helper: renders the SVG icon into PNG files of the given sizes for the
-// hicolor theme's fixed-size folders, for desktops that do not scale SVG icons.
+// Build-time helper: renders the SVG icon into PNG files of the given sizes. The program
+// embeds them as its window icon, and they are installed in the hicolor theme's fixed-size
+// folders for desktops that do not scale SVG icons.
 //   render_icon <icon.svg> <out-dir> <size>...   writes <out-dir>/<size>x<size>/<svg name>.png
 
 #include <QDir>
@@ -9,7 +10,25 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// Transparent outside the page, which stays square and centred inside a rectangular size.
+QImage render(QSvgRenderer& renderer, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        const int side = std::min(size.width(), size.height());
+        renderer.render(&painter, QRectF((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side));
+    }
+    return image;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,11 +52,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "render_icon: bad size %s\n", argv[i]);
             return 2;
         }
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        const QImage image = render(renderer, QSize(side, side));
         const QString folder = QStringLiteral("%1x%1").arg(side);
         if (!out.mkpath(folder) || !image.save(out.filePath(folder + QLatin1Char('/') + name))) {
             std::fprintf(stderr, "render_icon: cannot write the %d pixel icon\n", side);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -421,8 +422,60 @@ TEST_P(AppIcon, RendersAtEachSize)
     EXPECT_GT(colours.size(), 3u);
 }
 
+// The built-in sizes are the SVG as it is now, drawn at exactly that size, not scaled
+// from another size or left over from an older SVG.
+TEST_P(AppIcon, MatchesTheSvgAtEachSize)
+{
+    const int side = GetParam();
+    QSvgRenderer renderer(QStringLiteral(TOLVE_ICON_SVG));
+    ASSERT_TRUE(renderer.isValid());
+    QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        renderer.render(&painter);
+    }
+    const QImage image = tolve_app_icon()
+                             .pixmap(QSize(side, side))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(image.size(), expected.size());
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Icon, AppIcon, testing::Values(16, 24, 32, 48, 64, 128, 256),
                          [](const auto& info) { return "px" + std::to_string(info.param); });
+
+// Painted into a rectangle, the page stays square and centred, with clear margins.
+class AppIconInRectangle : public testing::TestWithParam<QSize> {};
+
+TEST_P(AppIconInRectangle, IsSquareAndCentred)
+{
+    const QSize area = GetParam();
+    const int side = std::min(area.width(), area.height());
+    const QIcon icon = tolve_app_icon();
+    QImage image(area, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        icon.paint(&painter, QRect(QPoint(0, 0), area));
+    }
+    const QImage square = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QPoint offset((area.width() - side) / 2, (area.height() - side) / 2);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint inside = QPoint(x, y) - offset;
+            const bool on_page = inside.x() >= 0 && inside.x() < side && inside.y() >= 0 && inside.y() < side;
+            ASSERT_EQ(image.pixel(x, y), on_page ? square.pixel(inside) : qRgba(0, 0, 0, 0)) << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Icon, AppIconInRectangle, testing::Values(QSize(64, 32), QSize(32, 64)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace tolve
