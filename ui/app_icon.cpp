@@ -1,6 +1,7 @@
 #include "ui/app_icon.h"
 
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
@@ -28,8 +29,12 @@ QIcon tolve_app_icon()
 {
     init_icon_resource();
     QIcon icon;
-    for (const int s : icon_sizes)
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(s), QSize(s, s));
+    for (const int s : icon_sizes) {
+        // Read as PNG by name: asking Qt to guess the format would load every image plugin.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(s), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
