@@ -24,12 +24,6 @@ namespace {
 
 using namespace std::chrono;
 
-std::string describe(Date date)
-{
-    const DateFields f = fields_of(date);
-    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
-}
-
 QWheelEvent* wheel_event(QWidget* target, QPoint angle)
 {
     const QPointF at = QRectF(target->rect()).center();

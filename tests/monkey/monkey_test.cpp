@@ -48,12 +48,7 @@ namespace tolve::testing {
 namespace {
 
 using namespace std::chrono;
-
-std::string describe(Date date)
-{
-    const DateFields f = fields_of(date);
-    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
-}
+using testing::describe;  // the date's, beside this file's own for actions
 
 std::string quoted(const QString& text)
 {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tolve::testing {
@@ -21,6 +22,13 @@ namespace tolve::testing {
 inline Date ymd(int y, unsigned m, unsigned d)
 {
     return Date{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+}
+
+// "2019-8-1", for failure messages.
+inline std::string describe(Date date)
+{
+    const DateFields f = fields_of(date);
+    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
 }
 
 class WindowTest : public ::testing::Test {
