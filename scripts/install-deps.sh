@@ -10,7 +10,14 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
   qt6-gtk-platformtheme
+  openbox
+  dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  python3-icalendar lintian man-db
 )
+# Other calendars, run only by the start-up benchmark as comparisons.
+if [ "${TOLVE_BENCH_PEERS:-0}" = 1 ]; then
+  packages+=(gsimplecal yad)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
