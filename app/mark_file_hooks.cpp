@@ -5,6 +5,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace tolve {
@@ -14,6 +15,16 @@ MarkFilePlaces mark_file_places(const CalendarState& state)
     return {QString::fromStdString(state.app_dir),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
+
+namespace {
+
+void show_notices(const QStringList& notices, Windows& windows)
+{
+    for (const QString& notice : notices)
+        show_message({windows.form1_exists() ? &windows.form1() : nullptr, notice});
+}
+
+}  // namespace
 
 MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows)
 {
@@ -25,10 +36,17 @@ MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows)
         },
         // After the marks are safe somewhere: the box may wait as long as the user likes.
         [&file, &windows](CalendarState& state) {
-            for (const QString& notice : file.save_marks(state))
-                show_message({windows.form1_exists() ? &windows.form1() : nullptr, notice});
+            QCoreApplication::processEvents();
+            const QStringList notices = file.save_marks(state, SaveMoment::at_close);
+            QCoreApplication::processEvents();
+            show_notices(notices, windows);
         },
     };
+}
+
+void save_marks_during_session(MarkFile& file, Windows& windows, const CalendarState& state)
+{
+    show_notices(file.save_marks(state, SaveMoment::during_session), windows);
 }
 
 }  // namespace tolve

@@ -1,6 +1,6 @@
 #pragma once
 // The calendar's start and close with its mark file: where the file lives, reading it before
-// the grid is built and writing it at the close. What the user must hear about it (a file
+// the grid is built, writing it during the session and at the close. What the user must hear about it (a file
 // that could not be read or written, a copy kept aside) is shown in a box titled "Tolve".
 
 #include "app/start_up.h"
@@ -15,6 +15,12 @@ class Windows;
 // write there.
 MarkFilePlaces mark_file_places(const CalendarState& state);
 
+// The close's save lets queued events run first, so that the file holds the table as those
+// events leave it, and once more after the write.
 MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows);
+
+// A save during the session, soon after a change of the marks; a failure is shown once,
+// not at every save, and the next save or the close tries again.
+void save_marks_during_session(MarkFile& file, Windows& windows, const CalendarState& state);
 
 }  // namespace tolve

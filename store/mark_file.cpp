@@ -3,7 +3,6 @@
 #include "core/calendar_state.h"
 #include "store/mark_lines.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -18,14 +17,6 @@ namespace {
 constexpr QFileDevice::Permissions write_permissions =
     QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
     QFileDevice::WriteOther;
-
-// The close lets queued events run before and after the write, as the rest of the
-// calendar expects of it; without an application there is nothing to run.
-void process_pending_events()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
 
 QByteArray hash_of(const QByteArray& bytes)
 {
@@ -176,20 +167,47 @@ MarkFile::MarkFile(MarkFilePlaces places) : places_(std::move(places))
 
 MarkFile::~MarkFile() = default;
 
-void MarkFile::choose_path()
+MarkFilePlace choose_mark_file_place(const MarkFilePlaces& places)
 {
-    const QString beside_program = QDir(places_.program_dir).filePath(mark_file_name);
-    const QFileInfo program_dir(places_.program_dir);
+    MarkFilePlace place;
+    const QString beside_program = QDir(places.program_dir).filePath(mark_file_name);
+    const QFileInfo program_dir(places.program_dir);
     if (program_dir.isDir() && program_dir.isWritable()) {
-        path_ = beside_program;
-        return;
+        place.path = beside_program;
+        return place;
     }
     // Installed where a normal user may not write: each user keeps marks of their own.
-    QDir().mkpath(places_.per_user_dir);
-    path_ = QDir(places_.per_user_dir).filePath(mark_file_name);
+    place.path = QDir(places.per_user_dir).filePath(mark_file_name);
     // A user's first run takes the marks that lie beside the program, if any.
-    if (!entry_exists(path_) && QFileInfo(beside_program).isFile())
-        seed_path_ = beside_program;
+    if (!entry_exists(place.path) && QFileInfo(beside_program).isFile())
+        place.seed_path = beside_program;
+    return place;
+}
+
+MarkFileLook look_at_marks(const MarkFilePlaces& places, MarkTable& table)
+{
+    const MarkFilePlace place = choose_mark_file_place(places);
+    MarkFileLook look;
+    look.path = place.seed_path.isEmpty() ? place.path : place.seed_path;
+    look.found = entry_exists(look.path);
+    if (!look.found)
+        return look;
+    const MarkFileBytes read = read_file(look.path);
+    read_mark_file_text(
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), table,
+        !read.complete);
+    look.complete = read.complete;
+    look.failure = read.failure;
+    return look;
+}
+
+void MarkFile::choose_path()
+{
+    const MarkFilePlace place = choose_mark_file_place(places_);
+    path_ = place.path;
+    seed_path_ = place.seed_path;
+    if (!QFileInfo(path_).absoluteDir().exists())
+        QDir().mkpath(places_.per_user_dir);
 }
 
 MarkFileClaim MarkFile::claim()
@@ -263,67 +281,79 @@ std::optional<QString> MarkFile::keep_aside(const QString& kind, const QByteArra
     return target;
 }
 
-QStringList MarkFile::save_marks(const CalendarState& state)
+QStringList MarkFile::save_marks(const CalendarState& state, SaveMoment moment)
 {
-    if (saved_)
-        return {};
-    saved_ = true;
     const QByteArray text = QByteArray::fromStdString(mark_file_text(state.marks));
-    process_pending_events();
 
     QStringList notices;
+    QString failure;
     // Whatever is there now and would be lost by the write is kept aside first: a file that
-    // could not be read whole, or one that someone else changed since it was read.
+    // could not be read whole, or one that someone else changed since it was last read or
+    // written.
+    bool may_replace = true;
     if (entry_exists(path_)) {
         const MarkFileBytes now = read_file(path_);
         const bool nothing_to_lose = now.complete && now.bytes == text;
         const bool changed = !read_hash_ || !now.complete || hash_of(now.bytes) != *read_hash_;
         if (!nothing_to_lose && (!read_whole_ || changed)) {
             const QString kind = read_whole_ ? QStringLiteral("changed") : QStringLiteral("not-read");
-            QString failure;
-            const std::optional<QString> kept = keep_aside(kind, now.complete ? &now.bytes : nullptr, &failure);
-            if (!kept) {
-                notices += save_elsewhere(
-                    text, QStringLiteral("its earlier contents could not be kept aside: %1").arg(failure));
-                process_pending_events();
-                return notices;
+            QString keep_failure;
+            const std::optional<QString> kept = keep_aside(kind, now.complete ? &now.bytes : nullptr, &keep_failure);
+            if (kept) {
+                notices += (read_whole_ ? QStringLiteral("The mark file\n%1\nwas changed by another program "
+                                                         "while Tolve was open. That version is kept as\n%2")
+                                        : QStringLiteral("Tolve could not read all of the mark file\n%1\n"
+                                                         "when it started. That file is kept as\n%2"))
+                               .arg(native(path_), native(*kept));
+            } else {
+                may_replace = false;
+                failure = QStringLiteral("its earlier contents could not be kept aside: %1").arg(keep_failure);
             }
-            notices += (read_whole_ ? QStringLiteral("The mark file\n%1\nwas changed by another program "
-                                                     "while Tolve was open. That version is kept as\n%2")
-                                    : QStringLiteral("Tolve could not read all of the mark file\n%1\n"
-                                                     "when it started. That file is kept as\n%2"))
-                           .arg(native(path_), native(*kept));
         }
     }
 
-    QString failure;
-    if (!replace_file(path_, text, &failure))
-        notices += save_elsewhere(text, failure);
-    process_pending_events();
+    if (may_replace && replace_file(path_, text, &failure)) {
+        // The next save compares the file with what this one wrote, not with the first read.
+        read_hash_ = hash_of(text);
+        read_whole_ = true;
+        failure_told_ = false;
+        return notices;
+    }
+    const QString where = save_elsewhere(text, failure);
+    if (moment == SaveMoment::at_close || !failure_told_)
+        notices += where;
+    if (moment == SaveMoment::during_session)
+        failure_told_ = true;
     return notices;
 }
 
-QStringList MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
+QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
 {
     QDir().mkpath(places_.per_user_dir);
-    const QString own = QDir(places_.per_user_dir).filePath(mark_file_name);
-    // The user's own file is taken only when it is free: no marks there, no copy using it.
-    QLockFile own_lock(own + QStringLiteral(".lock"));
-    own_lock.setStaleLockTime(0);
-    const bool own_free =
-        !same_file(own, path_) && !entry_exists(own) && own_lock.tryLock(0);
-    const QString target = own_free ? own : unused_name_beside(own, QStringLiteral("saved"));
+    if (fallback_path_.isEmpty()) {
+        const QString own = QDir(places_.per_user_dir).filePath(mark_file_name);
+        // The user's own file is taken only when it is free: no marks there, no copy using
+        // it. Taken, it stays this session's until the session ends.
+        auto own_lock = std::make_unique<QLockFile>(own + QStringLiteral(".lock"));
+        own_lock->setStaleLockTime(0);
+        if (!same_file(own, path_) && !entry_exists(own) && own_lock->tryLock(0)) {
+            fallback_path_ = own;
+            fallback_lock_ = std::move(own_lock);
+        } else {
+            fallback_path_ = unused_name_beside(own, QStringLiteral("saved"));
+        }
+    }
 
     QString second_failure;
-    if (replace_file(target, text, &second_failure)) {
-        return {QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
-                               "The marks were saved instead in\n%3")
-                    .arg(native(path_), failure, native(target))};
+    if (replace_file(fallback_path_, text, &second_failure)) {
+        return QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
+                              "The marks were saved instead in\n%3")
+            .arg(native(path_), failure, native(fallback_path_));
     }
-    return {QStringLiteral("Tolve could not write the mark file\n%1\n(%2),\n"
-                           "nor save the marks instead in\n%3\n(%4).\n\n"
-                           "The marks of this session could not be saved.")
-                .arg(native(path_), failure, native(target), second_failure)};
+    return QStringLiteral("Tolve could not write the mark file\n%1\n(%2),\n"
+                          "nor save the marks instead in\n%3\n(%4).\n\n"
+                          "The marks of this session could not be saved.")
+        .arg(native(path_), failure, native(fallback_path_), second_failure);
 }
 
 }  // namespace tolve

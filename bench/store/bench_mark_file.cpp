@@ -121,7 +121,7 @@ int main()
         CalendarState state;
         file.load_marks(state);
         state.marks = table;
-        file.save_marks(state);
+        file.save_marks(state, tolve::SaveMoment::at_close);
     });
     const double load_alone = load_ms(dir, 50);
     std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save,

@@ -55,6 +55,37 @@ TEST_F(MarkFileHooksTest, AllWellSaysNothing)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MarkFileHooksTest, CloseWritesTheMarksAsPendingEventsLeaveThem)
+{
+    hooks_.load(state);
+    shown_form();
+    form().set_save_hook([this] { hooks_.save(state); });
+    // A click already queued when the close comes runs before the file is written.
+    QMetaObject::invokeMethod(
+        &form(), [this] { add_mark(testing::ymd(2019, 8, 15), 2, "Dentist"); }, Qt::QueuedConnection);
+    form().close();
+    QFile written(program_ + QStringLiteral("/tolve.ini"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
+}
+
+TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
+{
+    hooks_.load(state);
+    shown_form();
+    ASSERT_TRUE(QDir(program_).removeRecursively());
+    write(program_, "no longer a folder");
+    add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+    save_marks_during_session(*file_, *windows, state);
+    add_mark(testing::ymd(2019, 8, 16), 1, "");
+    save_marks_during_session(*file_, *windows, state);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].parent, &form());
+    QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), " \r\nmarked2=20190815 Dentist\r\nmarked1=20190816 \r\n");
+}
+
 TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
     ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));

@@ -6,6 +6,8 @@
 //   mark_file_helper session <program dir> <per-user dir>
 //       claims and loads, says the notices, "path <file>" and "loaded <n>"; on a line "save"
 //       on stdin adds one mark, saves, says the notices and "saved"
+//   mark_file_helper look <program dir> <per-user dir>
+//       reads the marks as an export does, says "path <file>" and "looked <n>"
 //   mark_file_helper save-loop <program dir> <per-user dir>
 //       loads and saves over and over, each time the table it did not find; says "ready"
 //       after the first save
@@ -68,7 +70,7 @@ MarkTable full_table(int variant)
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::cerr << "usage: mark_file_helper hold|session|save-loop|limited-save <program dir> "
+        std::cerr << "usage: mark_file_helper hold|session|look|save-loop|limited-save <program dir> "
                      "<per-user dir> [bytes]\n";
         return 2;
     }
@@ -100,8 +102,16 @@ int main(int argc, char* argv[])
             state.marks.mark_kinds[n] = 2;
             state.marks.mark_notes[n] = "added";
         }
-        say_notices(file.save_marks(state));
+        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
         say("saved");
+        return 0;
+    }
+
+    if (command == "look") {
+        MarkTable table;
+        const tolve::MarkFileLook look = tolve::look_at_marks(places, table);
+        say("path " + look.path.toStdString());
+        say("looked " + std::to_string(tolve::mark_count(table)));
         return 0;
     }
 
@@ -113,7 +123,7 @@ int main(int argc, char* argv[])
             CalendarState state;
             file.load_marks(state);
             state.marks = state.marks == tables[0] ? tables[1] : tables[0];
-            const QStringList notices = file.save_marks(state);
+            const QStringList notices = file.save_marks(state, tolve::SaveMoment::at_close);
             if (!notices.isEmpty()) {
                 say_notices(notices);
                 return 1;
@@ -137,7 +147,7 @@ int main(int argc, char* argv[])
             std::perror("setrlimit");
             return 2;
         }
-        say_notices(file.save_marks(state));
+        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
         say("saved");
         return 0;
     }

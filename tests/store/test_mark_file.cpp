@@ -60,7 +60,7 @@ protected:
         result.loaded = marks_of(state.marks);
         if (while_open)
             while_open(state);
-        result.save_notices = file.save_marks(state);
+        result.save_notices = file.save_marks(state, SaveMoment::at_close);
         return result;
     }
 
@@ -98,16 +98,90 @@ TEST_F(MarkFileTest, CloseWritesTheTableReadOnlyAndLeavesNothingElse)
     EXPECT_EQ(second.load_notices + second.save_notices, QStringList());
 }
 
-TEST_F(MarkFileTest, OnlyTheFirstSaveWrites)
+TEST_F(MarkFileTest, EverySaveWritesTheTableAsItIsThen)
 {
     MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    const std::vector<std::vector<Mark>> tables = {
+        the_two_marks, {{20190815, 3, "Dentist 10:30"}}, {}, {{20200229, 1, "Leap day"}}};
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        state.marks = table_of(tables[i]);
+        const SaveMoment moment = i + 1 < tables.size() ? SaveMoment::during_session : SaveMoment::at_close;
+        // Its own earlier write is no change by someone else: nothing is kept aside.
+        EXPECT_EQ(file.save_marks(state, moment), QStringList()) << "save " << i;
+        EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(state.marks))) << "save " << i;
+        EXPECT_TRUE(read_only(program_file())) << "save " << i;
+        EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}))
+            << "save " << i;
+    }
+}
+
+TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
+{
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
     file.load_marks(state);
     state.marks = table_of(the_two_marks);
-    file.save_marks(state);
-    state.marks = table_of({});
-    EXPECT_EQ(file.save_marks(state), QStringList());
+    ASSERT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+
+    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
+    ASSERT_TRUE(QFile::setPermissions(program_file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    write_bytes(program_file(), edited);
+    state.marks = table_of({{20200101, 1, "mine"}});
+    const QStringList notices = file.save_marks(state, SaveMoment::during_session);
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(program_ + "/" + kept[0])) << notices[0].toStdString();
+
+    // The copy was kept once; the next save finds the file as it left it.
+    state.marks = table_of(the_two_marks);
+    EXPECT_EQ(file.save_marks(state, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")), kept);
     EXPECT_EQ(read_bytes(program_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, FailingSessionSavesSayItOnceAndKeepTrying)
+{
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    const QString moved = temp_.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().rename(program_, moved));
+    write_bytes(program_, "no longer a folder");
+
+    state.marks = table_of(the_two_marks);
+    const QStringList first = file.save_marks(state, SaveMoment::during_session);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].contains(user_file())) << first[0].toStdString();
+    EXPECT_EQ(read_bytes(user_file()), two_marks);
+
+    // Later failures are silent, yet every save still puts the marks in the same place.
+    state.marks = table_of({{20200101, 1, "mine"}});
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(names_in(user_, QStringLiteral("*.ini")), QStringList{QStringLiteral("tolve.ini")});
+
+    // The folder is back: the next save writes the file again, and a new failure is told.
+    ASSERT_TRUE(QFile::remove(program_));
+    ASSERT_TRUE(QDir().rename(moved, program_));
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    ASSERT_TRUE(QDir().rename(program_, moved));
+    write_bytes(program_, "no longer a folder");
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session).size(), 1);
+
+    // The close always says where the marks went.
+    state.marks = table_of(the_two_marks);
+    const QStringList at_close = file.save_marks(state, SaveMoment::at_close);
+    ASSERT_EQ(at_close.size(), 1);
+    EXPECT_TRUE(at_close[0].contains(user_file())) << at_close[0].toStdString();
+    EXPECT_EQ(read_bytes(user_file()), two_marks);
 }
 
 TEST_F(MarkFileTest, AReadOnlyFileIsReadAndWrittenAndLeftReadOnly)
@@ -445,6 +519,47 @@ TEST_F(MarkFileTest, FullDiskLeavesTheOldFileWhole)
     EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
     EXPECT_EQ(read_bytes(program_file()), two_marks);
     EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")}) << "no torn temporary file left";
+}
+
+// --- reading the marks without a session
+
+TEST_F(MarkFileTest, LookingAtTheMarksTakesNoLockAndWritesNothing)
+{
+    write_bytes(program_file(), two_marks);
+    Helper running(helper_args("hold"));
+    ASSERT_EQ(running.line(), QStringLiteral("claim claimed"));
+    const QStringList before = names_in(program_);
+    MarkTable table;
+    const MarkFileLook look = look_at_marks(places(), table);
+    EXPECT_EQ(look.path, program_file());
+    EXPECT_TRUE(look.found);
+    EXPECT_TRUE(look.complete);
+    EXPECT_EQ(marks_of(table), the_two_marks);
+    EXPECT_EQ(names_in(program_), before);
+    EXPECT_FALSE(QFileInfo::exists(user_));
+    EXPECT_EQ(running.finish(), 0);
+}
+
+TEST_F(MarkFileTest, LookingAtMissingMarksCreatesNothing)
+{
+    MarkTable table;
+    const MarkFileLook look = look_at_marks(places(), table);
+    EXPECT_FALSE(look.found);
+    EXPECT_EQ(look.path, program_file());
+    EXPECT_EQ(names_in(program_), QStringList());
+    EXPECT_EQ(mark_count(table), 0);
+}
+
+TEST_F(MarkFileTest, LookingAtTheMarksReadsWhereAStartWould)
+{
+    write_bytes(program_file(), two_marks);
+    OtherUser::take_away(program_);
+    MarkTable table;
+    Helper first_run(helper_args("look"), true);
+    EXPECT_EQ(first_run.lines_until(QStringLiteral("looked")),
+              (QStringList{QStringLiteral("path ") + program_file(), QStringLiteral("looked 2")}));
+    EXPECT_EQ(first_run.finish(), 0);
+    EXPECT_FALSE(QFileInfo::exists(user_)) << "nothing is created";
 }
 
 // --- one copy per file
