@@ -488,6 +488,37 @@ def faketime_library():
     return found[0]
 
 
+class PrivateFontCache:
+    """A fontconfig setup whose cache folder is searched and written before the machine's.
+
+    Under a faked clock, fontconfig takes the machine's caches for stale and, run as root, rewrites
+    them with the faked dates; every program started afterwards then rescans all fonts. With this
+    file the rebuilt caches land in a folder of the session's own, removed with it, and the machine's
+    caches are only read. The fonts and every other setting stay the machine's."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="fontconfig-e2e-")
+        self.cache = os.path.join(self.folder, "cache")
+        self.config = os.path.join(self.folder, "fonts.conf")
+        os.mkdir(self.cache, 0o700)
+        with open(self.config, "w") as f:
+            f.write('<?xml version="1.0"?>\n'
+                    '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                    "<fontconfig>\n"
+                    f"  <cachedir>{self.cache}</cachedir>\n"
+                    "  <include>/etc/fonts/fonts.conf</include>\n"
+                    "</fontconfig>\n")
+        os.chmod(self.folder, 0o755)
+        os.chmod(self.config, 0o644)
+
+    def allow(self, account):
+        """Lets a program run as another account write the cache (the latest such account)."""
+        os.chown(self.cache, account.pw_uid, account.pw_gid)
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class App:
     """A program copied into a fresh folder of its own and started from another directory.
 
@@ -495,7 +526,7 @@ class App:
     removed; with user= it runs as that account, in that account's home unless home= says else."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
-                 env=None, args=(), home=None, copy=True, user=None):
+                 env=None, args=(), home=None, copy=True, user=None, fonts=None):
         self.name = os.path.basename(binary)
         self._copied = copy
         if copy:
@@ -522,6 +553,8 @@ class App:
         os.makedirs(runtime, 0o700, exist_ok=True)
         if account is not None:
             os.chown(runtime, account.pw_uid, account.pw_gid)
+            if fonts is not None:
+                fonts.allow(account)
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.home,
@@ -533,6 +566,8 @@ class App:
             "QT_SCALE_FACTOR": "1",
             "QT_ENABLE_HIGHDPI_SCALING": "0",
         }
+        if fonts is not None:
+            environment["FONTCONFIG_FILE"] = fonts.config
         # A sanitized build needs its runtime loaded before anything else, faketime included.
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
@@ -624,19 +659,32 @@ class App:
 class Session:
     """An X server, a connection to it, and the programs started on it."""
 
-    def __init__(self, binary=None, screen_size=SCREEN_SIZE):
+    def __init__(self, binary=None, screen_size=SCREEN_SIZE, private_fonts=True):
+        """private_fonts=False leaves the programs the machine's own fontconfig setup, as a user
+        has it: only for runs at the real date, such as the start-up benchmark's."""
         self.binary = binary
         self.apps = []
         self.artifacts = "."  # where a scenario leaves files worth keeping, such as screenshots
-        self.xvfb = Xvfb(screen_size)
+        self.fonts = PrivateFontCache() if private_fonts else None
+        try:
+            self.xvfb = Xvfb(screen_size)
+        except BaseException:
+            self._remove_fonts()
+            raise
         try:
             self.screen = Screen(self.xvfb.name)
         except BaseException:
             self.xvfb.stop()
+            self._remove_fonts()
             raise
+
+    def _remove_fonts(self):
+        if self.fonts is not None:
+            self.fonts.remove()
 
     def start(self, binary=None, **options):
         """Starts a program (by default the one under test); options as for App."""
+        options.setdefault("fonts", self.fonts)
         app = App(binary or self.binary, self.xvfb.name, **options)
         self.apps.append(app)
         return app
@@ -664,6 +712,7 @@ class Session:
             app.stop(keep_files)
         self.screen.close()
         self.xvfb.stop()
+        self._remove_fonts()
 
 
 def _on_alarm(signum, frame):
