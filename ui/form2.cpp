@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
+#include "ui/toolkit/plain_text_box.h"
 #include "ui/windows.h"
 
 #include <QGuiApplication>
@@ -67,7 +68,7 @@ QPushButton* make_button(QWidget* parent, int left)
 
 QPlainTextEdit* make_text_box(QWidget* parent)
 {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new PlainTextBox(parent);
     box->setGeometry(twips_rect(120, 120, 4215, 675));
     QFont font;
     font.setFamilies({QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans")});

@@ -1,0 +1,39 @@
+#include "plain_text_box.h"
+
+#include <QMimeData>
+#include <QTextDocumentFragment>
+
+namespace tolve {
+
+QString PlainTextBox::insertable_text(const QMimeData* source)
+{
+    if (!source)
+        return {};
+    if (source->hasText()) {
+        // A line break from another system is one break, as typing Enter gives.
+        QString text = source->text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return text;
+    }
+    if (source->hasHtml())
+        return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return {};
+}
+
+bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !insertable_text(source).isEmpty();
+}
+
+void PlainTextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Never handed on to Qt's own insertion: see the header.
+    const QString text = insertable_text(source);
+    if (text.isEmpty() || isReadOnly())
+        return;
+    insertPlainText(text);
+    ensureCursorVisible();
+}
+
+}  // namespace tolve

@@ -1,0 +1,26 @@
+#pragma once
+// A multi-line text box that takes nothing but plain text from a paste, a middle click or a
+// drop. Qt 6.4's own insertion looks at the first format of whatever it is handed and crashes
+// when there is none, which is what an X clipboard or selection that nobody owns gives; rich
+// text, images and files have no place in a note either.
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace tolve {
+
+class PlainTextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // What the box takes from `source`: its plain text, else the text of its HTML, else
+    // nothing (an empty or absent clipboard, an image, a file without a text form).
+    static QString insertable_text(const QMimeData* source);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace tolve
