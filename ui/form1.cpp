@@ -5,6 +5,7 @@
 #include "ui/colours.h"
 #include "ui/layout.h"
 #include "ui/toolkit/pending_events.h"
+#include "ui/window_place.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>
@@ -74,7 +75,8 @@ Form1::Form1(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(8580), px(9705));
-    move(px(9045), px(1275));
+    // Its own place, or as near to it as the screen allows.
+    place_on_screen(*this, QPoint(px(9045), px(1275)), nullptr);
     setFont(arial(9.75));
     paint_flat(this, colours::window_grey, colours::text_black);
 

@@ -8,6 +8,7 @@
 #include "ui/marked_dates_pointer.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
+#include "ui/window_place.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -88,8 +89,12 @@ Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
 
 void Form3::place()
 {
-    // Just right of the main window and a little lower, wherever the main window is now.
-    move(windows_.form1().pos() + QPoint(px(9000), px(3000)));
+    // Just right of the main window and a little lower, wherever the main window is now, on
+    // its screen and inside it; until this window is framed, its frame is taken to be the
+    // main window's.
+    const Form1& main_window = windows_.form1();
+    place_on_screen(*this, main_window.pos() + QPoint(px(9000), px(3000)), main_window.screen(),
+                    frame_margins(main_window));
 }
 
 void Form3::form3_build()

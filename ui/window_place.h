@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Puts a window at its own place on the screen, or moves it just far enough from there to
+// lie wholly inside the screen's available area (without panels and docks), so that none
+// of its controls is out of reach on a small screen or at a large scale.
+
+#include <QMargins>
+#include <QPoint>
+
+class QScreen;
+class QWidget;
+
+namespace tolve {
+
+// Moves the outer frame's top-left corner to `wanted` or the nearest place where the frame
+// fits `screen`. Until the window manager has framed the window, its frame is taken to be
+// `frame_guess` around the client area; once the real frame is known, the window is fitted
+// once more should the real one not fit where the guess did.
+void place_on_screen(QWidget& window, QPoint wanted, QScreen* screen, QMargins frame_guess = {});
+
+// The window manager's frame around a window's client area; none before it is framed.
+QMargins frame_margins(const QWidget& window);
+
+}  // namespace tolve
