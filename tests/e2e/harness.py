@@ -5,8 +5,10 @@ X server, starts programs with a faked date and cleans everything up. Every wait
 hung program fails its scenario instead of hanging the test run, and a failing scenario leaves a
 screenshot and the program's output beside the test output.
 
-No window manager runs: windows sit where the program puts them (client area at the outer position),
-and a window only gets keyboard input after Window.focus().
+By default no window manager runs: windows sit where the program puts them (client area at the
+outer position), and a window only gets keyboard input after Window.focus(). Session(window_manager=
+True) runs openbox on the private server with a configuration of its own (see WindowManager); then
+every input is followed by a round trip through it, and Window.activate() is the way to the focus.
 """
 
 import argparse
@@ -154,6 +156,98 @@ class Xvfb:
         self._log.close()
 
 
+# Openbox's defaults with only what the scenarios use: the Clearlooks frame (a 1 px border and a
+# title bar with the close, minimise and maximise buttons), focus on a click and for new windows,
+# a title-bar drag that moves, no animated minimise (a frame that shrinks for a while would move
+# every window under test), and no key bindings or menus of its own.
+OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout>
+    <animateIconify>no</animateIconify></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>1</dragThreshold>
+    <doubleClickTime>500</doubleClickTime>
+    <context name="Client Titlebar Top Right Bottom Left TLCorner TRCorner BRCorner BLCorner">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Iconify Maximize Close">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
+    </context>
+    <context name="Maximize">
+      <mousebind button="Left" action="Click"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+  <menu><file>none.xml</file></menu>
+</openbox_config>
+"""
+
+
+class WindowManager:
+    """Openbox on the private server. Its configuration, home and XDG folders are a temporary
+    folder of its own, so the machine's and the user's openbox settings are neither read nor
+    changed, and the folder goes with it. With fonts (a PrivateFontCache) it draws its titles
+    without touching the machine's font caches either."""
+
+    def __init__(self, display_name, fonts=None):
+        self.folder = tempfile.mkdtemp(prefix="openbox-e2e-")
+        config = os.path.join(self.folder, "rc.xml")
+        with open(config, "w") as f:
+            f.write(OPENBOX_CONFIG)
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": display_name,
+            "HOME": self.folder,
+            "LANG": "C.UTF-8",
+        }
+        if fonts is not None:
+            environment["FONTCONFIG_FILE"] = fonts.config
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                     "XDG_RUNTIME_DIR"):
+            path = os.path.join(self.folder, name.lower())
+            os.mkdir(path, 0o700)
+            environment[name] = path
+        self._log = tempfile.TemporaryFile()
+        try:
+            self.proc = subprocess.Popen(
+                ["openbox", "--sm-disable", "--config-file", config],
+                env=environment, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=self._log,
+                stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        except BaseException:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
+
+    def output(self):
+        self._log.flush()
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self._log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class Screen:
     """One connection to the X server: finding windows, XTEST input, screenshots, the pointer."""
 
@@ -169,12 +263,75 @@ class Screen:
         self.NET_WM_PING = atom("_NET_WM_PING")
         self.NET_WM_NAME = atom("_NET_WM_NAME")
         self.UTF8_STRING = atom("UTF8_STRING")
+        self.WM_STATE = atom("WM_STATE")
+        self.WM_CHANGE_STATE = atom("WM_CHANGE_STATE")
+        self.NET_ACTIVE_WINDOW = atom("_NET_ACTIVE_WINDOW")
+        self.NET_CLOSE_WINDOW = atom("_NET_CLOSE_WINDOW")
+        self.NET_MOVERESIZE_WINDOW = atom("_NET_MOVERESIZE_WINDOW")
+        self.NET_WM_STATE = atom("_NET_WM_STATE")
+        self.NET_SUPPORTING_WM_CHECK = atom("_NET_SUPPORTING_WM_CHECK")
+        self.NET_REQUEST_FRAME_EXTENTS = atom("_NET_REQUEST_FRAME_EXTENTS")
+        self.NET_FRAME_EXTENTS = atom("_NET_FRAME_EXTENTS")
+        self.MOTIF_WM_HINTS = atom("_MOTIF_WM_HINTS")
         self._ping_stamp = 1000
+        self._wm_probe = None  # set once a window manager manages the screen
         geometry = self.root.get_geometry()
         self.size = (geometry.width, geometry.height)
 
     def close(self):
         self.d.close()
+
+    # --- the window manager
+
+    def wait_for_window_manager(self, manager, timeout=DEFAULT_TIMEOUT):
+        """Waits until a window manager has taken the screen (it names its check window on the
+        root); from then on every input is followed by a round trip through it."""
+        def managed():
+            if manager.proc.poll() is not None:
+                raise AssertionError(f"the window manager ended with status "
+                                     f"{manager.proc.returncode}:\n{manager.output()}")
+            return self.root.get_full_property(self.NET_SUPPORTING_WM_CHECK, Xatom.WINDOW)
+        wait_until(managed, timeout, "the window manager to manage the screen")
+        # An unmapped window of our own whose frame extents we ask for: the manager answers by
+        # setting a property on it, which proves it has handled everything sent before.
+        self._wm_probe = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
+                                                 X.InputOnly, X.CopyFromParent,
+                                                 event_mask=X.PropertyChangeMask)
+        # A manager that has only just named itself may still drop requests, so ask until it
+        # answers one.
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                self.wm_round_trip(0.1)
+                return
+            except Timeout:
+                if time.monotonic() > deadline:
+                    raise
+
+    def to_window_manager(self, xwin, message_type, data):
+        """A client message about xwin to the root window, where a window manager listens."""
+        self.d.send_event(self.root, protocol.event.ClientMessage(
+            window=xwin, client_type=message_type, data=(32, (list(data) + [0] * 5)[:5])),
+            event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.flush()
+
+    def wm_round_trip(self, timeout=DEFAULT_TIMEOUT):
+        """Barrier through the window manager: it has handled every request and event so far.
+        Openbox sometimes leaves a click or a map request waiting until a later event reaches it;
+        this is that event. Without a window manager it does nothing."""
+        if self._wm_probe is None:
+            return
+        probe = self._wm_probe
+        self.to_window_manager(probe, self.NET_REQUEST_FRAME_EXTENTS, [])
+
+        def is_answer(event):
+            return (event.type == X.PropertyNotify and event.window.id == probe.id
+                    and event.atom == self.NET_FRAME_EXTENTS)
+        self.wait_event(is_answer, timeout, "a round trip through the window manager")
+
+    def _sent(self):
+        self.d.sync()
+        self.wm_round_trip()
 
     # --- windows
 
@@ -255,17 +412,17 @@ class Screen:
 
     def move(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
-        self.d.sync()
+        self._sent()
 
     def press(self, x, y, button=1):
         self.move(x, y)
         xtest.fake_input(self.d, X.ButtonPress, button)
-        self.d.sync()
+        self._sent()
 
     def release(self, x, y, button=1):
         self.move(x, y)
         xtest.fake_input(self.d, X.ButtonRelease, button)
-        self.d.sync()
+        self._sent()
 
     def click(self, x, y, button=1):
         self.press(x, y, button)
@@ -294,7 +451,7 @@ class Screen:
         xtest.fake_input(self.d, X.KeyRelease, keycode)
         if shift:
             xtest.fake_input(self.d, X.KeyRelease, shift_code)
-        self.d.sync()
+        self._sent()
 
     def key(self, combo):
         """Presses and releases a key by keysym name, with modifiers: "Return", "ctrl+shift+Tab"."""
@@ -311,7 +468,7 @@ class Screen:
             xtest.fake_input(self.d, X.KeyPress, keycode)
         for keycode in reversed(keys):
             xtest.fake_input(self.d, X.KeyRelease, keycode)
-        self.d.sync()
+        self._sent()
 
     def type_text(self, text, barrier=None):
         """Types text key by key. Characters the keymap lacks are bound to spare keycodes for the
@@ -406,6 +563,75 @@ class Window:
         wait_until(lambda: self.screen.d.get_input_focus().focus == self.xwin, timeout,
                    f"the input focus on {self.title!r}")
         self.ping()
+
+    # --- through the window manager
+
+    def activate(self, timeout=DEFAULT_TIMEOUT):
+        """Asks the window manager to activate the window (_NET_ACTIVE_WINDOW, as a taskbar
+        does) and waits until it holds the input focus."""
+        s = self.screen
+        s.to_window_manager(self.xwin, s.NET_ACTIVE_WINDOW, [2, X.CurrentTime, 0])
+        s.wm_round_trip(timeout)
+        wait_until(lambda: s.d.get_input_focus().focus == self.xwin, timeout,
+                   f"the input focus on {self.title!r}")
+        self.ping(timeout)
+
+    def minimise(self, timeout=DEFAULT_TIMEOUT):
+        """What a title bar's minimise button does: WM_CHANGE_STATE IconicState to the root."""
+        s = self.screen
+        s.to_window_manager(self.xwin, s.WM_CHANGE_STATE, [3])
+        s.wm_round_trip(timeout)
+
+    def move_frame(self, x, y, timeout=DEFAULT_TIMEOUT):
+        """Asks the window manager to put the outer frame's top-left at (x, y) on the screen
+        (_NET_MOVERESIZE_WINDOW, north-west gravity, as a pager does)."""
+        s = self.screen
+        north_west, with_x, with_y, from_pager = 1, 1 << 8, 1 << 9, 2 << 12
+        s.to_window_manager(self.xwin, s.NET_MOVERESIZE_WINDOW,
+                            [north_west | with_x | with_y | from_pager, x, y, 0, 0])
+        s.wm_round_trip(timeout)
+
+    def close_through_window_manager(self, timeout=DEFAULT_TIMEOUT):
+        """What a pager's close does: _NET_CLOSE_WINDOW; the manager sends WM_DELETE_WINDOW."""
+        s = self.screen
+        s.to_window_manager(self.xwin, s.NET_CLOSE_WINDOW, [X.CurrentTime, 2])
+        s.wm_round_trip(timeout)
+
+    def frame(self):
+        """The outermost window holding this one below the root: the manager's frame, or the
+        window itself when none frames it."""
+        xwin = self.xwin
+        while True:
+            parent = xwin.query_tree().parent
+            if parent.id == self.screen.root.id:
+                return xwin
+            xwin = parent
+
+    def frame_geometry(self):
+        """(x, y, width, height) of the outer frame on the screen."""
+        frame = self.frame()
+        g = frame.get_geometry()
+        origin = self.screen.root.translate_coords(frame, 0, 0)
+        return origin.x, origin.y, g.width, g.height
+
+    def motif_hints(self):
+        """_MOTIF_WM_HINTS as (flags, functions, decorations, input mode, status), or None."""
+        s = self.screen
+        reply = self.xwin.get_full_property(s.MOTIF_WM_HINTS, X.AnyPropertyType)
+        return None if reply is None else tuple(reply.value)
+
+    def net_wm_state(self):
+        """The names in _NET_WM_STATE ("_NET_WM_STATE_HIDDEN", ...), as a set."""
+        reply = self.xwin.get_full_property(self.screen.NET_WM_STATE, Xatom.ATOM)
+        if reply is None:
+            return set()
+        return {self.screen.d.get_atom_name(atom) for atom in reply.value}
+
+    def wm_state(self):
+        """WM_STATE's state: 0 withdrawn, 1 normal, 3 iconic; None while no manager set it."""
+        s = self.screen
+        reply = self.xwin.get_full_property(s.WM_STATE, s.WM_STATE)
+        return None if reply is None or not len(reply.value) else reply.value[0]
 
     # --- input in client coordinates
 
@@ -659,11 +885,14 @@ class App:
 class Session:
     """An X server, a connection to it, and the programs started on it."""
 
-    def __init__(self, binary=None, screen_size=SCREEN_SIZE, private_fonts=True):
+    def __init__(self, binary=None, screen_size=SCREEN_SIZE, private_fonts=True,
+                 window_manager=False):
         """private_fonts=False leaves the programs the machine's own fontconfig setup, as a user
-        has it: only for runs at the real date, such as the start-up benchmark's."""
+        has it: only for runs at the real date, such as the start-up benchmark's.
+        window_manager=True runs openbox on the server before any program starts."""
         self.binary = binary
         self.apps = []
+        self.wm = None
         self.artifacts = "."  # where a scenario leaves files worth keeping, such as screenshots
         self.fonts = PrivateFontCache() if private_fonts else None
         try:
@@ -677,6 +906,13 @@ class Session:
             self.xvfb.stop()
             self._remove_fonts()
             raise
+        if window_manager:
+            try:
+                self.wm = WindowManager(self.xvfb.name, self.fonts)
+                self.screen.wait_for_window_manager(self.wm)
+            except BaseException:
+                self.close()
+                raise
 
     def _remove_fonts(self):
         if self.fonts is not None:
@@ -705,12 +941,19 @@ class Session:
                         f"; its folder is kept\n")
                 f.write(app.output())
             saved.append(log)
+        if self.wm is not None:
+            log = f"{stem}.openbox.log"
+            with open(log, "w") as f:
+                f.write(self.wm.output())
+            saved.append(log)
         return saved
 
     def close(self, keep_files=False):
         for app in self.apps:
             app.stop(keep_files)
         self.screen.close()
+        if self.wm is not None:
+            self.wm.stop()
         self.xvfb.stop()
         self._remove_fonts()
 
@@ -719,9 +962,10 @@ def _on_alarm(signum, frame):
     raise Timeout("the scenario as a whole took too long")
 
 
-def run(scenario, description=None, screen_size=SCREEN_SIZE):
+def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=False):
     """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]`.
-    A larger screen_size leaves room for windows drawn at a scale factor above 1."""
+    A larger screen_size leaves room for windows drawn at a scale factor above 1;
+    window_manager=True runs the scenario under openbox."""
     parser = argparse.ArgumentParser(description=description or scenario.__doc__)
     parser.add_argument("program", help="the built program to test")
     parser.add_argument("--artifacts", default=".",
@@ -737,7 +981,8 @@ def run(scenario, description=None, screen_size=SCREEN_SIZE):
     session = None
     failed = True
     try:
-        session = Session(os.path.abspath(options.program), screen_size)
+        session = Session(os.path.abspath(options.program), screen_size,
+                          window_manager=window_manager)
         session.artifacts = options.artifacts
         scenario(session)
         signal.setitimer(signal.ITIMER_REAL, 0)
