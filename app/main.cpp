@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app/export_ical.h"
 #include "app/mark_file_hooks.h"
 #include "app/session_end.h"
 #include "app/single_copy.h"
@@ -7,9 +9,20 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
+    {
+        // The command line is read without a display: the help, the version and the export
+        // open no window.
+        QCoreApplication command_app(argc, argv);
+        const tolve::CommandLine command = tolve::read_command_line(QCoreApplication::arguments());
+        if (command.action == tolve::CommandLine::Action::export_ical)
+            return tolve::export_ical(command.export_target);
+        if (command.action == tolve::CommandLine::Action::done)
+            return command.exit_status;
+    }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::CalendarState state;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace tolve {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+CommandLine done(int status)
+{
+    CommandLine command;
+    command.action = CommandLine::Action::done;
+    command.exit_status = status;
+    return command;
+}
+
+}  // namespace
+
+CommandLine read_command_line(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A desktop calendar that shows thirteen weeks at a glance, with marked days and notes."));
+    // Qt's session restore starts the program again with "-session <id>", one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption export_ical(
+        QStringLiteral("export-ical"),
+        QStringLiteral("Write every marked day as an all-day event to <file> in iCalendar format "
+                       "(- for standard output) and exit, without opening a window or changing the marks."),
+        QStringLiteral("file"));
+    QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Restore a desktop session."),
+                               QStringLiteral("id"));
+    session.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, export_ical, session});
+
+    const auto usage_error = [&](const QString& error) {
+        print(stderr, QStringLiteral("tolve: %1\n\n%2").arg(error, parser.helpText()));
+        return done(2);
+    };
+    if (!parser.parse(arguments))
+        return usage_error(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usage_error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return done(0);
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("tolve %1\n").arg(QStringLiteral(TOLVE_VERSION)));
+        return done(0);
+    }
+    CommandLine command;
+    if (parser.isSet(export_ical)) {
+        command.action = CommandLine::Action::export_ical;
+        command.export_target = parser.value(export_ical);
+        if (command.export_target.isEmpty())
+            return usage_error(QStringLiteral("--export-ical needs a file name, or - for standard output"));
+    }
+    return command;
+}
+
+}  // namespace tolve

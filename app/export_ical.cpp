@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export_ical.h"
+
+#include "app/mark_file_hooks.h"
+#include "app/start_up.h"
+#include "core/calendar_state.h"
+#include "core/ical_export.h"
+#include "store/mark_file.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <chrono>
+#include <cstdio>
+
+namespace tolve {
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fputs(qPrintable(QStringLiteral("tolve: %1\n").arg(message)), stderr);
+    return 1;
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    const QString real_a = QFileInfo(a).canonicalFilePath();
+    return !real_a.isEmpty() && real_a == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+int export_ical(const QString& target)
+{
+    CalendarState state;
+    locate_mark_file(state);
+    MarkTable table;
+    const MarkFileLook look = look_at_marks(mark_file_places(state), table);
+    if (!look.complete) {
+        return fail(QStringLiteral("the marks in %1 could not be read whole (%2); nothing was exported")
+                        .arg(look.path, look.failure));
+    }
+    const std::string text =
+        ical_calendar(table, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    const QByteArray bytes = QByteArray::fromStdString(text);
+
+    if (target == QStringLiteral("-")) {
+        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size());
+        if (std::fflush(stdout) != 0 || !written)
+            return fail(QStringLiteral("cannot write the calendar to standard output"));
+        return 0;
+    }
+    // The export replaces its target whole; over the mark file it would take every mark.
+    if (look.found && same_file(target, look.path))
+        return fail(QStringLiteral("%1 is the mark file itself; choose another file for the export").arg(target));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    return 0;
+}
+
+}  // namespace tolve
