@@ -33,13 +33,21 @@ std::string spoken_date_text(Date date, const std::array<std::string, 12>& month
            month_names[f.month - 1] + " " + std::to_string(f.year);
 }
 
-std::string accessible_cell_text(Date date, bool is_today, MarkKind kind, const std::string& note,
-                                 const std::array<std::string, 12>& month_names)
+std::string accessible_cell_text(const SpokenDay& day, const std::array<std::string, 12>& month_names)
 {
-    std::string text = spoken_date_text(date, month_names);
-    if (is_today)
+    std::string text = spoken_date_text(day.date, month_names);
+    if (day.is_today)
         text += ", today";
-    text += kind == 0 ? ", no mark" : ", mark " + std::to_string(kind);
+    text += day.kind == 0 ? ", no mark" : ", mark " + std::to_string(day.kind);
+    if (!day.note.empty())
+        text += ", note " + note_on_one_line(day.note);
+    return text;
+}
+
+std::string accessible_row_text(Date date, MarkKind kind, const std::string& note,
+                                const std::array<std::string, 12>& month_names)
+{
+    std::string text = spoken_date_text(date, month_names) + ", mark " + std::to_string(kind);
     if (!note.empty())
         text += ", note " + note_on_one_line(note);
     return text;

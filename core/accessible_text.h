@@ -11,12 +11,25 @@
 
 namespace tolve {
 
+// Everything a cell's spoken name depends on; equal values give equal names.
+struct SpokenDay {
+    Date date{};
+    bool is_today = false;
+    MarkKind kind = 0;  // 0 when the day is unmarked
+    std::string note;
+
+    bool operator==(const SpokenDay&) const = default;
+};
+
 // "Thursday 1 August 2019".
 std::string spoken_date_text(Date date, const std::array<std::string, 12>& month_names);
 
 // The cell's accessible name. kind 0 means unmarked ("no mark"); an empty note is left
 // out; line breaks in the note are read as spaces.
-std::string accessible_cell_text(Date date, bool is_today, MarkKind kind, const std::string& note,
-                                 const std::array<std::string, 12>& month_names);
+std::string accessible_cell_text(const SpokenDay& day, const std::array<std::string, 12>& month_names);
+
+// A row of the marked-dates list as it is read: "Sunday 4 August 2019, mark 2, note Dentist".
+std::string accessible_row_text(Date date, MarkKind kind, const std::string& note,
+                                const std::array<std::string, 12>& month_names);
 
 }  // namespace tolve

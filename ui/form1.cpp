@@ -1,9 +1,10 @@
 #include "form1.h"
 
-#include "core/accessible_text.h"
 #include "core/clock.h"
 #include "ui/colours.h"
+#include "ui/form1_accessible.h"
 #include "ui/layout.h"
+#include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
 #include "ui/windows.h"
@@ -42,6 +43,7 @@ QPushButton* make_button(QWidget* parent, const QString& caption, const QRect& g
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    press_on_enter(button);
     return button;
 }
 
@@ -71,6 +73,8 @@ QLabel* make_display(QWidget* parent, const QString& design_caption, const QRect
 
 Form1::Form1(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
+    // Before the first control: a control asks for its accessible interface as it is made.
+    install_form1_accessibility();
     setWindowTitle(QStringLiteral("  Tolve"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -109,8 +113,7 @@ void Form1::create_cells()
 {
     const QFont cell_font = arial(11.25);
     for (int k = 0; k < grid_cells; ++k) {
-        auto* cell = new DayButton(k, focus_ledger_, this);
-        cell->setText(QStringLiteral("Command1"));
+        auto* cell = new DayButton(k, focus_ledger_, state_.month_names, this);
         cell->setFont(cell_font);
         cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
         connect(cell, &DayButton::click, this, &Form1::cell_click);
@@ -173,6 +176,11 @@ void Form1::create_bottom_row()
     year_display_ = make_display(this, QStringLiteral("year"), twips_rect(6410, 9120, 700, 315));
     year_up_ = make_arrow_button(this, true, 7230);
     year_down_ = make_arrow_button(this, false, 7680);
+    // The arrows alone do not say what they step.
+    month_up_->setAccessibleName(QStringLiteral("Next month"));
+    month_down_->setAccessibleName(QStringLiteral("Previous month"));
+    year_up_->setAccessibleName(QStringLiteral("Next year"));
+    year_down_->setAccessibleName(QStringLiteral("Previous year"));
 
     connect(month_up_, &QPushButton::clicked, this, &Form1::month_forward);
     connect(month_down_, &QPushButton::clicked, this, &Form1::month_back);
@@ -185,19 +193,14 @@ void Form1::create_bottom_row()
 void Form1::apply_cell(int index, const CellLook& look)
 {
     DayButton* cell = cells_[index];
-    const QString caption = QString::fromStdString(look.caption);
-    if (cell->text() != caption)
-        cell->setText(caption);
+    cell->set_caption(QString::fromStdString(look.caption));
     cell->set_picture(look.picture);
     cell->set_face(look.font_points, look.italic);
     const QString tip = QString::fromStdString(look.tooltip);
     if (cell->toolTip() != tip)
         cell->setToolTip(tip);
     // The caption is only the day of the month; a screen reader needs the whole day.
-    const QString name = QString::fromStdString(
-        accessible_cell_text(look.date, look.is_today, look.mark_kind, look.tooltip, state_.month_names));
-    if (cell->accessibleName() != name)
-        cell->setAccessibleName(name);
+    cell->set_spoken_day({look.date, look.is_today, look.mark_kind, look.tooltip});
     if (look.back != CellBack::keep)
         cell->set_back_colour(colours::of(look.back));
 }

@@ -36,7 +36,7 @@ public:
     // from a timer, so that today moves over while the calendar stays open.
     void check_today();
 
-    // Sets the tooltip (and the accessible name) of the cell that shows this slot's day to
+    // Sets the tooltip (and what a screen reader hears) of the cell that shows this slot's day to
     // its note; an empty note leaves the cell without a tooltip.
     void set_cell_tip(int slot);
 

@@ -2,7 +2,6 @@
 
 #include "form1.h"
 
-#include "core/accessible_text.h"
 #include "core/texts.h"
 #include "ui/mark_limit_message.h"
 #include "ui/windows.h"
@@ -136,8 +135,7 @@ void Form1::set_cell_tip(int slot)
     DayButton* cell = cells_[index];
     const std::string& note = marks.mark_notes[slot];
     cell->setToolTip(QString::fromStdString(note));
-    cell->setAccessibleName(QString::fromStdString(accessible_cell_text(
-        *day, index == state_.today_index, marks.mark_kinds[slot], note, state_.month_names)));
+    cell->set_spoken_day({*day, index == state_.today_index, marks.mark_kinds[slot], note});
 }
 
 }  // namespace tolve

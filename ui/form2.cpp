@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
+#include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/plain_text_box.h"
 #include "ui/windows.h"
 
@@ -63,6 +64,7 @@ QPushButton* make_button(QWidget* parent, int left)
     // No default button: Enter belongs to the note, where it breaks the line.
     button->setAutoDefault(false);
     button->setDefault(false);
+    press_on_enter(button);
     return button;
 }
 
@@ -118,6 +120,9 @@ void Form2::take_day()
     day_key_ = slot >= 0 && slot < max_marks ? state_.marks.mark_keys[slot] : no_date_key;
     caption_ = state_.note_caption;
     mode_ = state_.note_mode;
+    // Titled before it is shown: the window manager and a screen reader take the title
+    // as the window appears, before its activation fills in the rest.
+    setWindowTitle(QString::fromStdString(caption_));
     if (isVisible() && isActiveWindow())
         fill_in();
 }

@@ -1,11 +1,13 @@
 #include "form3.h"
 
+#include "core/accessible_text.h"
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
 #include "ui/form1.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
 #include "ui/marked_dates_pointer.h"
+#include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
 #include "ui/window_place.h"
@@ -46,6 +48,7 @@ QPushButton* make_button(QWidget* parent, const QString& caption, int left)
     font.setBold(true);
     button->setFont(font);
     button->setAutoDefault(false);
+    press_on_enter(button);
     return button;
 }
 
@@ -67,6 +70,7 @@ Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
 
     list_ = new MarkedDatesList(this);
     list_->setGeometry(twips_rect(34, 40, 5340, 3765));
+    list_->setAccessibleName(QStringLiteral("Marked dates"));
     list_->setFont(list_font());
     QPalette list_palette = list_->palette();
     list_palette.setColor(QPalette::Base, list_grey);
@@ -104,9 +108,21 @@ void Form3::form3_build()
     for (const int slot : list_order_) {
         list_->addItem(QString::fromStdString(
             list_row_text(state_.marks.mark_keys[slot], state_.marks.mark_notes[slot], state_.month_abbrevs)));
+        set_row_spoken_text(list_->item(list_->count() - 1), slot);
     }
     if (list_->count() == 0)
         ok_button_->setFocus();
+}
+
+void Form3::set_row_spoken_text(QListWidgetItem* row, int slot) const
+{
+    // The row shows the date in figures and the note; read aloud it gives the whole date
+    // and the mark's kind as well.
+    const MarkTable& marks = state_.marks;
+    if (const std::optional<Date> day = date_of_key(marks.mark_keys[slot]))
+        row->setData(Qt::AccessibleTextRole, QString::fromStdString(accessible_row_text(
+                                                 *day, marks.mark_kinds[slot], marks.mark_notes[slot],
+                                                 state_.month_names)));
 }
 
 void Form3::list1_got_focus()

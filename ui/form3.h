@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QListWidgetItem;
 class QPushButton;
 
 namespace tolve {
@@ -36,6 +37,7 @@ protected:
 
 private:
     void place();
+    void set_row_spoken_text(QListWidgetItem* row, int slot) const;
     void list1_got_focus();
     void list1_click(int row);
     void command1_click();

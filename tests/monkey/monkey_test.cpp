@@ -643,8 +643,8 @@ private:
             const CellLook& look = view.cells[i];
             const DayButton* cell = f.Command1(i);
             const std::string where = "cell " + std::to_string(i) + " (" + describe(look.date) + ") ";
-            if (cell->text().toStdString() != look.caption)
-                return where + "reads \"" + cell->text().toStdString() + "\"";
+            if (cell->caption().toStdString() != look.caption)
+                return where + "reads \"" + cell->caption().toStdString() + "\"";
             if (cell->picture() != look.picture)
                 return where + "shows picture " + std::to_string(static_cast<int>(cell->picture())) +
                        ", its mark calls for " + std::to_string(static_cast<int>(look.picture));

@@ -14,7 +14,7 @@
 
 namespace tolve::testing {
 
-enum class Press { left, right, middle, keyboard, left_released_outside };
+enum class Press { left, right, middle, keyboard, left_released_outside, menu_key, shift_f10, edit_note_action };
 
 inline const char* press_name(Press press)
 {
@@ -24,6 +24,9 @@ inline const char* press_name(Press press)
     case Press::middle: return "middle";
     case Press::keyboard: return "keyboard";
     case Press::left_released_outside: return "left released outside";
+    case Press::menu_key: return "Menu key";
+    case Press::shift_f10: return "Shift+F10";
+    case Press::edit_note_action: return "Edit note action";
     }
     return "?";
 }
@@ -64,6 +67,13 @@ protected:
         case Press::left_released_outside:
             QTest::mousePress(button, Qt::LeftButton);
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-10, -10));
+            break;
+        case Press::menu_key: QTest::keyClick(button, Qt::Key_Menu); break;
+        case Press::shift_f10: QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier); break;
+        case Press::edit_note_action:
+            // What a screen reader asks for; the cell acts once the request is answered.
+            accessible(button)->actionInterface()->doAction(QStringLiteral("Edit note"));
+            QApplication::processEvents();
             break;
         }
     }

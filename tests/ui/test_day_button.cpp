@@ -2,6 +2,7 @@
 // order Qt delivers its own events in.
 #include "ui/toolkit/day_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +24,7 @@ protected:
         other = new QPushButton("other", &window);
         other->setGeometry(200, 0, 60, 30);
         for (int i = 0; i < 2; ++i) {
-            cells[i] = new DayButton(i, ledger, &window);
+            cells[i] = new DayButton(i, ledger, month_names, &window);
             cells[i]->setGeometry(80 * i, 0, 73, 41);
             QObject::connect(cells[i], &DayButton::got_focus, [this](int k) { log("focus", k); });
             QObject::connect(cells[i], &DayButton::click, [this](int k) { log("click", k); });
@@ -40,6 +41,8 @@ protected:
 
     void log(const char* what, int k) { events.push_back(std::string(what) + " " + std::to_string(k)); }
 
+    const std::array<std::string, 12> month_names{"January", "February", "March",     "April",   "May",      "June",
+                                                  "July",    "August",   "September", "October", "November", "December"};
     QWidget window;
     DayFocusLedger ledger;
     DayButton* cells[2] = {};
@@ -120,6 +123,91 @@ TEST_F(DayButtonTest, ArrowKeysAreLeftToTheWindow)
     QApplication::sendEvent(cells[0], &key);
     EXPECT_FALSE(key.isAccepted());
     EXPECT_TRUE(cells[0]->hasFocus());
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool auto_repeat;
+    Events events;
+};
+
+class DayButtonKey : public DayButtonTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DayButtonKey, GivesTheEventsOfItsPress)
+{
+    const KeyCase& c = GetParam();
+    cells[0]->take_focus();
+    events.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.auto_repeat);
+    QApplication::sendEvent(cells[0], &press);
+    EXPECT_EQ(events, c.events);
+    EXPECT_TRUE(cells[0]->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DayButtonKey,
+    ::testing::Values(
+        // Keyboard activation is a click alone.
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, false, {"click 0"}},
+        // The keyboard's right click: what a right press gives, and nothing more.
+        KeyCase{"MenuKey", Qt::Key_Menu, Qt::NoModifier, false, {"up-right 0"}},
+        KeyCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, false, {"up-right 0"}},
+        KeyCase{"MenuKeyHeldDown", Qt::Key_Menu, Qt::NoModifier, true, {}},
+        KeyCase{"F10Alone", Qt::Key_F10, Qt::NoModifier, false, {}},
+        KeyCase{"CtrlShiftF10", Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_TRUE(iface);
+    return iface;
+}
+
+TEST_F(DayButtonTest, ScreenReaderHearsAButtonNamedByItsWholeDay)
+{
+    cells[0]->set_caption(QStringLiteral(" 1"));
+    cells[0]->setToolTip(QStringLiteral("Dentist 10:30"));
+    cells[0]->set_spoken_day({Date{std::chrono::year{2019} / 8 / 1}, true, 2, "Dentist 10:30"});
+    QAccessibleInterface* cell = accessible(cells[0]);
+    EXPECT_EQ(cell->role(), QAccessible::Button);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Thursday 1 August 2019, today, mark 2, note Dentist 10:30"));
+    // The note is part of the name already; the tooltip is not read a second time.
+    EXPECT_EQ(cell->text(QAccessible::Description), QString());
+
+    // The name follows the day at once, without any push from the program.
+    cells[0]->set_spoken_day({Date{std::chrono::year{2019} / 8 / 2}, false, 0, ""});
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Friday 2 August 2019, no mark"));
+}
+
+TEST_F(DayButtonTest, CellActionsArePressSetFocusAndEditNote)
+{
+    QAccessibleActionInterface* actions = accessible(cells[1])->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                   QAccessibleActionInterface::setFocusAction(),
+                                                   QStringLiteral("Edit note")}));
+    EXPECT_EQ(actions->localizedActionName(QStringLiteral("Edit note")), QStringLiteral("Edit note"));
+    EXPECT_EQ(actions->keyBindingsForAction(QStringLiteral("Edit note")),
+              (QStringList{QStringLiteral("Menu"), QStringLiteral("Shift+F10")}));
+}
+
+TEST_F(DayButtonTest, EditNoteActionGivesMouseUpRightOnceTheRequestIsAnswered)
+{
+    accessible(cells[1])->actionInterface()->doAction(QStringLiteral("Edit note"));
+    EXPECT_TRUE(events.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(events, (Events{"up-right 1"}));
+    EXPECT_TRUE(other->hasFocus());
+}
+
+TEST_F(DayButtonTest, PressActionIsAKeyboardClick)
+{
+    accessible(cells[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !events.empty(); }));
+    EXPECT_EQ(events, (Events{"click 1"}));
 }
 
 }  // namespace

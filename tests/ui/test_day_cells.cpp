@@ -121,7 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"LeftOutsideTodayUnmarked", Press::left_released_outside, Day::today, unmarked, Table::roomy, k1, Dialog::edit, 1, 0},
         PressCase{"LeftOutsideTodayKind2", Press::left_released_outside, Day::today, k2, Table::roomy, k2, Dialog::edit, 0, 0},
         PressCase{"LeftOutsideOtherUnmarked", Press::left_released_outside, Day::other, unmarked, Table::roomy, unmarked, Dialog::closed, 0, 0},
-        PressCase{"LeftOutsideOtherKind1", Press::left_released_outside, Day::other, k1, Table::roomy, k1, Dialog::closed, 0, 0}),
+        PressCase{"LeftOutsideOtherKind1", Press::left_released_outside, Day::other, k1, Table::roomy, k1, Dialog::closed, 0, 0},
+        // The keyboard's and the screen reader's right click.
+        PressCase{"MenuKeyOtherUnmarked", Press::menu_key, Day::other, unmarked, Table::roomy, k1, Dialog::edit, 1, 0},
+        PressCase{"MenuKeyOtherKind2", Press::menu_key, Day::other, k2, Table::roomy, k2, Dialog::edit, 0, 0},
+        PressCase{"MenuKeyTodayWithNote", Press::menu_key, Day::today, noted, Table::roomy, noted, Dialog::edit, 0, 0},
+        PressCase{"MenuKeyOtherUnmarkedFull", Press::menu_key, Day::other, unmarked, Table::full, unmarked, Dialog::closed, 0, 1},
+        PressCase{"ShiftF10OtherUnmarked", Press::shift_f10, Day::other, unmarked, Table::roomy, k1, Dialog::edit, 1, 0},
+        PressCase{"ShiftF10OtherWithNote", Press::shift_f10, Day::other, noted, Table::roomy, noted, Dialog::edit, 0, 0},
+        PressCase{"EditNoteActionOtherUnmarked", Press::edit_note_action, Day::other, unmarked, Table::roomy, k1, Dialog::edit, 1, 0},
+        PressCase{"EditNoteActionTodayWithNote", Press::edit_note_action, Day::today, noted, Table::roomy, noted, Dialog::edit, 0, 0},
+        PressCase{"EditNoteActionOtherUnmarkedFull", Press::edit_note_action, Day::other, unmarked, Table::full, unmarked, Dialog::closed, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DayCellTest = NoteWindowTest;
@@ -261,19 +271,19 @@ TEST_F(DayCellTest, EveryCellIsNamedByItsWholeDateItsMarkAndItsNote)
     add_mark(ymd(2019, 8, 1), 3, "Two\r\nlines");
     add_mark(ymd(2019, 8, 5), 1);
     Form1& f = shown_form();
-    EXPECT_EQ(f.Command1(today_cell)->accessibleName(),
+    EXPECT_EQ(spoken_name(f.Command1(today_cell)),
               QStringLiteral("Thursday 1 August 2019, today, mark 3, note Two lines"));
-    EXPECT_EQ(f.Command1(20)->accessibleName(), QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30"));
-    EXPECT_EQ(f.Command1(21)->accessibleName(), QStringLiteral("Monday 5 August 2019, mark 1"));
-    EXPECT_EQ(f.Command1(0)->accessibleName(), QStringLiteral("Monday 15 July 2019, no mark"));
+    EXPECT_EQ(spoken_name(f.Command1(20)), QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30"));
+    EXPECT_EQ(spoken_name(f.Command1(21)), QStringLiteral("Monday 5 August 2019, mark 1"));
+    EXPECT_EQ(spoken_name(f.Command1(0)), QStringLiteral("Monday 15 July 2019, no mark"));
 
     // A rebuild keeps the names current: another month, and a mark gone.
     press(Press::left, 21);
     press(Press::left, 21);
     press(Press::left, 21);
-    EXPECT_EQ(f.Command1(21)->accessibleName(), QStringLiteral("Monday 5 August 2019, no mark"));
+    EXPECT_EQ(spoken_name(f.Command1(21)), QStringLiteral("Monday 5 August 2019, no mark"));
     f.month_forward();
-    EXPECT_EQ(f.Command1(cell_of(ymd(2019, 9, 30)))->accessibleName(), QStringLiteral("Monday 30 September 2019, no mark"));
+    EXPECT_EQ(spoken_name(f.Command1(cell_of(ymd(2019, 9, 30)))), QStringLiteral("Monday 30 September 2019, no mark"));
 }
 
 }  // namespace

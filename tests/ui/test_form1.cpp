@@ -40,9 +40,9 @@ TEST_F(Form1Test, FirstOfAugust2019ShowsThirteenWeeksAroundAugust)
     EXPECT_EQ(f.Text1()->text(), QStringLiteral(" 2019"));
     EXPECT_EQ(f.Text2()->text(), QStringLiteral("August"));
     EXPECT_EQ(state.grid_start, ymd(2019, 7, 15));
-    EXPECT_EQ(f.Command1(0)->text(), QStringLiteral(" 15"));
-    EXPECT_EQ(f.Command1(90)->text(), QStringLiteral(" 13"));
-    EXPECT_EQ(f.Command1(17)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f.Command1(0)->caption(), QStringLiteral(" 15"));
+    EXPECT_EQ(f.Command1(90)->caption(), QStringLiteral(" 13"));
+    EXPECT_EQ(f.Command1(17)->caption(), QStringLiteral(" 1"));
     EXPECT_EQ(state.today_index, 17);
     EXPECT_EQ(state.today_key, 20190801);
     EXPECT_EQ(state.focus_index, 17);

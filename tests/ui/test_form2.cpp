@@ -186,8 +186,8 @@ TEST_P(Form2Store, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
     EXPECT_EQ(tip(day_cell), QString::fromUtf8(c.stored));
     EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::kind3);
     const std::string spoken = std::string("Sunday 4 August 2019, mark 3") + (*c.stored ? ", note " : "");
-    EXPECT_TRUE(f.Command1(day_cell)->accessibleName().startsWith(QString::fromStdString(spoken)))
-        << f.Command1(day_cell)->accessibleName().toStdString();
+    EXPECT_TRUE(spoken_name(f.Command1(day_cell)).startsWith(QString::fromStdString(spoken)))
+        << spoken_name(f.Command1(day_cell)).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

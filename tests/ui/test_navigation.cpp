@@ -111,7 +111,7 @@ protected:
         Snapshot s{state.anchor_date, state.grid_start,  state.band_flag,    state.focus_index, state.focus_key,
                    f.build_count(),   f.Text1()->text(), f.Text2()->text(), {},                {}};
         for (int k = 0; k < grid_cells; ++k) {
-            s.captions.push_back(f.Command1(k)->text());
+            s.captions.push_back(f.Command1(k)->caption());
             s.backs.push_back(f.Command1(k)->back_colour());
         }
         return s;
@@ -158,7 +158,7 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
     const auto anchor_cell = static_cast<int>((state.anchor_date - state.grid_start).count());
     ASSERT_GE(anchor_cell, 14);
     ASSERT_LE(anchor_cell, 48);
-    EXPECT_EQ(f.Command1(anchor_cell)->text(),
+    EXPECT_EQ(f.Command1(anchor_cell)->caption(),
               QStringLiteral(" %1").arg(fields_of(state.anchor_date).day));
     // The step let the build choose the focus: today where it is shown, else cell 0.
     expect_focus_on(state.today_index >= 0 ? today : state.grid_start);

@@ -8,6 +8,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -29,6 +30,21 @@ inline std::string describe(Date date)
 {
     const DateFields f = fields_of(date);
     return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
+}
+
+// The object as an assistive tool sees it.
+inline QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_TRUE(iface);
+    return iface;
+}
+
+// What a screen reader says for the object.
+inline QString spoken_name(QObject* object)
+{
+    QAccessibleInterface* iface = accessible(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 class WindowTest : public ::testing::Test {

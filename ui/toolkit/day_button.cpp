@@ -2,15 +2,104 @@
 
 #include "ui/day_cell_painter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tolve {
 
-DayButton::DayButton(int index, DayFocusLedger& ledger, QWidget* parent)
-    : QPushButton(parent), index_(index), ledger_(ledger), back_(palette().color(QPalette::Button))
+namespace {
+
+const QString edit_note_action = QStringLiteral("Edit note");
+
+// The cell as an assistive tool sees it: a button named by its whole day, with an action
+// that opens the day's note beside Press and SetFocus.
+class DayButtonAccessible : public QAccessibleWidget {
+public:
+    explicit DayButtonAccessible(DayButton* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return cell()->spoken_name();
+        case QAccessible::Description:
+            return {};  // the note, which the tooltip holds, is already part of the name
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = cell()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames() + QStringList{edit_note_action};
+    }
+
+    QString localizedActionName(const QString& name) const override
+    {
+        return name == edit_note_action ? name : QAccessibleWidget::localizedActionName(name);
+    }
+
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == edit_note_action ? QStringLiteral("Opens the note of the day")
+                                        : QAccessibleWidget::localizedActionDescription(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == edit_note_action)
+            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!cell()->isEnabled())
+            return;
+        // Both run after the tool's request has been answered: a click or the note may
+        // open a message box, whose own event loop would keep the answer waiting.
+        if (name == pressAction())
+            cell()->animateClick();
+        else if (name == edit_note_action)
+            QMetaObject::invokeMethod(cell(), &DayButton::edit_note, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    DayButton* cell() const { return static_cast<DayButton*>(widget()); }
+};
+
+QAccessibleInterface* day_button_accessible(const QString& class_name, QObject* object)
 {
+    if (class_name != QLatin1String(DayButton::staticMetaObject.className()))
+        return nullptr;
+    auto* cell = qobject_cast<DayButton*>(object);
+    return cell ? new DayButtonAccessible(cell) : nullptr;
+}
+
+}  // namespace
+
+DayButton::DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names,
+                     QWidget* parent)
+    : QPushButton(parent),
+      index_(index),
+      ledger_(ledger),
+      month_names_(month_names),
+      back_(palette().color(QPalette::Button))
+{
+    static const bool factory_installed = (QAccessible::installFactory(day_button_accessible), true);
+    (void)factory_installed;
     // The cell takes the focus itself on a left press only, so that right and middle
     // presses leave the focus where it is.
     setFocusPolicy(Qt::TabFocus);
@@ -22,6 +111,36 @@ void DayButton::take_focus()
 {
     setFocus(Qt::OtherFocusReason);
     announce_focus();
+}
+
+void DayButton::set_caption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void DayButton::set_spoken_day(SpokenDay day)
+{
+    if (day == spoken_)
+        return;
+    spoken_ = std::move(day);
+    // The name is computed when a tool asks for it; only one that listens needs telling.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString DayButton::spoken_name() const
+{
+    return QString::fromStdString(accessible_cell_text(spoken_, month_names_));
+}
+
+void DayButton::edit_note()
+{
+    emit mouse_up(index_, Qt::RightButton);
 }
 
 void DayButton::set_back_colour(const QColor& colour)
@@ -114,8 +233,16 @@ void DayButton::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter carries the keypad modifier; it is Enter all the same.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        // The keyboard's right click; a held key does not open the note again and again.
+        if (!event->isAutoRepeat())
+            edit_note();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         emit click(index_);
         return;
     }
@@ -145,7 +272,7 @@ void DayButton::paintEvent(QPaintEvent*)
     DayCellPaint cell;
     cell.back = back_;
     cell.picture = picture_;
-    cell.caption = text();
+    cell.caption = caption_;
     cell.font = font();
     cell.has_focus = hasFocus();
     cell.pressed = isDown();

@@ -7,12 +7,22 @@
 //   left press released outside the cell: got_focus (as above), mouse_up
 //   right or middle press and release:     mouse_up alone
 //   keyboard activation (Space, Return):   click alone
+//   Menu or Shift+F10, or the "Edit note"
+//   action of an assistive tool:           mouse_up with the right button alone, as a
+//                                          right press gives
 //   a focus move by the program:           got_focus (take_focus)
+//
+// A screen reader hears the cell's whole day (its SpokenDay), computed only when it asks;
+// with no assistive tool listening, setting the caption or the day sends nothing.
 
+#include "core/accessible_text.h"
 #include "core/grid.h"
 
 #include <QColor>
 #include <QPushButton>
+
+#include <array>
+#include <string>
 
 namespace tolve {
 
@@ -21,9 +31,25 @@ class DayFocusLedger;
 class DayButton : public QPushButton {
     Q_OBJECT
 public:
-    DayButton(int index, DayFocusLedger& ledger, QWidget* parent);
+    // The month names are the calendar's own and outlive every cell.
+    DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names,
+              QWidget* parent);
 
     int index() const { return index_; }
+
+    // The day of the month the cell shows (" 1" .. " 31"). Kept apart from the button's
+    // text, which would announce every change to assistive tools, listening or not.
+    void set_caption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+    // What the cell stands for; an assistive tool that listens hears of a real change once.
+    void set_spoken_day(SpokenDay day);
+    const SpokenDay& spoken_day() const { return spoken_; }
+    // "Thursday 1 August 2019, today, mark 2, note Dentist 10:30".
+    QString spoken_name() const;
+
+    // Opens the day's note as a right press does: raises mouse_up with the right button.
+    void edit_note();
 
     // Gives this cell the input focus from the program; raises got_focus when it lacked it.
     void take_focus();
@@ -53,6 +79,9 @@ private:
 
     int index_;
     DayFocusLedger& ledger_;
+    const std::array<std::string, 12>& month_names_;
+    QString caption_;
+    SpokenDay spoken_;
     QColor back_;
     CellPicture picture_ = CellPicture::none;
     Qt::MouseButtons pressed_ = Qt::NoButton;

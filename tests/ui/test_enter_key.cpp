@@ -1,0 +1,103 @@
+// Enter and the keypad's Enter press the focused push button of every window, as Space does.
+#include "note_test_support.h"
+
+#include "ui/form3.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <functional>
+#include <ostream>
+
+namespace tolve::testing {
+namespace {
+
+enum class Window { grid, note, list };
+
+struct ButtonCase {
+    const char* name;
+    Window window;
+    std::function<QPushButton*(Form1&, Form2*, Form3*)> button;
+};
+
+struct EnterCase {
+    ButtonCase button;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os)
+{
+    *os << c.button.name;
+}
+
+class EnterKey : public NoteWindowTest, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    QPushButton* button_of(const ButtonCase& c)
+    {
+        Form1& f = shown_form();
+        Form2* note = nullptr;
+        Form3* list = nullptr;
+        if (c.window == Window::note) {
+            press(Press::right, 20);
+            note = &active_dialog();
+        } else if (c.window == Window::list) {
+            QTest::mouseClick(f.Command7(), Qt::LeftButton);
+            list = windows->existing_form3();
+        }
+        return c.button(f, note, list);
+    }
+};
+
+TEST_P(EnterKey, PressesTheFocusedButtonOnce)
+{
+    const EnterCase& c = GetParam();
+    QPushButton* button = button_of(c.button);
+    ASSERT_TRUE(button);
+    button->setFocus();
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, c.key, c.modifiers);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+const ButtonCase buttons[] = {
+    {"CurrentMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command4(); }},
+    {"AllDates", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command7(); }},
+    {"NextMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command5(); }},
+    {"PreviousMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command6(); }},
+    {"NextYear", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command2(); }},
+    {"PreviousYear", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command3(); }},
+    {"SaveNote", Window::note, [](Form1&, Form2* d, Form3*) { return d->Command1(); }},
+    {"ClearDate", Window::note, [](Form1&, Form2* d, Form3*) { return d->Command2(); }},
+    {"ListOk", Window::list, [](Form1&, Form2*, Form3* l) { return l->Command1(); }},
+    {"ClearAll", Window::list, [](Form1&, Form2*, Form3* l) { return l->Command2(); }},
+};
+
+std::vector<EnterCase> enter_cases()
+{
+    std::vector<EnterCase> cases;
+    for (const ButtonCase& b : buttons) {
+        cases.push_back({b, Qt::Key_Return, Qt::NoModifier});
+        cases.push_back({b, Qt::Key_Enter, Qt::KeypadModifier});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(enter_cases()), [](const auto& info) {
+    return std::string(info.param.button.name) + (info.param.key == Qt::Key_Enter ? "KeypadEnter" : "Return");
+});
+
+TEST_F(NoteWindowTest, EnterWithCtrlOrHeldDownPressesNothingMore)
+{
+    Form1& f = shown_form();
+    QPushButton* button = f.Command5();
+    button->setFocus();
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &held);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+}  // namespace
+}  // namespace tolve::testing

@@ -1,0 +1,191 @@
+// The windows as a screen reader reads them: the names of the steps, the displays and the
+// list, the month letters left out, the note dialog's title as it appears, and no work for
+// assistive tools at a rebuild while none is listening.
+#include "note_test_support.h"
+
+#include "core/texts.h"
+#include "ui/form3.h"
+#include "ui/marked_dates_list.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace tolve::testing {
+namespace {
+
+using ScreenReaderTest = NoteWindowTest;
+
+struct StepCase {
+    const char* name;
+    QPushButton* (Form1::*button)() const;
+    const char* spoken;
+    Date anchor_after;  // from 1 August 2019
+};
+
+class StepButtonName : public ScreenReaderTest, public ::testing::WithParamInterface<StepCase> {};
+
+// The name must say what the arrow really does: the click is the check.
+TEST_P(StepButtonName, SaysWhichWayItSteps)
+{
+    const StepCase& c = GetParam();
+    Form1& f = shown_form();
+    QPushButton* button = (f.*c.button)();
+    EXPECT_EQ(spoken_name(button), QString::fromLatin1(c.spoken));
+    EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(describe(state.anchor_date), describe(c.anchor_after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepButtonName,
+    ::testing::Values(StepCase{"MonthUp", &Form1::Command5, "Next month", ymd(2019, 9, 1)},
+                      StepCase{"MonthDown", &Form1::Command6, "Previous month", ymd(2019, 7, 1)},
+                      StepCase{"YearUp", &Form1::Command2, "Next year", ymd(2020, 8, 1)},
+                      StepCase{"YearDown", &Form1::Command3, "Previous year", ymd(2018, 8, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenReaderTest, DisplaysSayWhatTheyShow)
+{
+    state.anchor_date = ymd(2019, 12, 1);
+    Form1& f = shown_form();
+    EXPECT_EQ(spoken_name(f.Text2()), QStringLiteral("Month: December"));
+    EXPECT_EQ(spoken_name(f.Text1()), QStringLiteral("Year: 2019"));
+    EXPECT_EQ(accessible(f.Text1())->text(QAccessible::Value), QStringLiteral("2019"));
+    f.month_forward();
+    EXPECT_EQ(spoken_name(f.Text2()), QStringLiteral("Month: January"));
+    EXPECT_EQ(spoken_name(f.Text1()), QStringLiteral("Year: 2020"));
+}
+
+TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
+{
+    Form1& f = shown_form();
+    std::set<QObject*> letters;
+    for (int column = 0; column < 4; ++column) {
+        for (int index = 0; index < 6; ++index)
+            letters.insert(f.month_letter(column, index));
+    }
+
+    QAccessibleInterface* window = accessible(&f);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    std::set<QObject*> children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_TRUE(child) << i;
+        EXPECT_EQ(window->indexOfChild(child), i);
+        children.insert(child->object());
+    }
+    for (QObject* letter : letters)
+        EXPECT_FALSE(children.count(letter)) << f.findChildren<QLabel*>().indexOf(letter);
+    // Everything else is there: the cells, the buttons, the displays and the weekday frame.
+    for (int k = 0; k < grid_cells; ++k)
+        EXPECT_TRUE(children.count(f.Command1(k))) << "cell " << k;
+    for (QObject* control : std::initializer_list<QObject*>{f.Command2(), f.Command3(), f.Command4(), f.Command5(),
+                                                            f.Command6(), f.Command7(), f.Text1(), f.Text2(),
+                                                            f.Frame1()})
+        EXPECT_TRUE(children.count(control)) << control->metaObject()->className();
+
+    // A letter reached all the same has nothing to say and is not shown.
+    QAccessibleInterface* letter = accessible(f.month_letter(letters_anchor, 0));
+    EXPECT_EQ(letter->text(QAccessible::Name), QString());
+    EXPECT_TRUE(letter->state().invisible);
+    EXPECT_EQ(f.month_letter(letters_anchor, 0)->text(), QStringLiteral("A"));
+}
+
+TEST_F(ScreenReaderTest, MarkedDatesListIsNamedAndItsRowsSayDateKindAndNote)
+{
+    add_mark(ymd(2019, 8, 4), 2, "Dentist\r\n10:30");
+    add_mark(ymd(2019, 1, 10), 1);
+    shown_form();
+    QTest::mouseClick(form().Command7(), Qt::LeftButton);
+    Form3* list = windows->existing_form3();
+    ASSERT_TRUE(list);
+    QAccessibleInterface* rows = accessible(list->List1());
+    EXPECT_EQ(rows->text(QAccessible::Name), QStringLiteral("Marked dates"));
+    EXPECT_EQ(rows->role(), QAccessible::List);
+
+    const QStringList expected{QStringLiteral("Thursday 10 January 2019, mark 1"),
+                               QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30")};
+    ASSERT_EQ(list->List1()->count(), expected.size());
+    QStringList spoken;
+    for (int i = 0; i < rows->childCount(); ++i)
+        spoken << rows->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(spoken, expected);
+}
+
+// The note dialog's title at each moment it is shown.
+class DialogShowings : public QObject {
+public:
+    DialogShowings() { QApplication::instance()->installEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Form2*>(watched))
+            titles << static_cast<QWidget*>(watched)->windowTitle();
+        return false;
+    }
+};
+
+TEST_F(ScreenReaderTest, NoteDialogIsTitledForItsDayWhenItAppears)
+{
+    shown_form();
+    DialogShowings showings;
+    press(Press::right, 20);  // the first showing makes the dialog
+    active_dialog().hide();
+    press(Press::right, 30);  // a later one, for another day
+    const QStringList expected{QString::fromStdString(caption_text(date_of_cell(20), state.month_abbrevs)),
+                               QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs))};
+    EXPECT_EQ(showings.titles, expected);
+}
+
+// With no assistive tool listening, a rebuild tells the cells' accessible side nothing
+// (Qt itself still tells of the focus move to the newly focused cell). Every announcement
+// to assistive tools asks the cell's interface whether it is valid, so an interface that
+// counts those questions sees each one.
+std::map<const QObject*, int> cell_questions;
+
+class CountingCellInterface : public QAccessibleWidget {
+public:
+    explicit CountingCellInterface(QWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    bool isValid() const override
+    {
+        ++cell_questions[object()];
+        return QAccessibleWidget::isValid();
+    }
+};
+
+QAccessibleInterface* counting_cells(const QString& class_name, QObject* object)
+{
+    if (class_name != QLatin1String(DayButton::staticMetaObject.className()))
+        return nullptr;
+    return new CountingCellInterface(static_cast<QWidget*>(object));
+}
+
+TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheCellsNothing)
+{
+    ASSERT_FALSE(QAccessible::isActive());
+    Form1& f = form();  // its cells exist, and with them the cells' own interface factory
+    QAccessible::installFactory(counting_cells);
+    shown_form();
+    const std::function<void()> rebuilds[] = {
+        [&] { add_mark(date_of_cell(20), 2, "Dentist"); f.build_cal(); },
+        [&] { f.month_forward(); },
+        [&] { press(Press::left, 40); },
+    };
+    for (const auto& rebuild : rebuilds) {
+        cell_questions.clear();
+        rebuild();
+        cell_questions.erase(f.Command1(state.focus_index));
+        EXPECT_EQ(cell_questions.size(), 0u) << "after rebuild " << (&rebuild - rebuilds);
+    }
+    QAccessible::removeFactory(counting_cells);
+}
+
+}  // namespace
+}  // namespace tolve::testing

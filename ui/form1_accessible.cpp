@@ -1,0 +1,116 @@
+#include "form1_accessible.h"
+
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace tolve {
+
+namespace {
+
+bool is_month_letter(const Form1& form, const QObject* object)
+{
+    for (int column = 0; column < 4; ++column) {
+        for (int index = 0; index < 6; ++index) {
+            if (form.month_letter(column, index) == object)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The window, with the month letters left out of its children.
+class Form1Accessible : public QAccessibleWidget {
+public:
+    explicit Form1Accessible(Form1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(spoken_children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = spoken_children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(spoken_children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> spoken_children() const
+    {
+        const auto& form = static_cast<const Form1&>(*widget());
+        QList<QAccessibleInterface*> children;
+        const int all = QAccessibleWidget::childCount();
+        for (int i = 0; i < all; ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !is_month_letter(form, child->object()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+// The window's own labels. Which one is which is asked when a tool reads it: a label
+// already asks for its interface while it is being made, before the window knows it.
+class Form1LabelAccessible : public QAccessibleWidget {
+public:
+    explicit Form1LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name && t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        if (letter())
+            return {};
+        const QString value = label()->text().trimmed();
+        const QString what = shown_as();
+        if (t == QAccessible::Value || what.isEmpty())
+            return value;
+        return what + QStringLiteral(": ") + value;
+    }
+
+    // A month letter reached all the same, through an event of its own, is not there to read.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (letter())
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    const Form1& form() const { return static_cast<const Form1&>(*widget()->parentWidget()); }
+    bool letter() const { return is_month_letter(form(), label()); }
+
+    QString shown_as() const
+    {
+        if (label() == form().Text2())
+            return QStringLiteral("Month");
+        if (label() == form().Text1())
+            return QStringLiteral("Year");
+        return {};
+    }
+};
+
+QAccessibleInterface* form1_accessible(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String(Form1::staticMetaObject.className()))
+        return new Form1Accessible(static_cast<Form1*>(object));
+    if (class_name == QLatin1String("QLabel") && qobject_cast<const Form1*>(object->parent()))
+        return new Form1LabelAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void install_form1_accessibility()
+{
+    QAccessible::installFactory(form1_accessible);
+}
+
+}  // namespace tolve
