@@ -114,8 +114,8 @@ void decode_line(std::string_view bytes, MarkFileEncoding encoding, std::u32stri
     }
 }
 
-// Notes in the table are UTF-8; one that is not (it cannot come from the note dialog) is
-// mended, so that a single bad byte cannot turn the whole file into Windows-1252.
+// Notes in the table are UTF-8; one that is not (it cannot come from the note dialog or the
+// reader) is mended, so that the file stays UTF-8.
 std::string valid_utf8(std::string_view text)
 {
     if (detect_mark_file_encoding(text) == MarkFileEncoding::utf8)
@@ -165,7 +165,7 @@ bool holds_key(const MarkTable& table, int used_slots, DateKey key)
 // its backslashes \\ and its trailing spaces (which the reader trims) \s.
 bool needs_escaping(std::string_view note)
 {
-    return note.find_first_of("\r\n") != std::string_view::npos;
+    return note.find_first_of("\r\n") != std::string_view::npos || note.ends_with(' ');
 }
 
 std::string escaped(std::string_view note)
@@ -222,27 +222,53 @@ std::string note_of_line(std::u32string_view line)
     return line[separator_place] == escaped_note_mark ? unescaped(note) : utf8_of(note);
 }
 
-// Puts the line into the next free slot if it is an acceptable mark line.
-bool take_line(std::u32string_view line, MarkTable& table, int& used_slots)
+// A head of the mark's shape whose kind is not 1 to 3, such as marked4=.
+bool has_unknown_kind(std::u32string_view head)
+{
+    constexpr std::u32string_view word = U"marked";
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (ascii_lower(head[i]) != word[i])
+            return false;
+    }
+    return head[7] == U'=';
+}
+
+// Puts the line into the next free slot if it is an acceptable mark line; else says why
+// not. A line of spaces alone is no loss.
+std::optional<LineChange> take_line(std::u32string_view line, MarkTable& table, int& used_slots,
+                                    bool* blank)
 {
     line = trim_spaces(line);
+    *blank = line.empty();
     if (line.size() < shortest_mark_line)
-        return false;
+        return LineChange::not_a_mark;
     const std::optional<std::int32_t> key = lenient_key(line.substr(key_start, key_length));
-    // The key is looked at before the head.
-    if (!key || *key <= 0 || used_slots >= max_marks)
-        return false;
-    const MarkKind kind = kind_of_head(line.substr(0, head_length));
+    const std::u32string_view head = line.substr(0, head_length);
+    const MarkKind kind = kind_of_head(head);
     if (kind == 0)
-        return false;
+        return has_unknown_kind(head) ? LineChange::unknown_kind : LineChange::not_a_mark;
+    if (!key)
+        return LineChange::key_too_large;
     // The grid and the list rely on real, distinct days.
-    if (!date_of_key(*key) || holds_key(table, used_slots, *key))
-        return false;
+    if (*key <= 0 || !date_of_key(*key))
+        return LineChange::no_real_day;
+    if (holds_key(table, used_slots, *key))
+        return LineChange::repeated_day;
+    if (used_slots >= max_marks)
+        return LineChange::past_hundredth;
     table.mark_keys[used_slots] = *key;
     table.mark_kinds[used_slots] = kind;
     table.mark_notes[used_slots] = note_of_line(line);
     ++used_slots;
-    return true;
+    return std::nullopt;
+}
+
+std::string_view trim_space_bytes(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void append_key(std::string& out, DateKey key)
@@ -335,10 +361,17 @@ std::optional<std::int32_t> lenient_key(std::u32string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+int MarkFileReading::changed_lines() const
+{
+    int sum = 0;
+    for (const int n : changed)
+        sum += n;
+    return sum;
+}
+
 MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bool ended_early)
 {
-    const MarkFileEncoding encoding = detect_mark_file_encoding(bytes);
-    if (encoding == MarkFileEncoding::utf8 && bytes.starts_with(utf8_bom))
+    if (bytes.starts_with(utf8_bom))
         bytes.remove_prefix(utf8_bom.size());
 
     MarkFileReading reading;
@@ -357,9 +390,22 @@ MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bo
         if (pos < bytes.size())
             pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
         ++reading.lines;
+        const MarkFileEncoding encoding = detect_mark_file_encoding(raw);
         decode_line(raw, encoding, line);
-        if (take_line(line, table, used_slots))
+        bool blank = false;
+        std::optional<LineChange> change = take_line(line, table, used_slots, &blank);
+        if (!change) {
             ++reading.accepted;
+            const int slot = used_slots - 1;
+            if (encoding == MarkFileEncoding::windows1252)
+                change = LineChange::windows1252;
+            else if (trim_space_bytes(raw) !=
+                     trim_space_bytes(mark_line_text(table.mark_kinds[slot], table.mark_keys[slot],
+                                                     table.mark_notes[slot])))
+                change = LineChange::rewritten;
+        }
+        if (change && !blank)
+            ++reading.changed[static_cast<std::size_t>(*change)];
     }
     return reading;
 }
@@ -369,6 +415,23 @@ std::string empty_mark_file_text()
     return " \r\n";
 }
 
+std::string mark_line_text(MarkKind kind, DateKey key, std::string_view note)
+{
+    std::string text = "marked";
+    text += std::to_string(kind);
+    text += '=';
+    append_key(text, key);
+    const std::string valid = valid_utf8(note);
+    if (needs_escaping(valid)) {
+        text += static_cast<char>(escaped_note_mark);
+        text += escaped(valid);
+    } else {
+        text += ' ';
+        text += valid;
+    }
+    return text;
+}
+
 std::string mark_file_text(const MarkTable& table)
 {
     std::string text = empty_mark_file_text();
@@ -376,18 +439,7 @@ std::string mark_file_text(const MarkTable& table)
         const DateKey key = table.mark_keys[i];
         if (key <= 0)
             continue;
-        text += "marked";
-        text += std::to_string(table.mark_kinds[i]);
-        text += '=';
-        append_key(text, key);
-        const std::string note = valid_utf8(table.mark_notes[i]);
-        if (needs_escaping(note)) {
-            text += static_cast<char>(escaped_note_mark);
-            text += escaped(note);
-        } else {
-            text += ' ';
-            text += note;
-        }
+        text += mark_line_text(table.mark_kinds[i], key, table.mark_notes[i]);
         text += "\r\n";
     }
     return text;

@@ -11,6 +11,7 @@
 
 #include "core/mark_table.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,9 @@
 
 namespace tolve {
 
-// How the file's bytes are turned into characters: UTF-8 when the whole file is valid
-// UTF-8, else Windows-1252, the code page a Windows copy of the calendar writes.
+// How a line's bytes are turned into characters: UTF-8 when the line is valid UTF-8, else
+// Windows-1252, the code page a Windows copy of the calendar writes. Each line is decoded
+// on its own, so one stray byte cannot garble the notes of every other line.
 enum class MarkFileEncoding { utf8, windows1252 };
 
 MarkFileEncoding detect_mark_file_encoding(std::string_view bytes);
@@ -33,14 +35,38 @@ double lenient_number(std::u32string_view text);
 // The lenient number rounded down to a whole key; nothing when it does not fit 32 bits.
 std::optional<std::int32_t> lenient_key(std::u32string_view text);
 
+// Why a line of the file does not come back as it was when the table is written: it was
+// skipped, or its mark will be written differently.
+enum class LineChange {
+    past_hundredth,  // a mark past the hundredth
+    repeated_day,    // a day read before
+    no_real_day,     // a key that is no real day of the years 100 to 9999
+    key_too_large,   // a key that does not fit 32 bits
+    unknown_kind,    // a head like marked4=
+    not_a_mark,      // any other line with something on it
+    windows1252,     // not valid UTF-8: read as Windows-1252, written as UTF-8
+    rewritten,       // taken, but written differently (a capital head, a character
+                     // before the note, a note in the escaped form it did not need ...)
+};
+inline constexpr std::size_t line_change_kinds = 8;
+
 struct MarkFileReading {
     int lines = 0;     // lines looked at
     int accepted = 0;  // marks put into the table
+    // Lines skipped or changed, counted by why. Lines of spaces alone (the header, empty
+    // lines), the spaces at the ends of a line, its line end and a byte-order mark carry
+    // nothing and are not counted.
+    std::array<int, line_change_kinds> changed{};
+
+    int changed_lines() const;
+    // Writing the table gives the file back, but for what carries nothing.
+    bool lossless() const { return changed_lines() == 0; }
 };
 
 // Fills the table's free slots, from the first one on, with the file's marks in file order
-// (start-up reads into an empty table). At most 100 marks are held, reading still going on
-// to the end. A line is skipped when,
+// (start-up reads into an empty table), and counts the lines that will not be written back
+// as they were. At most 100 marks are held, reading still going on to the end. A
+// byte-order mark at the start is dropped. A line is skipped when,
 // after the spaces at its ends are removed, it is 15 characters or shorter, its key is not
 // a positive number, not a real date in the years 100 to 9999 or one read before, or its
 // head is none of marked1= .. marked3= (case ignored). Lines end at CR LF, CR or LF; the
@@ -51,6 +77,9 @@ MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table,
 
 // The file's text for the table: the header line and one line per used slot, in UTF-8.
 std::string mark_file_text(const MarkTable& table);
+
+// One mark's line as the writer writes it, without its line end.
+std::string mark_line_text(MarkKind kind, DateKey key, std::string_view note);
 
 // The text of a file without marks: the header line alone.
 std::string empty_mark_file_text();

@@ -176,9 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBFmarked1=20190801 a\r\n", {{20190801, 1, "a"}}},
         ReadCase{"Windows1252", "marked1=20190801 Caf\xE9 \x80 \x93x\x94\r\n",
                  {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"}}},
-        ReadCase{"OneBadByteMakesTheWholeFileWindows1252",
-                 "marked1=20190801 \xC3\xA9\r\nmarked2=20190802 \xE9\r\n",
-                 {{20190801, 1, "\xC3\x83\xC2\xA9"}, {20190802, 2, "\xC3\xA9"}}},
+        ReadCase{"EachLineDecodedOnItsOwn",
+                 "marked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC" "5\r\nmarked2=20190802 \xE9\r\n",
+                 {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC" "5"}, {20190802, 2, "\xC3\xA9"}}},
+        ReadCase{"ByteOrderMarkInAFileWithAWindows1252Line",
+                 "\xEF\xBB\xBFmarked1=20190801 a\r\nmarked2=20190802 \xE9\r\n",
+                 {{20190801, 1, "a"}, {20190802, 2, "\xC3\xA9"}}},
+        ReadCase{"NulInANoteIsKept", std::string("marked1=20190801 a\0b\r\n", 21),
+                 {{20190801, 1, std::string("a\0b", 3)}}},
+        ReadCase{"NulInTheKeyFieldEndsTheNumber", std::string("marked1=2019\0" "801 x\r\n", 22), {}},
         ReadCase{"PlacesCountCharactersNotBytes", "marked1=20190801\xC3\xA9Note\r\n", {{20190801, 1, "Note"}}},
         ReadCase{"OverlongUtf8IsNotUtf8", "marked1=20190801 \xC0\xAF\r\n", {{20190801, 1, "\xC3\x80\xC2\xAF"}}}),
     case_name<::testing::TestParamInfo<ReadCase>>);
@@ -220,6 +226,65 @@ TEST(ReadMarkFileLimits, SkippedLinesTakeNoSlotAndReadingGoesOnPastTheHundredth)
     EXPECT_EQ(invariant_violation(table), "");
     EXPECT_EQ(table.mark_keys[99], make_date_key(2020, 4, 16));
 }
+
+// --- what the reader skips or changes, which a start keeps aside
+
+struct ChangeCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<LineChange, int>> changes;  // the lines that are not written back
+};
+
+class ReadMarkFileChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ReadMarkFileChanges, CountsEveryLineThatWillNotBeWrittenBackAsItWas)
+{
+    MarkTable table;
+    const MarkFileReading reading = read_mark_file_text(GetParam().text, table);
+    std::array<int, line_change_kinds> expected{};
+    for (const auto& [change, count] : GetParam().changes)
+        expected[static_cast<std::size_t>(change)] = count;
+    EXPECT_EQ(reading.changed, expected);
+    EXPECT_EQ(reading.lossless(), GetParam().changes.empty());
+}
+
+std::string many_marks(int count)
+{
+    std::string text = " \r\n";
+    for (int i = 0; i < count; ++i)
+        text += "marked1=" + std::to_string(make_date_key(2020, 1 + i / 28, 1 + i % 28)) + " n\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadMarkFileChanges,
+    ::testing::Values(
+        ChangeCase{"WrittenByTheCalendar", " \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n", {}},
+        ChangeCase{"EmptyFile", "", {}},
+        ChangeCase{"WhatCarriesNothing", "\xEF\xBB\xBF\n\n  marked1=20190801 a  \rmarked2=20190802\n   \r\n", {}},
+        ChangeCase{"SevenDigitYearWithItsLeadingZero", "marked1=01230405 x\r\n", {}},
+        ChangeCase{"EscapedNoteAsTheWriterWritesIt", "marked1=20190801\\a\\r\\nb\\s\r\n", {}},
+        ChangeCase{"NulInANote", std::string("marked1=20190801 a\0b\r\n", 21), {}},
+        ChangeCase{"HundredAndFiftyMarks", many_marks(150), {{LineChange::past_hundredth, 50}}},
+        ChangeCase{"RepeatedDay", "marked1=20190801 a\r\nmarked2=20190801 b\r\n", {{LineChange::repeated_day, 1}}},
+        ChangeCase{"NoRealDay", "marked1=20191301 a\r\nmarked1=00000000 b\r\nmarked1=00991231 c\r\n",
+                   {{LineChange::no_real_day, 3}}},
+        ChangeCase{"KeyThatDoesNotFit", "marked1=9e999999 x\r\nmarked1=1e10     x\r\n", {{LineChange::key_too_large, 2}}},
+        ChangeCase{"UnknownKind", "marked4=20200101 x\r\nMARKED0=20200101 x\r\n", {{LineChange::unknown_kind, 2}}},
+        ChangeCase{"NotMarks", "[Tolve]\r\nshort\r\nmarked1=2019080\r\n\tmarked1=20190801 a\r\n",
+                   {{LineChange::not_a_mark, 4}}},
+        ChangeCase{"NulBytesAlone", std::string("\0\0\0\r\n", 5), {{LineChange::not_a_mark, 1}}},
+        ChangeCase{"Windows1252Line", "marked1=20190801 Caf\xC3\xA9\r\nmarked2=20190802 Caf\xE9\r\n",
+                   {{LineChange::windows1252, 1}}},
+        ChangeCase{"CapitalHead", "MARKED3=20200229 Leap day\r\n", {{LineChange::rewritten, 1}}},
+        ChangeCase{"CharacterInPlaceOfTheSpace", "marked1=20190801x\r\nmarked2=20190802-b\r\n",
+                   {{LineChange::rewritten, 2}}},
+        ChangeCase{"KeyOfSevenDigitsWithoutItsZero", "marked1=1230405 x\r\n", {{LineChange::rewritten, 1}}},
+        ChangeCase{"EscapedFormNotNeeded", "marked1=20190801\\plain\r\n", {{LineChange::rewritten, 1}}},
+        ChangeCase{"OneOfEach",
+                   many_marks(100) + "marked1=20200101 again\r\nx\r\nmarked1=20301301 y\r\n",
+                   {{LineChange::repeated_day, 1}, {LineChange::not_a_mark, 1}, {LineChange::no_real_day, 1}}}),
+    case_name<::testing::TestParamInfo<ChangeCase>>);
 
 TEST(ReadMarkFileFailure, AnUnfinishedLastLineIsLeftOutWhenReadingStoppedEarly)
 {
@@ -267,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                   " \r\nmarked1=20190801\\a\\r\\nb\\\\c\\nd\\re\r\n"},
         WriteCase{"TrailingSpacesOfAnEscapedNoteKept", {{20190801, 1, "a\r\n b  "}},
                   " \r\nmarked1=20190801\\a\\r\\n b\\s\\s\r\n"},
+        WriteCase{"TrailingSpaceOfANoteWithoutLineBreaksKept", {{20190801, 1, "a "}},
+                  " \r\nmarked1=20190801\\a\\s\r\n"},
         WriteCase{"NoteThatLooksLikeAMarkLineStaysOnItsLine", {{20190801, 1, "x\r\nmarked1=20200101 y"}},
                   " \r\nmarked1=20190801\\x\\r\\nmarked1=20200101 y\r\n"},
         WriteCase{"PlainNoteKeepsItsBackslashes", {{20190801, 1, "C:\\new"}}, " \r\nmarked1=20190801 C:\\new\r\n"},
