@@ -1,6 +1,7 @@
 #include "mark_file.h"
 
 #include "core/calendar_state.h"
+#include "store/file_replace.h"
 #include "store/mark_lines.h"
 
 #include <QCryptographicHash>
@@ -8,15 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolve {
 
 namespace {
-
-constexpr QFileDevice::Permissions write_permissions =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
-    QFileDevice::WriteOther;
 
 QByteArray hash_of(const QByteArray& bytes)
 {
@@ -26,6 +30,11 @@ QByteArray hash_of(const QByteArray& bytes)
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
 }
 
 // Something is there: a file, a folder, or a link, even one that leads nowhere.
@@ -73,44 +82,6 @@ bool write_new_file(const QString& path, const QByteArray& bytes, QString* failu
     return true;
 }
 
-// The new text goes into a temporary file beside the old one, is flushed to disk and then
-// moved over the old one in one step, already read-only: whenever this stops, the old file
-// or the new one is there, never a part of either.
-bool replace_file(const QString& path, const QByteArray& text, QString* failure)
-{
-    const QFileInfo existing(path);
-    // The file is read-only between runs; the save needs it writable.
-    const QFileDevice::Permissions before = existing.permissions();
-    const bool lifted = existing.exists() && !existing.isWritable() &&
-                        QFile::setPermissions(path, before | QFileDevice::WriteOwner);
-    auto restore = [&] {
-        if (lifted)
-            QFile::setPermissions(path, before);
-    };
-
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself and the file is discarded.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *failure = file.errorString();
-        restore();
-        return false;
-    }
-    if (file.write(text) != text.size()) {
-        *failure = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        restore();
-        return false;
-    }
-    file.setPermissions(file.permissions() & ~write_permissions);
-    if (!file.commit()) {
-        *failure = file.errorString();
-        restore();
-        return false;
-    }
-    return true;
-}
-
 // A name beside `path` that nothing has yet: tolve-<kind>-<date>-<time>[-n].ini.
 QString unused_name_beside(const QString& path, const QString& kind)
 {
@@ -133,6 +104,62 @@ bool same_file(const QString& a, const QString& b)
         return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     };
     return where(a) == where(b);
+}
+
+// A link is followed to the file it names, so that a save replaces that file, not the link.
+QString followed(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+bool may_write_in(const QString& dir)
+{
+    return ::access(encoded(dir).constData(), W_OK | X_OK) == 0;
+}
+
+// This user may write the folder and replace the file in it. Another user's file stays
+// theirs (after one run as root, say): replacing it would take it from them, it could not
+// be made writable for the save, and in a folder with the sticky bit it cannot be replaced
+// at all.
+bool may_use_program_folder(const QString& dir, const QString& file)
+{
+    if (!QFileInfo(dir).isDir() || !may_write_in(dir))
+        return false;
+    struct stat st {};
+    if (::lstat(encoded(file).constData(), &st) != 0)
+        return true;
+    return ::geteuid() == 0 || st.st_uid == ::geteuid();
+}
+
+QString count_of(int n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+}
+
+// How many lines the reader skipped or changed, and why, one reason a line.
+QString changes_told(const MarkFileReading& reading)
+{
+    static constexpr std::array<const char*, line_change_kinds> why = {
+        "past the hundredth mark (at most 100 days can be marked)",
+        "repeating a day read before",
+        "with a date that is no real day of the years 100 to 9999",
+        "with a date too large to be read",
+        "with a kind of mark other than 1, 2 or 3",
+        "that are not marks",
+        "not in UTF-8, read as Windows-1252 and written in UTF-8 from now on",
+        "that will be written differently",
+    };
+    QStringList lines;
+    for (std::size_t i = 0; i < line_change_kinds; ++i) {
+        if (reading.changed[i] > 0)
+            lines += QStringLiteral("- %1 %2").arg(count_of(reading.changed[i], "line", "lines"),
+                                                   QString::fromLatin1(why[i]));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -160,26 +187,27 @@ MarkFileBytes read_mark_file_bytes(QIODevice& device)
     }
 }
 
-MarkFile::MarkFile(MarkFilePlaces places) : places_(std::move(places))
-{
-    choose_path();
-}
-
-MarkFile::~MarkFile() = default;
-
 MarkFilePlace choose_mark_file_place(const MarkFilePlaces& places)
 {
     MarkFilePlace place;
     const QString beside_program = QDir(places.program_dir).filePath(mark_file_name);
-    const QFileInfo program_dir(places.program_dir);
-    if (program_dir.isDir() && program_dir.isWritable()) {
-        place.path = beside_program;
+    const QString own = QDir(places.per_user_dir).filePath(mark_file_name);
+    if (may_use_program_folder(places.program_dir, beside_program)) {
+        const QFileInfo beside(beside_program);
+        const QFileInfo users(own);
+        // A save that could not write beside the program put the marks in the user's file.
+        if (beside.isFile() && users.isFile() && users.lastModified() > beside.lastModified()) {
+            place.path = own;
+            place.older_path = beside_program;
+        } else {
+            place.path = beside_program;
+        }
         return place;
     }
-    // Installed where a normal user may not write: each user keeps marks of their own.
-    place.path = QDir(places.per_user_dir).filePath(mark_file_name);
+    // Installed where this user may not write: each user keeps marks of their own.
+    place.path = own;
     // A user's first run takes the marks that lie beside the program, if any.
-    if (!entry_exists(place.path) && QFileInfo(beside_program).isFile())
+    if (!entry_exists(own) && QFileInfo(beside_program).isFile())
         place.seed_path = beside_program;
     return place;
 }
@@ -201,121 +229,267 @@ MarkFileLook look_at_marks(const MarkFilePlaces& places, MarkTable& table)
     return look;
 }
 
-void MarkFile::choose_path()
+MarkFile::MarkFile(MarkFilePlaces places) : places_(std::move(places))
 {
     const MarkFilePlace place = choose_mark_file_place(places_);
     path_ = place.path;
     seed_path_ = place.seed_path;
+    older_path_ = place.older_path;
     if (!QFileInfo(path_).absoluteDir().exists())
         QDir().mkpath(places_.per_user_dir);
 }
 
+MarkFile::~MarkFile() = default;
+
 MarkFileClaim MarkFile::claim()
 {
-    lock_ = std::make_unique<QLockFile>(lock_path());
-    // The lock is held for hours: only a lock whose process is gone counts as stale.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0))
+    other_host_.clear();
+    switch (lock_.take(lock_path())) {
+    case FileLock::Result::taken:
+        claimed_ = true;
         return MarkFileClaim::claimed;
-    const QLockFile::LockError error = lock_->error();
-    lock_.reset();
-    return error == QLockFile::LockFailedError ? MarkFileClaim::held_elsewhere
-                                               : MarkFileClaim::unguarded;
+    case FileLock::Result::held:
+        if (!lock_.holder_host().isEmpty() && lock_.holder_host() != this_host_name())
+            other_host_ = lock_.holder_host();
+        return MarkFileClaim::held_elsewhere;
+    case FileLock::Result::failed:
+        break;
+    }
+    return MarkFileClaim::unguarded;
+}
+
+QString MarkFile::held_on_another_host() const
+{
+    if (other_host_.isEmpty())
+        return {};
+    return QStringLiteral("Tolve is open with the marks in\n%1\non the computer \"%2\"%3, which shares "
+                          "this folder.\n\nIf Tolve is not running there, remove the lock file\n%4\n"
+                          "and start Tolve again.")
+        .arg(native(path_), other_host_,
+             lock_.holder_pid().isEmpty() ? QString() : QStringLiteral(" (process %1)").arg(lock_.holder_pid()),
+             native(lock_path()));
+}
+
+void MarkFile::remove_interrupted_saves() const
+{
+    // Only the holder of the lock saves here, so no save is under way.
+    const QFileInfo file(path_);
+    const QDir dir = file.absoluteDir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!is_temporary_name(name, file.fileName()))
+            continue;
+        struct stat st {};
+        const QByteArray entry = encoded(dir.filePath(name));
+        if (::lstat(entry.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(entry.constData());
+    }
+}
+
+std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, const QByteArray& bytes) const
+{
+    struct stat st {};
+    if (::stat(encoded(path).constData(), &st) != 0)
+        return std::nullopt;
+    return Snapshot{hash_of(bytes), static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
+                    static_cast<qint64>(st.st_size),
+                    static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 QStringList MarkFile::load_marks(CalendarState& state)
 {
     state.mark_file_path = path_.toStdString();
-    const QString source = seed_path_.isEmpty() ? path_ : seed_path_;
-    read_whole_ = true;
-    read_hash_.reset();
+    known_.reset();
+    keep_as_.clear();
+    if (claimed_)
+        remove_interrupted_saves();
 
+    QStringList notices;
+    if (!older_path_.isEmpty()) {
+        notices += QStringLiteral("The marks in\n%1\nare newer than those in\n%2\n(Tolve could not write "
+                                  "that file when it last saved). Tolve shows the newer marks and keeps "
+                                  "them where they are.")
+                       .arg(native(path_), native(older_path_));
+    }
+    const QString source = seed_path_.isEmpty() ? path_ : seed_path_;
     if (!entry_exists(source)) {
         // The first run in this place: the file starts with the header line alone.
         const QByteArray empty = QByteArray::fromStdString(empty_mark_file_text());
         QString failure;
         if (write_new_file(path_, empty, &failure))
-            read_hash_ = hash_of(empty);
-        return {};
+            known_ = snapshot_of(path_, empty);
+    } else {
+        const MarkFileBytes read = read_file(source);
+        const MarkFileReading reading = read_mark_file_text(
+            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
+            state.marks, !read.complete);
+        const bool replaced_later = source == path_;
+        if (!read.complete) {
+            if (replaced_later)
+                keep_as_ = QStringLiteral("not-read");
+            notices += QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
+                                      "It shows the %3 marks it could read. ")
+                           .arg(native(source), read.failure)
+                           .arg(reading.accepted) +
+                       (replaced_later
+                            ? QStringLiteral("So that none of the others is lost, that file will not be "
+                                             "overwritten: when Tolve saves, it is kept beside the new one "
+                                             "as tolve-not-read-<date>-<time>.ini.")
+                            : QStringLiteral("That file is left as it is."));
+        } else {
+            if (replaced_later)
+                known_ = snapshot_of(path_, read.bytes);
+            if (!reading.lossless()) {
+                const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
+                                                    "when it read it:\n%3\n\n")
+                                         .arg(count_of(reading.changed_lines(), "line", "lines"),
+                                              native(source), changes_told(reading));
+                QString kept_at;
+                QString failure;
+                if (!replaced_later) {
+                    notices += told + QStringLiteral("That file is left as it is.");
+                } else if (kept_at = unused_name_beside(path_, QStringLiteral("original"));
+                           write_new_file(kept_at, read.bytes, &failure)) {
+                    notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
+                                                     "is kept as\n%1").arg(native(kept_at));
+                } else {
+                    keep_as_ = QStringLiteral("original");
+                    notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
+                                                     "saves, the file as it was is kept beside the new one "
+                                                     "as tolve-original-<date>-<time>.ini.")
+                                          .arg(failure);
+                }
+            }
+        }
     }
 
-    const MarkFileBytes read = read_file(source);
-    const MarkFileReading reading = read_mark_file_text(
-        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
-        state.marks, !read.complete);
-
-    if (!seed_path_.isEmpty()) {
-        // The file beside the program is only read; the marks go to the user's own file.
-        if (read.complete)
-            return {};
-        return {QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
-                               "It shows the %3 marks it could read. That file is left as it is.")
-                    .arg(native(source), read.failure)
-                    .arg(reading.accepted)};
+    if (!may_write_in(QFileInfo(path_).absolutePath()) && !may_write_in(places_.per_user_dir)) {
+        notices += QStringLiteral("Tolve can write its marks neither in\n%1\nnor in\n%2\n\n"
+                                  "The marks you make in this session cannot be saved.")
+                       .arg(native(QFileInfo(path_).absolutePath()), native(places_.per_user_dir));
     }
-    if (read.complete) {
-        read_hash_ = hash_of(read.bytes);
-        return {};
-    }
-    read_whole_ = false;
-    return {QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
-                           "It shows the %3 marks it could read. So that none of the others is "
-                           "lost, that file will not be overwritten: when Tolve closes, it is kept "
-                           "beside the new one as tolve-not-read-<date>-<time>.ini.")
-                .arg(native(path_), read.failure)
-                .arg(reading.accepted)};
+    return notices;
 }
 
-std::optional<QString> MarkFile::keep_aside(const QString& kind, const QByteArray* bytes,
-                                                   QString* failure)
+bool MarkFile::is_as_known(const QString& old) const
 {
-    const QString target = unused_name_beside(path_, kind);
-    if (bytes) {
-        if (!write_new_file(target, *bytes, failure))
-            return std::nullopt;
-    } else if (!QDir().rename(path_, target)) {
-        // What could not be read cannot be copied; it keeps its place under a new name.
-        *failure = QStringLiteral("it could not be renamed to %1").arg(native(target));
-        return std::nullopt;
+    if (!known_)
+        return false;
+    const MarkFileBytes now = read_file(old);
+    if (now.complete)
+        return hash_of(now.bytes) == known_->hash;
+    // It cannot be read now (no descriptors left, a failing disk): then it is the file last
+    // read or written when it is still the same file, untouched.
+    const std::optional<Snapshot> then = snapshot_of(old, {});
+    return then && then->device == known_->device && then->inode == known_->inode &&
+           then->size == known_->size && then->modified_ns == known_->modified_ns;
+}
+
+QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
+{
+    if (kind == QStringLiteral("changed"))
+        return QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open. "
+                              "That version is kept as\n%2")
+            .arg(native(path_), native(kept));
+    if (kind == QStringLiteral("not-read"))
+        return QStringLiteral("Tolve could not read all of the mark file\n%1\nwhen it started. "
+                              "That file is kept as\n%2")
+            .arg(native(path_), native(kept));
+    return QStringLiteral("The mark file\n%1\nas it was before Tolve first wrote it is kept as\n%2")
+        .arg(native(path_), native(kept));
+}
+
+QString MarkFile::dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text)
+{
+    QString kind = keep_as_;
+    if (kind.isEmpty()) {
+        const MarkFileBytes now = read_file(old);
+        // Nothing would be lost: the file as this session last knew it, or the new text.
+        if (is_as_known(old) || (now.complete && now.bytes == text)) {
+            ::unlink(encoded(old).constData());
+            return {};
+        }
+        kind = QStringLiteral("changed");
     }
-    return target;
+    const QString kept = unused_name_beside(target, kind);
+    if (::renameat2(AT_FDCWD, encoded(old).constData(), AT_FDCWD, encoded(kept).constData(),
+                    RENAME_NOREPLACE) != 0 &&
+        ::rename(encoded(old).constData(), encoded(kept).constData()) != 0)
+        return kept_notice(kind, old);
+    return kept_notice(kind, kept);
+}
+
+bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& text, QString* notice,
+                                     QString* failure)
+{
+    QString kind = keep_as_;
+    const MarkFileBytes now = read_file(target);
+    if (kind.isEmpty()) {
+        if (!entry_exists(target) || (now.complete && now.bytes == text) ||
+            (known_ && now.complete && hash_of(now.bytes) == known_->hash))
+            return true;
+        kind = QStringLiteral("changed");
+    }
+    const QString kept = unused_name_beside(target, kind);
+    // A copy when it can be read; else the file itself under a second name, or, a folder or
+    // a file that cannot be linked, moved under that name.
+    const bool ok = now.complete ? write_new_file(kept, now.bytes, failure)
+                                 : (::link(encoded(target).constData(), encoded(kept).constData()) == 0 ||
+                                    ::rename(encoded(target).constData(), encoded(kept).constData()) == 0);
+    if (!ok) {
+        if (!now.complete)
+            *failure = QStringLiteral("it could not be renamed to %1").arg(native(kept));
+        *failure = QStringLiteral("its earlier contents could not be kept aside: %1").arg(*failure);
+        return false;
+    }
+    *notice = kept_notice(kind, kept);
+    return true;
+}
+
+bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QString* failure)
+{
+    const QString target = followed(path_);
+    const QString temporary = write_temporary_beside(target, text, failure);
+    if (temporary.isEmpty())
+        return false;
+    switch (swap_into_place(temporary, target, failure)) {
+    case Swap::placed:
+        break;
+    case Swap::exchanged:
+        if (const QString notice = dispose_of_replaced(temporary, target, text); !notice.isEmpty())
+            *notices += notice;
+        break;
+    case Swap::unsupported: {
+        QString notice;
+        if (!keep_before_replacing(target, text, &notice, failure)) {
+            ::unlink(encoded(temporary).constData());
+            return false;
+        }
+        if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
+            *failure = QString::fromLocal8Bit(std::strerror(errno));
+            ::unlink(encoded(temporary).constData());
+            return false;
+        }
+        if (!notice.isEmpty())
+            *notices += notice;
+        break;
+    }
+    case Swap::failed:
+        ::unlink(encoded(temporary).constData());
+        return false;
+    }
+    flush_folder_of(target);
+    // The next save compares the file with what this one wrote, not with the first read.
+    known_ = snapshot_of(target, text);
+    keep_as_.clear();
+    return true;
 }
 
 QStringList MarkFile::save_marks(const CalendarState& state, SaveMoment moment)
 {
     const QByteArray text = QByteArray::fromStdString(mark_file_text(state.marks));
-
     QStringList notices;
     QString failure;
-    // Whatever is there now and would be lost by the write is kept aside first: a file that
-    // could not be read whole, or one that someone else changed since it was last read or
-    // written.
-    bool may_replace = true;
-    if (entry_exists(path_)) {
-        const MarkFileBytes now = read_file(path_);
-        const bool nothing_to_lose = now.complete && now.bytes == text;
-        const bool changed = !read_hash_ || !now.complete || hash_of(now.bytes) != *read_hash_;
-        if (!nothing_to_lose && (!read_whole_ || changed)) {
-            const QString kind = read_whole_ ? QStringLiteral("changed") : QStringLiteral("not-read");
-            QString keep_failure;
-            const std::optional<QString> kept = keep_aside(kind, now.complete ? &now.bytes : nullptr, &keep_failure);
-            if (kept) {
-                notices += (read_whole_ ? QStringLiteral("The mark file\n%1\nwas changed by another program "
-                                                         "while Tolve was open. That version is kept as\n%2")
-                                        : QStringLiteral("Tolve could not read all of the mark file\n%1\n"
-                                                         "when it started. That file is kept as\n%2"))
-                               .arg(native(path_), native(*kept));
-            } else {
-                may_replace = false;
-                failure = QStringLiteral("its earlier contents could not be kept aside: %1").arg(keep_failure);
-            }
-        }
-    }
-
-    if (may_replace && replace_file(path_, text, &failure)) {
-        // The next save compares the file with what this one wrote, not with the first read.
-        read_hash_ = hash_of(text);
-        read_whole_ = true;
+    if (write_in_place(text, &notices, &failure)) {
         failure_told_ = false;
         return notices;
     }
@@ -334,18 +508,42 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
         const QString own = QDir(places_.per_user_dir).filePath(mark_file_name);
         // The user's own file is taken only when it is free: no marks there, no copy using
         // it. Taken, it stays this session's until the session ends.
-        auto own_lock = std::make_unique<QLockFile>(own + QStringLiteral(".lock"));
-        own_lock->setStaleLockTime(0);
-        if (!same_file(own, path_) && !entry_exists(own) && own_lock->tryLock(0)) {
+        if (!same_file(own, path_) && !entry_exists(own) &&
+            fallback_lock_.take(own + QStringLiteral(".lock")) == FileLock::Result::taken) {
             fallback_path_ = own;
-            fallback_lock_ = std::move(own_lock);
         } else {
+            fallback_lock_.release();
             fallback_path_ = unused_name_beside(own, QStringLiteral("saved"));
         }
     }
 
     QString second_failure;
-    if (replace_file(fallback_path_, text, &second_failure)) {
+    const QString temporary = write_temporary_beside(fallback_path_, text, &second_failure);
+    bool saved = false;
+    if (!temporary.isEmpty()) {
+        switch (swap_into_place(temporary, fallback_path_, &second_failure)) {
+        case Swap::placed:
+            saved = true;
+            break;
+        case Swap::exchanged:
+            // What it replaced is this session's own earlier save.
+            ::unlink(encoded(temporary).constData());
+            saved = true;
+            break;
+        case Swap::unsupported:
+            saved = ::rename(encoded(temporary).constData(), encoded(fallback_path_).constData()) == 0;
+            if (!saved)
+                second_failure = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        case Swap::failed:
+            break;
+        }
+        if (!saved)
+            ::unlink(encoded(temporary).constData());
+        else
+            flush_folder_of(fallback_path_);
+    }
+    if (saved) {
         return QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
                               "The marks were saved instead in\n%3")
             .arg(native(path_), failure, native(fallback_path_));

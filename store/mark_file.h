@@ -1,25 +1,26 @@
 #pragma once
 // The mark file on disk, "tolve.ini". It is read once at start-up and written soon after
 // every change and at the close, and no mark may be lost on the way:
-// - it lives beside the program when the program may write there, else in the per-user
-//   data folder;
+// - it lives beside the program when this user may replace the file there, else in the
+//   per-user data folder; a session writes where it read;
 // - a lock beside it, held for the life of the program, keeps a second copy of the
 //   calendar away from it;
-// - every save writes a complete new file beside the old one and moves it over in one step,
-//   so a crash, a kill or a full disk leaves the old file or the new one, never a torn one;
-// - a file the calendar could not read whole, or that someone changed while it ran, is
-//   kept aside under a name that says so before the new one takes its place;
+// - every save writes a complete new file beside the old one and puts it in the old one's
+//   place in one step, so a crash, a kill or a full disk leaves the old file or the new
+//   one, never a torn one, and what it replaced can still be looked at;
+// - a file the calendar could not read whole, one with lines the reader skipped or
+//   changed, or one that someone changed while it ran, is kept aside under a name that
+//   says so before the new one takes its place;
 // - a save that cannot write the file saves the marks in the per-user folder instead.
 // What the user needs to hear comes back as sentences for the caller to show.
 
 #include "core/mark_table.h"
+#include "store/file_lock.h"
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -36,29 +37,33 @@ inline constexpr qint64 largest_mark_file = qint64{256} * 1024 * 1024;
 
 struct MarkFilePlaces {
     QString program_dir;   // the directory of the running program
-    QString per_user_dir;  // the per-user data folder, for when the program's cannot be written
+    QString per_user_dir;  // the per-user data folder, for when the program's cannot be used
 };
 
-enum class MarkFileClaim {
-    claimed,         // this copy holds the lock
-    held_elsewhere,  // another running copy of the calendar holds it
-    unguarded,       // no lock could be made; the file is used without one
-};
-
-// Where a start finds the marks: the file it reads and writes, and the file its first read
-// comes from when that is another one (the program folder's, on a user's first run).
+// Where a start finds the marks.
 struct MarkFilePlace {
-    QString path;
-    QString seed_path;
+    QString path;       // the file the session reads and writes
+    QString seed_path;  // where its first read comes from instead (the program folder's
+                        // file, on a user's first run in the per-user folder)
+    QString older_path;  // the program folder's file, when the per-user one is newer
 };
 
-// The place a start uses, found without creating or changing anything.
+// The place a start uses, found without creating or changing anything: beside the program
+// when this user may write the folder and replace the file in it (not another user's file,
+// whatever the folder's mode or sticky bit), else the per-user file. When both hold a file
+// and the per-user one is newer (a save had to go there), that one.
 MarkFilePlace choose_mark_file_place(const MarkFilePlaces& places);
 
 // Which save this is: one of the session, soon after a change, or the one at the close.
 enum class SaveMoment {
     during_session,
     at_close,
+};
+
+enum class MarkFileClaim {
+    claimed,         // this copy holds the lock
+    held_elsewhere,  // another running copy of the calendar holds it
+    unguarded,       // no lock could be had; the file is used without one
 };
 
 struct MarkFileBytes {
@@ -72,28 +77,34 @@ MarkFileBytes read_mark_file_bytes(QIODevice& device);
 
 class MarkFile {
 public:
+    // Chooses the place; creates the per-user folder when that is the place.
     explicit MarkFile(MarkFilePlaces places);
     ~MarkFile();
     MarkFile(const MarkFile&) = delete;
     MarkFile& operator=(const MarkFile&) = delete;
 
-    // Chooses where the file lives and locks it until this object goes. A lock left by a
-    // copy that was killed is taken over.
+    // Locks the file until this object goes. A lock whose owner has ended, however it
+    // ended, is taken over.
     MarkFileClaim claim();
+    // After held_elsewhere: a sentence naming the other machine and how to remove its lock,
+    // when the lock was taken on another host (a shared home folder); else empty.
+    QString held_on_another_host() const;
 
-    // The file chosen by claim().
+    // The file chosen at construction.
     QString path() const { return path_; }
     QString lock_path() const { return path_ + QStringLiteral(".lock"); }
 
     // Points mark_file_path at the file and reads its marks into the empty table; a missing
-    // file is created with the header line alone. Returns what to tell the user.
+    // file is created with the header line alone, and temporary files of an interrupted
+    // save are removed. A file with lines the reader skipped or changed is copied aside
+    // whole at once. Returns what to tell the user, in one sentence for each matter.
     QStringList load_marks(CalendarState& state);
 
     // Writes the whole table, as it is now, to the file; it may be called any number of
     // times. Every call has all the guards: a file changed by someone else since the last
-    // read or write, or one that could not be read whole, is kept aside first, and when the
-    // file cannot be written the marks go to the per-user folder (the same file there for
-    // every later failure of this session). The file is read-only between saves.
+    // read or write, or one that could not be read whole, is kept aside, and when the file
+    // cannot be written the marks go to the per-user folder (the same file there for every
+    // later failure of this session). The file is read-only between saves.
     // Returns what to tell the user: a copy kept aside, every time; where the marks went
     // when the file could not be written, at the close always, during the session only at
     // the first failure since the last write that worked. A failed save is simply tried
@@ -101,31 +112,49 @@ public:
     QStringList save_marks(const CalendarState& state, SaveMoment moment);
 
 private:
-    void choose_path();
-    // Keeps what is at path_ under a new name (a copy of `bytes`, or the file itself when it
-    // could not be read); returns that name.
-    std::optional<QString> keep_aside(const QString& kind, const QByteArray* bytes, QString* failure);
-    // Writes the marks in the per-user folder; returns the sentence that says where, or that
-    // they could not be saved.
+    struct Snapshot {
+        QByteArray hash;
+        qint64 device = 0, inode = 0, size = 0, modified_ns = 0;
+    };
+    // What the file held last, read or written; absent when it was not read whole.
+    std::optional<Snapshot> snapshot_of(const QString& path, const QByteArray& bytes) const;
+    // Whether what a save replaced, now at `old`, is what this session last knew.
+    bool is_as_known(const QString& old) const;
+    // Moves what a save replaced out of the way: removed when nothing would be lost, else
+    // kept under a name that says why. Returns the sentence to tell, if any.
+    QString dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text);
+    // The same for a file system that cannot exchange two names: keeps the file at
+    // `target` aside before the new one is moved over it.
+    bool keep_before_replacing(const QString& target, const QByteArray& text, QString* notice,
+                               QString* failure);
+    QString kept_notice(const QString& kind, const QString& kept) const;
+    bool write_in_place(const QByteArray& text, QStringList* notices, QString* failure);
+    // Writes the marks in the per-user folder; returns the sentence that says where, or
+    // that they could not be saved.
     QString save_elsewhere(const QByteArray& text, const QString& failure);
+    void remove_interrupted_saves() const;
 
     MarkFilePlaces places_;
     QString path_;
-    QString seed_path_;  // where the first read comes from when it is not path_
-    std::unique_ptr<QLockFile> lock_;
-    // What the file held when it was read (absent: there was no file), unless it could not
-    // be read whole.
-    std::optional<QByteArray> read_hash_;
-    bool read_whole_ = true;
+    QString seed_path_;
+    QString older_path_;
+    FileLock lock_;
+    bool claimed_ = false;
+    QString other_host_;
+    // What the file held when last read or written; absent: no file, or one not read whole.
+    std::optional<Snapshot> known_;
+    // Set when the file now at path_ must be kept aside at the next save whatever it
+    // holds, and under which kind of name: "not-read", "original".
+    QString keep_as_;
     // Set while the session's saves fail and the user has been told so.
     bool failure_told_ = false;
     // Where this session's saves went when the file could not be written, with its lock.
     QString fallback_path_;
-    std::unique_ptr<QLockFile> fallback_lock_;
+    FileLock fallback_lock_;
 };
 
 struct MarkFileLook {
-    QString path;       // the file a start would read
+    QString path;        // the file a start would read
     bool found = false;  // there is one
     bool complete = true;
     QString failure;  // why it could not be read whole, when not

@@ -270,11 +270,9 @@ TEST_F(MarkFileTest, FolderInPlaceOfTheFileIsKeptAside)
 
 TEST_F(MarkFileTest, UnreadableFileIsKeptAsideWithEveryMark)
 {
-    if (!OtherUser::tests_are_root())
-        GTEST_SKIP() << "needs root to make a file its owner's helper cannot read";
     OtherUser::give(program_);
     write_bytes(program_file(), two_marks);
-    OtherUser::hide(program_file());
+    OtherUser::give(program_file(), 0);
     Helper helper(helper_args("session"), true);
     const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
     EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 0")));
@@ -410,7 +408,7 @@ TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
     EXPECT_EQ(read_bytes(program_file()), edited);
     EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("could not be kept aside"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
     EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
 }
 

@@ -1,0 +1,130 @@
+#include "file_lock.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolve {
+
+namespace {
+
+QString error_text(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The lock file of another process, which may be in the middle of writing it.
+void read_holder(int fd, QString* pid, QString* host)
+{
+    char buffer[512];
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    if (got <= 0)
+        return;
+    const QList<QByteArray> lines = QByteArray(buffer, got).split('\n');
+    if (!lines.isEmpty())
+        *pid = QString::fromUtf8(lines[0]).trimmed();
+    if (lines.size() > 1)
+        *host = QString::fromUtf8(lines[1]).trimmed();
+}
+
+bool same_entry(int fd, const QByteArray& path)
+{
+    struct stat open_one {};
+    struct stat named {};
+    return ::fstat(fd, &open_one) == 0 && ::stat(path.constData(), &named) == 0 &&
+           open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+QString this_host_name()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return QString::fromLocal8Bit(name);
+}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+FileLock::Result FileLock::take(const QString& path)
+{
+    release();
+    holder_host_.clear();
+    holder_pid_.clear();
+    failure_.clear();
+    const QByteArray name = QFile::encodeName(path);
+    // A releasing owner removes its file: a lock won on a file that is no longer there is
+    // worth nothing, and the next try opens the new one.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        bool writable = true;
+        bool folder = false;
+        // No links followed: a link planted in a shared folder must not make the calendar
+        // write its details into another file.
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            writable = false;  // another user's lock file: it can still be locked
+            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        }
+        if (fd < 0 && errno == EISDIR) {
+            folder = true;
+            fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        }
+        if (fd < 0) {
+            failure_ = error_text(errno);
+            return Result::failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK && !folder)
+                read_holder(fd, &holder_pid_, &holder_host_);
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return Result::held;
+            failure_ = error_text(error);
+            return Result::failed;
+        }
+        if (!same_entry(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
+        path_ = path;
+        owns_file_ = writable && !folder;
+        if (owns_file_) {
+            const QByteArray details =
+                QByteArray::number(::getpid()) + '\n' + this_host_name().toUtf8() + '\n';
+            // Information only: a failure here changes nothing about the lock.
+            const bool recorded = ::ftruncate(fd, 0) == 0 &&
+                                  ::pwrite(fd, details.constData(), details.size(), 0) == details.size();
+            static_cast<void>(recorded);
+        }
+        return Result::taken;
+    }
+    failure_ = QStringLiteral("the lock file keeps being replaced");
+    return Result::failed;
+}
+
+void FileLock::release()
+{
+    if (fd_ < 0)
+        return;
+    // Removed while still locked, so that no one takes the lock on the old file.
+    if (owns_file_)
+        ::unlink(QFile::encodeName(path_).constData());
+    ::close(fd_);
+    fd_ = -1;
+    owns_file_ = false;
+}
+
+}  // namespace tolve

@@ -1,0 +1,49 @@
+#pragma once
+// A lock held on an open descriptor of a lock file (flock). The kernel releases it however
+// the process ends, so a lock left by a killed copy, an empty or garbled lock file never
+// blocks; there is nothing to flush to disk when it is taken. The file holds the owner's
+// process id and host name for people and for the message of a second copy, never to
+// decide who holds the lock. A folder in the lock file's place is locked itself.
+
+#include <QString>
+
+namespace tolve {
+
+class FileLock {
+public:
+    enum class Result {
+        taken,
+        held,    // a running process holds it
+        failed,  // no lock can be had here; see failure()
+    };
+
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Tries once, without waiting.
+    Result take(const QString& path);
+    // Gives the lock up and removes the lock file this process wrote.
+    void release();
+    bool taken() const { return fd_ >= 0; }
+
+    // After Result::held: who holds it, as the lock file says; empty when it says nothing.
+    QString holder_host() const { return holder_host_; }
+    QString holder_pid() const { return holder_pid_; }
+    // After Result::failed.
+    QString failure() const { return failure_; }
+
+private:
+    int fd_ = -1;
+    QString path_;
+    bool owns_file_ = false;  // it wrote its own details into a lock file
+    QString holder_host_;
+    QString holder_pid_;
+    QString failure_;
+};
+
+// The name of this machine, as the lock file records it.
+QString this_host_name();
+
+}  // namespace tolve

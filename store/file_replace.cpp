@@ -1,0 +1,115 @@
+#include "file_replace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolve {
+
+namespace {
+
+QString error_text(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool write_all(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+mode_t current_umask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+}  // namespace
+
+bool is_temporary_name(const QString& file_name, const QString& of)
+{
+    static const QRegularExpression tail(QStringLiteral("^\\.(?=.*[A-Z0-9])[A-Za-z0-9]{6}$"));
+    return file_name.startsWith(of) && tail.match(file_name.mid(of.size())).hasMatch();
+}
+
+QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure)
+{
+    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *failure = error_text(errno);
+        return {};
+    }
+    struct stat old {};
+    const bool has_old = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = has_old ? (old.st_mode & 0555) : (0444 & ~current_umask());
+    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    // Root's save must not hand a user's file to root.
+    if (ok && has_old && ::geteuid() == 0)
+        ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *failure = error_text(errno);
+    } else if (!ok) {
+        *failure = error_text(error);
+    }
+    if (!ok) {
+        ::unlink(name.constData());
+        return {};
+    }
+    return QFile::decodeName(name);
+}
+
+Swap swap_into_place(const QString& temporary, const QString& path, QString* failure)
+{
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Swap::placed;
+    if (errno != EEXIST) {
+        if (errno == EINVAL || errno == ENOSYS)
+            return Swap::unsupported;
+        *failure = error_text(errno);
+        return Swap::failed;
+    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+        return Swap::exchanged;
+    if (errno == EINVAL || errno == ENOSYS)
+        return Swap::unsupported;
+    *failure = error_text(errno);
+    return Swap::failed;
+}
+
+void flush_folder_of(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace tolve

@@ -1,0 +1,37 @@
+#pragma once
+// Putting a new file in the place of an old one so that, whenever the process stops, the old
+// file or the new one is there, whole. The new file is written completely beside the old one
+// under a temporary name and flushed to disk; then the two change places in one step, so
+// that what was overwritten is still there, under the temporary name, to be looked at and
+// kept or removed. Nothing is moved away before the new file is written.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolve {
+
+// Whether `file_name` is one of the temporary files this writes for `of` and a kill may
+// leave: "<of>.XXXXXX", six random letters and digits. A tail of small letters alone
+// (".backup") is taken for someone's own name and not counted.
+bool is_temporary_name(const QString& file_name, const QString& of);
+
+// Writes `bytes` to a new temporary file beside `path`, flushed to disk and read-only (the
+// mode of the file at `path` without its write bits, when there is one). Run as root, it
+// gets that file's owner and group. Returns its path, or empty with `failure` set; a failed
+// write leaves nothing behind.
+QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure);
+
+enum class Swap {
+    placed,       // nothing was at `path`; the new file is there now
+    exchanged,    // the new file is at `path`; what was there is now at `temporary`
+    unsupported,  // this file system cannot exchange two names; nothing changed
+    failed,       // nothing changed; see `failure`
+};
+
+// Puts `temporary` in the place of `path` in one step, keeping what was there.
+Swap swap_into_place(const QString& temporary, const QString& path, QString* failure);
+
+// Makes the names in the folder of `path` as they now are survive a power cut.
+void flush_folder_of(const QString& path);
+
+}  // namespace tolve
