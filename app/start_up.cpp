@@ -3,6 +3,7 @@
 #include "app/wheel_loop.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
+#include "core/month_steps.h"
 #include "ui/form1.h"
 #include "ui/windows.h"
 
@@ -27,7 +28,8 @@ void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks
     fill_month_tables(state);
     state.band_flag = false;
     state.focus_index = -1;
-    state.anchor_date = local_today();
+    // Near the ends of the date range the grid moves in so that none of its days lies outside.
+    state.anchor_date = today_anchor(local_today());
     locate_mark_file(state);
     state.work_key = no_date_key;
 

@@ -1,6 +1,7 @@
 #include "month_steps.h"
 
 #include "grid.h"
+#include "marked_dates.h"
 
 #include <algorithm>
 
@@ -31,6 +32,12 @@ std::optional<Date> stepped_anchor(Date anchor, int months)
     if (!grid_fits_range(target))
         return std::nullopt;
     return target;
+}
+
+Date today_anchor(Date today)
+{
+    const Date in_range = std::clamp(today, first_supported_date, last_supported_date);
+    return jump_anchor(in_range).value_or(in_range);
 }
 
 }  // namespace tolve

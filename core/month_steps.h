@@ -15,4 +15,10 @@ Date add_years(Date date, int years);
 // leave the supported date range; the caller then keeps the grid as it is.
 std::optional<Date> stepped_anchor(Date anchor, int months);
 
+// The anchor of the grid that start-up shows: today itself, or, when today's grid would
+// leave the date range (November and December 9999, January 100), the nearest day whose
+// grid fits and still shows today. A clock set outside the range gets the grid at the
+// range's nearer end.
+Date today_anchor(Date today);
+
 }  // namespace tolve

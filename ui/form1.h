@@ -87,6 +87,8 @@ private:
 
     // Day-cell handlers.
     void cell_preamble(int index);
+    // True, with a beep, when the pressed cell's day lies outside the date range.
+    bool refuse_day_outside_range();
     void cell_click(int index);
     void cell_mouse_up(int index, Qt::MouseButton button);
     void cell_got_focus(int index);

@@ -6,6 +6,8 @@
 #include "ui/mark_limit_message.h"
 #include "ui/windows.h"
 
+#include <QApplication>
+
 namespace tolve {
 
 namespace {
@@ -41,9 +43,21 @@ void Form1::cell_preamble(int index)
     state_.note_caption = caption_text(clicked_date_, state_.month_abbrevs);
 }
 
+bool Form1::refuse_day_outside_range()
+{
+    // The grid is kept inside the range, but should a cell ever show a day beyond it, that
+    // day cannot be marked: the mark file has no key for it.
+    if (in_supported_range(clicked_date_))
+        return false;
+    QApplication::beep();
+    return true;
+}
+
 void Form1::cell_click(int index)
 {
     cell_preamble(index);
+    if (refuse_day_outside_range())
+        return;
     MarkTable& marks = state_.marks;
     const SlotResult found = search_slot(marks, state_.work_key);
     switch (found.outcome) {
@@ -79,6 +93,8 @@ void Form1::cell_click(int index)
 void Form1::cell_mouse_up(int index, Qt::MouseButton button)
 {
     cell_preamble(index);
+    if (refuse_day_outside_range())
+        return;
     const bool right = button == Qt::RightButton;
     if (!right && state_.work_key != state_.today_key)
         return;

@@ -116,6 +116,46 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"ThousandsOfYearsBackToTheYear99", ymd(2019, 8, 1), -12 * 1920, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TodayCase {
+    const char* name;
+    Date today;
+    Date anchor;  // today itself wherever its grid fits
+    bool shows_today;  // false for the days that no grid inside the range holds
+};
+
+class TodayAnchor : public ::testing::TestWithParam<TodayCase> {};
+
+TEST_P(TodayAnchor, GridInsideTheRangeShowsToday)
+{
+    const TodayCase& c = GetParam();
+    const Date anchor = today_anchor(c.today);
+    EXPECT_EQ(iso_text(anchor), iso_text(c.anchor));
+    EXPECT_TRUE(grid_fits_range(anchor));
+    const Date start = grid_start_for(anchor);
+    EXPECT_EQ(start <= c.today && c.today < start + days{grid_cells}, c.shows_today)
+        << "the grid from " << iso_text(start);
+}
+
+// The first grid inside the range starts on Monday 11 January 100, the last one ends on
+// Sunday 19 December 9999.
+INSTANTIATE_TEST_SUITE_P(
+    Days, TodayAnchor,
+    ::testing::Values(TodayCase{"AnOrdinaryDay", ymd(2019, 8, 1), ymd(2019, 8, 1), true},
+                      TodayCase{"LastDayWhoseOwnGridFits", ymd(9999, 10, 31), ymd(9999, 10, 31), true},
+                      TodayCase{"FirstDayWhoseOwnGridFits", ymd(100, 2, 1), ymd(100, 2, 1), true},
+                      // The grid around 15 December 9999 would run into the year 10000.
+                      TodayCase{"MidDecember9999", ymd(9999, 12, 15), ymd(9999, 10, 27), true},
+                      TodayCase{"November9999", ymd(9999, 11, 1), ymd(9999, 10, 31), true},
+                      TodayCase{"LastDayAnyGridShows", ymd(9999, 12, 19), ymd(9999, 10, 27), true},
+                      TodayCase{"LastDayOfTheRange", ymd(9999, 12, 31), ymd(9999, 10, 31), false},
+                      // The grid around 15 January 100 would start in the year 99.
+                      TodayCase{"MidJanuary100", ymd(100, 1, 15), ymd(100, 2, 7), true},
+                      TodayCase{"FirstDayAnyGridShows", ymd(100, 1, 11), ymd(100, 2, 7), true},
+                      TodayCase{"FirstDayOfTheRange", ymd(100, 1, 1), ymd(100, 2, 1), false},
+                      TodayCase{"ClockPastTheRange", ymd(10000, 3, 1), ymd(9999, 10, 31), false},
+                      TodayCase{"ClockBeforeTheRange", ymd(99, 6, 1), ymd(100, 2, 1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- Colours while the grid moves ------------------------------------------------------
 
 // The calendar's state as the step buttons leave it: the anchor moves only when the step

@@ -286,5 +286,43 @@ TEST_F(DayCellTest, EveryCellIsNamedByItsWholeDateItsMarkAndItsNote)
     EXPECT_EQ(spoken_name(f.Command1(cell_of(ymd(2019, 9, 30)))), QStringLiteral("Monday 30 September 2019, no mark"));
 }
 
+// The grid is kept inside the date range, but a day beyond it must never be marked even
+// if a cell showed one: the mark file has no key for the years 99 or 10000.
+struct OutsideCase {
+    const char* name;
+    Date anchor;  // an anchor whose grid leaves the range
+    Date day;
+    Press press;
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DayOutsideTheRange : public NoteWindowTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(DayOutsideTheRange, IsNeitherMarkedNorGivenADialog)
+{
+    const OutsideCase& c = GetParam();
+    state.anchor_date = c.anchor;
+    shown_form();
+    const int cell = cell_of(c.day);
+    ASSERT_GE(cell, 0);
+    ASSERT_LT(cell, grid_cells);
+    press(c.press, cell);
+    EXPECT_EQ(mark_count(state.marks), 0);
+    EXPECT_FALSE(dialog_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEnds, DayOutsideTheRange,
+    ::testing::Values(OutsideCase{"LeftClickInTheYear10000", ymd(9999, 12, 15), ymd(10000, 2, 11), Press::left},
+                      OutsideCase{"KeyInTheYear10000", ymd(9999, 12, 15), ymd(10000, 1, 1), Press::keyboard},
+                      OutsideCase{"RightClickInTheYear10000", ymd(9999, 12, 15), ymd(10000, 1, 3), Press::right},
+                      OutsideCase{"LeftClickInTheYear99", ymd(100, 1, 15), ymd(99, 12, 14), Press::left},
+                      OutsideCase{"RightClickInTheYear99", ymd(100, 1, 15), ymd(99, 12, 31), Press::right}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tolve::testing
