@@ -1,5 +1,6 @@
 #include "grid.h"
 
+#include "note_text.h"
 #include "texts.h"
 
 namespace tolve {
@@ -100,7 +101,7 @@ GridView compute_grid(const CalendarState& state, Date today)
         const int slot = slot_of(state.marks, cell.key);
         if (slot >= 0) {
             cell.mark_kind = state.marks.mark_kinds[slot];
-            cell.tooltip = state.marks.mark_notes[slot];
+            cell.tooltip = shown_note(state.marks.mark_notes[slot]);
             // Today keeps its cyan cell and upright figure; only other days show a picture.
             if (!cell.is_today) {
                 cell.font_points = 20;

@@ -26,7 +26,7 @@ struct CellLook {
     CellPicture picture = CellPicture::none;
     int font_points = 11;
     bool italic = false;
-    std::string tooltip;  // the day's note
+    std::string tooltip;  // the day's note, a long one cut as shown_note cuts it
     CellBack back = CellBack::keep;
     bool is_today = false;
     MarkKind mark_kind = 0;  // 0 when the day is unmarked

@@ -1,6 +1,7 @@
 #include "marked_dates.h"
 
 #include "grid.h"
+#include "note_text.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -20,9 +21,31 @@ std::vector<int> marked_dates_order(const MarkTable& table)
     return slots;
 }
 
+namespace {
+
+// A row is one line: each line break of the note (CR LF, CR or LF) shows as "↵".
+std::string on_one_row(std::string_view note)
+{
+    std::string row;
+    row.reserve(note.size());
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const char c = note[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < note.size() && note[i + 1] == '\n')
+                ++i;
+            row += "\xE2\x86\xB5";  // ↵
+        } else {
+            row += c;
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
 std::string list_row_text(DateKey key, const std::string& note, const std::array<std::string, 12>& month_abbrevs)
 {
-    return list_date_text(key, month_abbrevs) + "    " + note;
+    return list_date_text(key, month_abbrevs) + "    " + on_one_row(shown_note(note));
 }
 
 std::optional<Date> jump_anchor(Date day)

@@ -17,7 +17,8 @@ namespace tolve {
 // appear, the lower slot first.
 std::vector<int> marked_dates_order(const MarkTable& table);
 
-// The row of one mark: the date right-aligned in 11 characters, four spaces, the note.
+// The row of one mark: the date right-aligned in 11 characters, four spaces, the note on
+// one line, its line breaks shown as "↵" and a long note cut as shown_note cuts it.
 std::string list_row_text(DateKey key, const std::string& note, const std::array<std::string, 12>& month_abbrevs);
 
 // The anchor that shows this day: the day itself, or, when the grid around it would leave

@@ -2,6 +2,37 @@
 
 namespace tolve {
 
+namespace {
+
+// Where the first code point past the shown ones begins, or npos when the note is short.
+std::size_t cut_position(std::string_view note)
+{
+    if (note.size() <= note_shown_code_points)
+        return std::string_view::npos;
+    std::size_t code_points = 0;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(note[i]) & 0xC0) == 0x80;
+        if (!continuation && code_points++ == note_shown_code_points)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string shown_note(std::string_view note)
+{
+    const std::size_t cut = cut_position(note);
+    if (cut == std::string_view::npos)
+        return std::string(note);
+    return std::string(note.substr(0, cut)) + "\xE2\x80\xA6";  // …
+}
+
+bool note_is_cut(std::string_view note)
+{
+    return cut_position(note) != std::string_view::npos;
+}
+
 std::string trim_note_spaces(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

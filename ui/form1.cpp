@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 #include "ui/form1_accessible.h"
 #include "ui/layout.h"
+#include "ui/plain_tool_tip.h"
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
@@ -112,10 +113,13 @@ QPoint Form1::cell_top_left(int index)
 void Form1::create_cells()
 {
     const QFont cell_font = arial(11.25);
+    // A note is plain text, whatever it looks like.
+    auto* plain_tips = new PlainToolTip(this);
     for (int k = 0; k < grid_cells; ++k) {
         auto* cell = new DayButton(k, focus_ledger_, state_.month_names, this);
         cell->setFont(cell_font);
         cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
+        cell->installEventFilter(plain_tips);
         connect(cell, &DayButton::click, this, &Form1::cell_click);
         connect(cell, &DayButton::mouse_up, this, &Form1::cell_mouse_up);
         connect(cell, &DayButton::got_focus, this, &Form1::cell_got_focus);

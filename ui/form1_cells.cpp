@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "core/note_text.h"
 #include "core/texts.h"
 #include "ui/mark_limit_message.h"
 #include "ui/windows.h"
@@ -149,7 +150,7 @@ void Form1::set_cell_tip(int slot)
     if (index < 0 || index >= grid_cells)
         return;
     DayButton* cell = cells_[index];
-    const std::string& note = marks.mark_notes[slot];
+    const std::string note = shown_note(marks.mark_notes[slot]);
     cell->setToolTip(QString::fromStdString(note));
     cell->set_spoken_day({*day, index == state_.today_index, marks.mark_kinds[slot], note});
 }

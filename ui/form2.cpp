@@ -144,8 +144,13 @@ void Form2::fill_in()
 {
     setWindowTitle(QString::fromStdString(caption_));
     const int slot = slot_of_day();
-    const std::string note = slot >= 0 ? state_.marks.mark_notes[slot] : std::string();
-    limit_.suspended([&] { text_->setPlainText(QString::fromStdString(note_for_box(note))); });
+    static const std::string no_note;
+    const std::string& note = slot >= 0 ? state_.marks.mark_notes[slot] : no_note;
+    // A note longer than the box shows (only a hand-made file holds one) fills it with its
+    // beginning; the whole note is kept unless the user changes that text.
+    long_note_ = note_is_cut(note) ? note : std::string();
+    shown_in_box_ = QString::fromStdString(note_for_box(shown_note(note)));
+    limit_.suspended([&] { text_->setPlainText(shown_in_box_); });
     apply_mode(mode_ == 1, note.empty());
 }
 
@@ -195,7 +200,10 @@ bool Form2::mark_day_again(const std::string& note)
 void Form2::left_button()
 {
     if (edit_mode_ && day_key_ != no_date_key) {
-        const std::string note = note_from_box(trim_note_spaces(text_->toPlainText().toStdString()));
+        const QString box = text_->toPlainText();
+        const bool kept_whole = !long_note_.empty() && box == shown_in_box_;
+        const std::string note =
+            kept_whole ? long_note_ : note_from_box(trim_note_spaces(box.toStdString()));
         const int slot = slot_of_day();
         if (slot >= 0) {
             state_.marks.mark_notes[slot] = note;

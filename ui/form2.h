@@ -66,6 +66,8 @@ private:
     NoteLimit limit_;
 
     DateKey day_key_ = no_date_key;
+    QString shown_in_box_;   // the text the last fill-in put in the box
+    std::string long_note_;  // the whole note when the box shows only its beginning
     std::string caption_;
     int mode_ = 0;
     bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it

@@ -2,6 +2,7 @@
 // shows for today and for marks, and which cell gets the focus.
 
 #include "core/grid.h"
+#include "core/note_text.h"
 #include "core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +336,15 @@ TEST_F(GridTest, RepeatedKeyShowsTheLowerSlot)
     EXPECT_EQ(cell.picture, CellPicture::kind1);
     EXPECT_EQ(cell.tooltip, "first");
     EXPECT_EQ(cell.mark_kind, 1);
+}
+
+TEST_F(GridTest, LongNoteShowsItsBeginningWhileTheTableKeepsItWhole)
+{
+    const std::string note(3 * note_shown_code_points, 'n');
+    mark(0, ymd(2019, 8, 5), 1, note);
+    const CellLook cell = build(ymd(2019, 8, 1), ymd(2019, 8, 1)).cells[21];
+    EXPECT_EQ(cell.tooltip, std::string(note_shown_code_points, 'n') + "\xE2\x80\xA6");
+    EXPECT_EQ(state.marks.mark_notes[0], note);
 }
 
 TEST_F(GridTest, ScanReachesSlot99ButNotSlot100)

@@ -4,6 +4,7 @@
 #include "core/calendar_state.h"
 #include "core/grid.h"
 #include "core/marked_dates.h"
+#include "core/note_text.h"
 #include "core/texts.h"
 #include "core_test_support.h"
 
@@ -82,7 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"TwoDigitDayWithoutNote", 20190825, "", "25-Aug-2019    "},
                       RowCase{"DecemberOfAThreeDigitYear", 1231231, "x", " 31-Dec-123    x"},
                       RowCase{"NoteKeepsItsUtf8", 20190101, "Zahnarzt \xE2\x80\x93 M\xC3\xBCller",
-                              " 1-Jan-2019    Zahnarzt \xE2\x80\x93 M\xC3\xBCller"}),
+                              " 1-Jan-2019    Zahnarzt \xE2\x80\x93 M\xC3\xBCller"},
+                      // A row is one line; each line break shows as an arrow.
+                      RowCase{"CrLfBreak", 20190805, "Line one\r\nLine two",
+                              " 5-Aug-2019    Line one\xE2\x86\xB5Line two"},
+                      RowCase{"LoneBreaksAndOneAtTheEnd", 20190805, "a\nb\rc\r\n",
+                              " 5-Aug-2019    a\xE2\x86\xB5" "b\xE2\x86\xB5" "c\xE2\x86\xB5"},
+                      RowCase{"TwoBreaksInARow", 20190805, "a\r\n\r\nb",
+                              " 5-Aug-2019    a\xE2\x86\xB5\xE2\x86\xB5" "b"},
+                      RowCase{"MarkupStaysText", 20190805, "<b>Bold</b> & <i>it</i>",
+                              " 5-Aug-2019    <b>Bold</b> & <i>it</i>"},
+                      RowCase{"LongNoteShowsItsBeginning", 20190805, std::string(5000, 'x'),
+                              " 5-Aug-2019    " + std::string(note_shown_code_points, 'x') + "\xE2\x80\xA6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MarkedDatesKeyText, DayMonthYearWithoutLeadingZeros)

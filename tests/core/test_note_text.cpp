@@ -84,5 +84,48 @@ TEST(NoteText, ABoxTextSurvivesTheTableUnchanged)
     }
 }
 
+// A note from a hand-made file may be megabytes long; the calendar shows its beginning.
+struct ShownCase {
+    const char* name;
+    std::string note;
+    std::string shown;
+};
+
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+const std::string ellipsis = "\xE2\x80\xA6";
+
+class ShownNote : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownNote, IsTheWholeNoteOrItsBeginningAndAnEllipsis)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(shown_note(c.note), c.shown);
+    EXPECT_EQ(note_is_cut(c.note), c.shown != c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, ShownNote,
+    ::testing::Values(
+        ShownCase{"Empty", "", ""},
+        ShownCase{"Short", "Dentist 10:30", "Dentist 10:30"},
+        ShownCase{"ExactlyTheLimit", repeated("a", note_shown_code_points), repeated("a", note_shown_code_points)},
+        ShownCase{"OneOverTheLimit", repeated("a", note_shown_code_points + 1),
+                  repeated("a", note_shown_code_points) + ellipsis},
+        // Counted in code points, not bytes: two-byte letters up to the limit show whole.
+        ShownCase{"TwoByteLettersAtTheLimit", repeated("\xC3\xA9", note_shown_code_points),
+                  repeated("\xC3\xA9", note_shown_code_points)},
+        ShownCase{"FourByteLettersNeverSplit", repeated("\xF0\x9F\x98\x80", note_shown_code_points + 5),
+                  repeated("\xF0\x9F\x98\x80", note_shown_code_points) + ellipsis},
+        ShownCase{"Megabytes", repeated("0123456789", 1'000'000),
+                  repeated("0123456789", note_shown_code_points / 10) + ellipsis}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tolve

@@ -2,6 +2,7 @@
 // and keeping to its own day while the main window changes the marks or the months.
 #include "note_test_support.h"
 
+#include "core/note_text.h"
 #include "core/texts.h"
 
 #include <QClipboard>
@@ -344,6 +345,57 @@ TEST_F(Form2Test, ALongerNoteFromTheTableShowsWhole)
     QTest::mouseClick(d.Command1(), Qt::LeftButton);
     EXPECT_EQ(mark_of(day()).note, long_note);
 }
+
+// A note too long to lay out (only a hand-made file holds one) shows its beginning; the
+// whole note stays in the table unless the user changes the text in the box.
+enum class LongNoteAction { ok_in_edit_mode, ok_in_view_mode, shortened_and_stored };
+
+struct LongNoteCase {
+    const char* name;
+    LongNoteAction action;
+    bool stays_whole;
+};
+
+void PrintTo(const LongNoteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form2LongNote : public Form2Test, public ::testing::WithParamInterface<LongNoteCase> {};
+
+TEST_P(Form2LongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
+{
+    const LongNoteCase& c = GetParam();
+    const std::string note = std::string(60'000, 'n') + "\r\nend";
+    const QString beginning = QString(qsizetype(note_shown_code_points), QLatin1Char('n')) + QStringLiteral("\u2026");
+    add_mark(day(), 2, note);
+    shown_form();
+    Form2& d = open(c.action == LongNoteAction::ok_in_view_mode ? Press::left : Press::right);
+    EXPECT_EQ(d.Text1()->toPlainText(), beginning);
+
+    switch (c.action) {
+    case LongNoteAction::ok_in_edit_mode:
+    case LongNoteAction::ok_in_view_mode:
+        break;
+    case LongNoteAction::shortened_and_stored:
+        QTest::keyClick(d.Text1(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(d.Text1(), Qt::Key_Backspace);
+        break;
+    }
+    QTest::mouseClick(d.Command1(), Qt::LeftButton);
+    EXPECT_FALSE(dialog_visible());
+    if (c.stays_whole)
+        EXPECT_EQ(mark_of(day()).note, note);
+    else
+        EXPECT_EQ(mark_of(day()).note, std::string(note_shown_code_points, 'n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Form2LongNote,
+    ::testing::Values(LongNoteCase{"OkInEditMode", LongNoteAction::ok_in_edit_mode, true},
+                      LongNoteCase{"OkInViewMode", LongNoteAction::ok_in_view_mode, true},
+                      LongNoteCase{"ShortenedByTheUser", LongNoteAction::shortened_and_stored, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The dialog stays open while the user goes on working on the main window; whatever the
 // marks or the grid do meanwhile, it keeps to the day it was opened for.
