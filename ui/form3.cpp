@@ -3,6 +3,7 @@
 #include "core/accessible_text.h"
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
+#include "core/note_text.h"
 #include "ui/form1.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
@@ -121,7 +122,7 @@ void Form3::set_row_spoken_text(QListWidgetItem* row, int slot) const
     const MarkTable& marks = state_.marks;
     if (const std::optional<Date> day = date_of_key(marks.mark_keys[slot]))
         row->setData(Qt::AccessibleTextRole, QString::fromStdString(accessible_row_text(
-                                                 *day, marks.mark_kinds[slot], marks.mark_notes[slot],
+                                                 *day, marks.mark_kinds[slot], shown_note(marks.mark_notes[slot]),
                                                  state_.month_names)));
 }
 

@@ -105,7 +105,7 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
     shown_form();
     EXPECT_EQ(form().Command1(day_cell)->toolTip(), beginning);
     EXPECT_EQ(hover(day_cell), beginning);
-    EXPECT_TRUE(form().Command1(day_cell)->accessibleName().endsWith(beginning));
+    EXPECT_TRUE(form().Command1(day_cell)->spoken_name().endsWith(beginning));
 
     form().set_cell_tip(0);
     EXPECT_EQ(form().Command1(day_cell)->toolTip(), beginning);
@@ -114,6 +114,7 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
     const Form3& list = windows->form3();
     ASSERT_EQ(list.List1()->count(), 1);
     EXPECT_EQ(list.List1()->item(0)->text(), QStringLiteral(" 4-Aug-2019    ") + beginning);
+    EXPECT_TRUE(list.List1()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(beginning));
     EXPECT_EQ(state.marks.mark_notes[0], note);
 }
 
