@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -97,9 +98,20 @@ void Form3::place()
     // Just right of the main window and a little lower, wherever the main window is now, on
     // its screen and inside it; until this window is framed, its frame is taken to be the
     // main window's.
-    const Form1& main_window = windows_.form1();
+    Form1& main_window = windows_.form1();
     place_on_screen(*this, main_window.pos() + QPoint(px(9000), px(3000)), main_window.screen(),
                     frame_margins(main_window));
+    // At start-up the main window is still to be framed, and a frame that does not fit the
+    // screen moves it once more; a list window not yet shown follows it.
+    if (frame_margins(main_window).isNull()) {
+        when_framed(main_window, this, [this] {
+            // After the main window's own fit, which the same event runs.
+            QTimer::singleShot(0, this, [this] {
+                if (!testAttribute(Qt::WA_WState_Created))
+                    place();
+            });
+        });
+    }
 }
 
 void Form3::form3_build()

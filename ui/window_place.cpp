@@ -21,12 +21,11 @@ QPoint fitted(QPoint wanted, QSize client, QMargins frame, const QRect& area)
     return {place.x, place.y};
 }
 
-// Watches a window until its frame is known (the window manager frames it only after it is
-// mapped), then fits it once more and goes.
-class FitWhenFramed : public QObject {
+// Watches a window until its frame is known, then runs its action and goes.
+class WhenFramed : public QObject {
 public:
-    FitWhenFramed(QWidget& window, QPoint wanted, QScreen* screen)
-        : QObject(&window), window_(window), wanted_(wanted), screen_(screen)
+    WhenFramed(QWidget& window, QObject* context, std::function<void()> action)
+        : QObject(context), window_(&window), action_(std::move(action))
     {
         window.installEventFilter(this);
     }
@@ -34,26 +33,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Show ||
-                                    event->type() == QEvent::Resize)) {
-            const QMargins frame = frame_margins(window_);
-            if (!frame.isNull()) {
-                window_.removeEventFilter(this);
-                if (screen_) {
-                    const QPoint place = fitted(wanted_, window_.size(), frame, screen_->availableGeometry());
-                    if (place != window_.pos())
-                        window_.move(place);
-                }
-                deleteLater();
-            }
+        const QEvent::Type type = event->type();
+        if (watched == window_ && (type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize) &&
+            !frame_margins(*window_).isNull()) {
+            window_->removeEventFilter(this);
+            deleteLater();
+            action_();
         }
         return false;
     }
 
 private:
-    QWidget& window_;
-    QPoint wanted_;
-    QPointer<QScreen> screen_;
+    QPointer<QWidget> window_;
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -79,8 +71,25 @@ void place_on_screen(QWidget& window, QPoint wanted, QScreen* screen, QMargins f
     const QMargins known = frame_margins(window);
     const QMargins frame = known.isNull() ? frame_guess : known;
     window.move(fitted(wanted, window.size(), frame, screen->availableGeometry()));
-    if (known.isNull())
-        new FitWhenFramed(window, wanted, screen);
+    if (known.isNull()) {
+        // A new place replaces the one a fit still pending would aim at.
+        const QString pending = QStringLiteral("tolve-fit-when-framed");
+        delete window.findChild<QObject*>(pending, Qt::FindDirectChildrenOnly);
+        auto* refit = new QObject(&window);
+        refit->setObjectName(pending);
+        when_framed(window, refit, [&window, wanted, screen = QPointer<QScreen>(screen)] {
+            if (!screen)
+                return;
+            const QPoint place = fitted(wanted, window.size(), frame_margins(window), screen->availableGeometry());
+            if (place != window.pos())
+                window.move(place);
+        });
+    }
+}
+
+void when_framed(QWidget& window, QObject* context, std::function<void()> action)
+{
+    new WhenFramed(window, context, std::move(action));
 }
 
 }  // namespace tolve

@@ -7,6 +7,9 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <functional>
+
+class QObject;
 class QScreen;
 class QWidget;
 
@@ -20,5 +23,9 @@ void place_on_screen(QWidget& window, QPoint wanted, QScreen* screen, QMargins f
 
 // The window manager's frame around a window's client area; none before it is framed.
 QMargins frame_margins(const QWidget& window);
+
+// Runs `action` once, when the window manager has framed `window` (it frames a window only
+// after it is mapped), unless `context` has gone by then.
+void when_framed(QWidget& window, QObject* context, std::function<void()> action);
 
 }  // namespace tolve
