@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """All of the calendar's figures in one run, side by side in one table.
 
-Runs the three benchmarks of a build: the start-up of tolve against the bare Qt window (under one
-Xvfb), the month step and the wheel burst (offscreen, and on that Xvfb), and the mark file's
-loads and save. The goals beside them are figures to read, not checks: nothing here fails on a
-slow machine.
+Runs the three benchmarks of a build: the start-up of tolve beside the text floor, a bare Qt
+window, QCalendarWidget and, where installed, gsimplecal and yad (interleaved under one Xvfb); the
+month step beside QCalendarWidget's and the wheel burst (offscreen, and on that Xvfb); and the
+mark file's loads and save. The goals beside them are figures to read, not checks: nothing here
+fails on a slow machine. Other work on the machine moves every figure; the ratios within one run
+are what to compare.
 
     bench/figures.py build            (or: cmake --build build --target figures)
 """
@@ -13,12 +15,13 @@ import argparse
 import os
 import platform
 import re
-import statistics
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "startup"))
 import startup_bench  # noqa: E402
+
+MIB = 1024  # KiB
 
 
 def run(command, env=None, allowed=(0,)):
@@ -36,9 +39,12 @@ def find(pattern, text, what):
 
 
 def navigation(binary, env):
+    """(tolve's month step, QCalendarWidget's, wheel steps per second, steps of the burst)."""
     text = run([binary], env)
-    return (find(r"^one month step .*: ([0-9.]+) ms$", text, "month step"),
-            find(r"^wheel burst .* ([0-9.]+) steps per second$", text, "wheel burst"))
+    return (find(r"^one month step, .*: ([0-9.]+) ms", text, "month step"),
+            find(r"^QCalendarWidget next month, .*: ([0-9.]+) ms", text, "QCalendarWidget step"),
+            find(r"^wheel burst .* ([0-9.]+) steps per second$", text, "wheel burst"),
+            text)
 
 
 def machine():
@@ -54,29 +60,49 @@ def machine():
     return f"{model}, {os.cpu_count()} threads, {platform.system()} {platform.release()}"
 
 
+def startup_rows(progs):
+    by_label = {p.label: p for p in progs}
+    tolve, floor = by_label["tolve"], by_label["text floor"]
+    frame = lambda p: 1000 * p.median("frames")  # noqa: E731
+    rows = [("first frame, to its last drawing (ms, median)", f"{frame(tolve):.1f}",
+             f"{frame(floor):.1f}", f"{frame(tolve) / frame(floor):.2f}x", "within 1.15x")]
+    for label in ("QCalendarWidget", "gsimplecal", "yad --calendar"):
+        if label in by_label:
+            peer = frame(by_label[label])
+            rows.append((f"  {label} (ms)", "", f"{peer:.1f}", f"{frame(tolve) / peer:.2f}x", "at most 0.90x"))
+    rss = tolve.median("rss") / MIB, floor.median("rss") / MIB
+    pss = tolve.median("pss") / MIB, floor.median("pss") / MIB
+    rows += [
+        ("idle memory, VmRSS (MiB, median)", f"{rss[0]:.1f}", f"{rss[1]:.1f}", f"{rss[0] - rss[1]:+.1f} MiB",
+         "within +1.5 MiB"),
+        ("idle memory, PSS (MiB, median)", f"{pss[0]:.1f}", f"{pss[1]:.1f}", f"{pss[0] - pss[1]:+.1f} MiB", ""),
+        ("written to the X server by the first frame (KB)", f"{tolve.median('x_bytes') / 1000:.1f}",
+         f"{floor.median('x_bytes') / 1000:.1f}", "", "at most 100 KB"),
+    ]
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="the build directory")
-    parser.add_argument("--runs", type=int, default=15, help="measured start-ups of each program")
+    parser.add_argument("--runs", type=int, default=25, help="measured start-ups of each program")
     options = parser.parse_args()
 
     build = os.path.abspath(options.build)
-    binary = lambda *parts: os.path.join(build, *parts)  # noqa: E731
-    tolve = binary("app", "tolve")
-    bare = binary("bench", "startup", "bare_window")
-    bench_navigation = binary("bench", "navigation", "bench_navigation")
-    bench_mark_file = binary("bench", "store", "bench_mark_file")
-    for path in (tolve, bare, bench_navigation, bench_mark_file):
+    bench_navigation = os.path.join(build, "bench", "navigation", "bench_navigation")
+    bench_mark_file = os.path.join(build, "bench", "store", "bench_mark_file")
+    for path in (bench_navigation, bench_mark_file):
         if not os.access(path, os.X_OK):
             raise SystemExit(f"{path} is not built")
+    progs = startup_bench.programs(build)
 
-    session = startup_bench.harness.Session()
+    session = startup_bench.harness.Session(private_fonts=False)
     try:
-        started, bare_started = startup_bench.measure(tolve, bare, options.runs, session=session)
+        startup_bench.measure(progs, options.runs, session=session)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-        step_offscreen, wheel_offscreen = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="offscreen"))
-        step_x, wheel_x = navigation(bench_navigation,
-                                     dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=session.xvfb.name))
+        env.update(startup_bench.ENVIRONMENT)
+        offscreen = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="offscreen"))
+        on_x = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=session.xvfb.name))
     finally:
         session.close()
 
@@ -86,29 +112,32 @@ def main():
     million = find(r"^load, hand-made file of 1000000 lines:\s+([0-9.]+) ms", store, "million-line load")
     save_with_load = find(r"^save, 100 marks \(with its load\):\s+([0-9.]+) ms", store, "save")
 
-    t, b = 1000 * statistics.median(started.times), 1000 * statistics.median(bare_started.times)
-    m, n = statistics.median(started.rss) / 1024, statistics.median(bare_started.rss) / 1024
-    rows = [
-        ("start-up to first paint (ms, median)", f"{t:.1f}", f"{b:.1f}", f"{t / b:.2f}x", "within 1.25x"),
-        ("idle memory, VmRSS (MiB, median)", f"{m:.1f}", f"{n:.1f}", f"{m - n:+.1f} MiB", "within +3 MiB"),
-        ("one month step, offscreen (ms)", f"{step_offscreen:.2f}", "", "", "under 2 ms"),
-        ("one month step, on Xvfb (ms)", f"{step_x:.2f}", "", "", "under 2 ms"),
-        ("wheel burst, offscreen (steps/s)", f"{wheel_offscreen:.0f}", "", "", ""),
-        ("wheel burst, on Xvfb (steps/s)", f"{wheel_x:.0f}", "", "", ""),
+    rows = startup_rows(progs)
+    for where, (step, peer, wheel, _) in (("offscreen", offscreen), ("on Xvfb", on_x)):
+        rows.append((f"one month step, {where} (ms; beside: QCalendarWidget)", f"{step:.2f}", f"{peer:.2f}",
+                     f"{step / peer:.2f}x", "at most 0.60x"))
+    for where, (_, _, wheel, text) in (("offscreen", offscreen), ("on Xvfb", on_x)):
+        steps = re.search(r"^wheel burst of (\d+) notches: (\d+) steps", text, re.MULTILINE)
+        rows.append((f"wheel burst of {steps.group(1)}, {where} (steps/s)", f"{wheel:.0f}", "", "",
+                     f"{steps.group(2)} of {steps.group(1)} steps"))
+    rows += [
         ("load, 100-mark file (ms)", f"{hundred:.3f}", "", "", ""),
         ("load, million-line file (ms)", f"{million:.1f}", "", "", ""),
         ("save, 100 marks, with its load (ms)", f"{save_with_load:.3f}", "", "", ""),
     ]
     print(f"Machine: {machine()}")
-    print(f"Start-up: {options.runs} runs of each, alternating, one Xvfb.")
-    head = ("", "tolve", "bare window", "against it", "goal")
-    widths = (38, 9, 12, 11, 14)
+    print(f"Start-up: {options.runs} starts of each, interleaved, one Xvfb; beside: the text floor "
+          "unless the row names another program.")
+    head = ("", "tolve", "beside", "against it", "goal")
+    widths = (52, 8, 8, 11, 18)
     print("  ".join(f"{h:{'<' if i == 0 else '>'}{w}}" for i, (h, w) in enumerate(zip(head, widths))))
     for row in rows:
         print("  ".join(f"{c:{'<' if i == 0 else '>'}{w}}" for i, (c, w) in enumerate(zip(row, widths))))
     for line in store.splitlines():
         if line.startswith("reading is not linear"):
             print(line)
+    print()
+    print(startup_bench.report(progs, options.runs))
     return 0
 
 

@@ -1,5 +1,7 @@
-// Times one month step (rebuild of all 91 cells and an immediate repaint of the window) and a
-// fast wheel burst through the wheel loop. Prints figures only; it checks nothing.
+// Times one month step as the user gets it (the rebuild of all 91 cells and the one paint that
+// its pending events bring) beside QCalendarWidget's next-month step in the same process, steps
+// of the two taken in turn; and a burst of wheel notches through the wheel loop. Prints figures
+// only; it checks nothing.
 #include "app/wheel_loop.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
@@ -8,6 +10,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -18,8 +21,8 @@
 
 namespace {
 
-constexpr int timed_steps = 200;
-constexpr int burst_notches = 500;
+constexpr int timed_steps = 400;
+constexpr int burst_notches = 100;
 
 double median(std::vector<double> values)
 {
@@ -36,20 +39,42 @@ void wait_until_exposed(QWidget& window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// Median milliseconds of one month step followed by a repaint of the whole window. Half the
-// steps go forward and half back, so the grid ends where it began.
-double time_month_step(tolve::Form1& form)
-{
-    std::vector<double> ms;
-    ms.reserve(timed_steps);
-    QElapsedTimer clock;
-    for (int i = 0; i < timed_steps; ++i) {
-        clock.start();
-        i < timed_steps / 2 ? form.month_forward() : form.month_back();
-        form.repaint();
-        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+// Counts the paint events of a window and all its widgets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
     }
-    return median(ms);
+};
+
+void count_paints(QWidget& window, PaintCounter& counter)
+{
+    window.installEventFilter(&counter);
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->installEventFilter(&counter);
+}
+
+struct StepTimes {
+    std::vector<double> ms;
+    int paints = 0;
+};
+
+// One step, timed: what the user waits for from the press to the painted window.
+template <typename Step>
+void time_step(StepTimes& times, PaintCounter& counter, Step step)
+{
+    const int before = counter.paints;
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    times.ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    times.paints += counter.paints - before;
 }
 
 struct BurstResult {
@@ -88,6 +113,16 @@ BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::Windows& window
     return {form.build_count() - builds_before, static_cast<double>(clock.nsecsElapsed()) / 1e9};
 }
 
+// The offscreen platform says so for every layout change of QCalendarWidget; the figures would
+// drown in it.
+QtMessageHandler default_handler = nullptr;
+
+void quiet_size_hints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        default_handler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -95,6 +130,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    default_handler = qInstallMessageHandler(quiet_size_hints);
 
     tolve::CalendarState state;
     tolve::fill_month_tables(state);
@@ -104,14 +140,46 @@ int main(int argc, char** argv)
     tolve::Form1& form = windows.form1();
     form.build_cal();
     wait_until_exposed(form);
-    // A few steps first, so that fonts and pictures are loaded before the clock runs.
-    for (int i = 0; i < 10; ++i)
-        i % 2 ? form.month_back() : form.month_forward();
-    form.repaint();
 
+    // Beside the calendar, not over it, so that neither hides the other's drawing on a display.
+    QCalendarWidget calendar;
+    calendar.move(form.frameGeometry().topRight() + QPoint(40, 0));
+    calendar.show();
+    wait_until_exposed(calendar);
+
+    // A few steps of each first, so that fonts and pictures are loaded before the clock runs.
+    for (int i = 0; i < 10; ++i) {
+        i % 2 ? form.month_back() : form.month_forward();
+        i % 2 ? calendar.showPreviousMonth() : calendar.showNextMonth();
+        QCoreApplication::processEvents();
+    }
+
+    PaintCounter tolve_paints;
+    PaintCounter calendar_paints;
+    count_paints(form, tolve_paints);
+    count_paints(calendar, calendar_paints);
+    StepTimes tolve_steps;
+    StepTimes calendar_steps;
+    // In turn, so that a busy moment of the machine falls on both; half the steps go forward
+    // and half back, so that both end where they began.
+    for (int i = 0; i < timed_steps; ++i) {
+        const bool forward = i < timed_steps / 2;
+        time_step(tolve_steps, tolve_paints, [&] { forward ? form.month_forward() : form.month_back(); });
+        time_step(calendar_steps, calendar_paints, [&] {
+            forward ? calendar.showNextMonth() : calendar.showPreviousMonth();
+            QCoreApplication::processEvents();
+        });
+    }
+    calendar.hide();
+
+    const double tolve_ms = median(tolve_steps.ms);
+    const double calendar_ms = median(calendar_steps.ms);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("one month step (rebuild and repaint of all 91 cells), median of %d: %.3f ms\n", timed_steps,
-                time_month_step(form));
+    std::printf("one month step, median of %d: %.3f ms (%.1f widget paints a step)\n", timed_steps, tolve_ms,
+                double(tolve_steps.paints) / timed_steps);
+    std::printf("QCalendarWidget next month, median of %d: %.3f ms (%.1f widget paints a step)\n", timed_steps,
+                calendar_ms, double(calendar_steps.paints) / timed_steps);
+    std::printf("month step against QCalendarWidget: %.2fx\n", tolve_ms / calendar_ms);
 
     const BurstResult burst = time_wheel_burst(state, windows);
     std::printf("wheel burst of %d notches: %d steps in %.3f s, %.0f steps per second\n", burst_notches,

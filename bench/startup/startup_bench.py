@@ -1,142 +1,321 @@
 #!/usr/bin/python3
-"""Start-up of tolve beside a bare Qt window of the same size, started alternately under one Xvfb.
+"""Start-up of tolve beside other windows and calendars, started in turn under one Xvfb.
 
-Time to painted: from just before the program is started to the first moment its window is viewable
-and shows its own pixels on screen (tolve: today's cell cyan and the last cell in its band colour;
-the bare window: its flat grey at two corners). The pixels are polled about every half millisecond.
-Resident memory: VmRSS once the window has handled two pings and its pixels have been still.
-Both programs run with the same environment and the machine's real date (a faked clock makes
-fontconfig distrust its caches and rescan every font, which would swamp the figures), each time
-from a fresh folder but with one home for all runs, so per-user caches are warm as for a user's
-second start.
+The programs: tolve; a bare Qt window of the same size; the text floor (a window of that size
+showing one line of text: what every Qt program that draws text pays for fontconfig, FreeType and
+HarfBuzz); Qt's QCalendarWidget alone in a window; and, where installed, gsimplecal and
+`yad --calendar`. Each round starts every program once, in an order that moves on by one every
+round, so that a busy moment of the machine falls on all of them alike: compare the ratios of one
+run, not figures of different runs.
 
-    bench/startup/startup_bench.py --tolve build/app/tolve --bare build/bench/startup/bare_window
+First frame: from just before the exec to the last drawing of the program's first frame. A program
+may draw in several passes, so every drawing on the screen is followed (the X Damage extension)
+until the screen has been still for a quarter of a second; the time of the last drawing counts.
+Memory, VmRSS and PSS, is read then. Bytes written to the X server: in a few further runs of each
+program, through a counting relay between the program and the X server, up to the last drawing of
+the first frame.
+
+All run at the machine's real date (a faked clock makes fontconfig distrust its caches and rescan
+every font, which would swamp the figures) with the machine's own fontconfig setup, each from a
+fresh folder but with one home for all runs, so per-user caches are warm as for a user's second
+start. No session bus: a desktop's would let the GTK programs and Qt's accessibility start
+services of their own, which the runs could not stop; without one nothing outlives a run.
+
+    bench/startup/startup_bench.py build [--also "label=path/to/tolve"]...
 """
 
 import argparse
-import datetime
+import array
 import os
+import select
 import shutil
+import socket
 import statistics
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
 import harness  # noqa: E402
+from Xlib import X  # noqa: E402
+from Xlib.ext import damage  # noqa: E402
 
-CELL_LEFTS = (32, 104, 176, 248, 320, 394, 466)
-
-
-def today_cell_probe():
-    """Today's cell is cyan; it sits at the grid's offset from its Monday, 14 to 48 days."""
-    today = datetime.date.today()
-    k = 7 * (today.day // 7) + today.isoweekday() + 13
-    return (CELL_LEFTS[k % 7] + 4, 56 + 40 * (k // 7) + 4), (0, 255, 255)
+QUIET = 0.25  # seconds without drawing that end the first frame
+ENVIRONMENT = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 
 
 class Program:
-    def __init__(self, label, binary, title, probes):
-        self.label, self.binary, self.title, self.probes = label, binary, title, probes
-        self.times, self.rss = [], []
+    def __init__(self, label, argv, copy):
+        self.label, self.argv, self.copy = label, argv, copy
+        self.frames, self.rss, self.pss, self.x_bytes = [], [], [], []
+
+    def median(self, name):
+        values = getattr(self, name)
+        return statistics.median(values) if values else None
 
 
-def programs(tolve, bare):
-    return [
-        Program("tolve", tolve, "  Tolve", [today_cell_probe()]),
-        Program("bare window", bare, "Bare window",
-                [((4, 4), (224, 224, 224)), ((567, 642), (224, 224, 224))]),
+def programs(build, also=()):
+    def built(*parts):
+        path = os.path.join(build, *parts)
+        if not os.access(path, os.X_OK):
+            raise SystemExit(f"{path} is not built")
+        return path
+
+    found = [
+        Program("tolve", [built("app", "tolve")], True),
+        Program("text floor", [built("bench", "startup", "text_floor")], True),
+        Program("bare window", [built("bench", "startup", "bare_window")], True),
+        Program("QCalendarWidget", [built("bench", "startup", "calendar_widget")], True),
     ]
+    for label, argv in (("gsimplecal", ["gsimplecal"]), ("yad --calendar", ["yad", "--calendar"])):
+        path = shutil.which(argv[0])
+        if path:
+            found.append(Program(label, [path, *argv[1:]], False))
+    for item in also:
+        label, _, path = item.partition("=")
+        if not path or not os.access(path, os.X_OK):
+            raise SystemExit(f"--also wants label=program, not {item!r}")
+        found.insert(1, Program(label, [os.path.abspath(path)], True))
+    return found
 
 
-def painted(screen, program):
-    """Polls until the program's window is viewable with its probe pixels; returns the Window."""
-    windows = screen.find_windows(program.title)
-    if not windows:
-        return None
-    window = windows[0]
-    x, y, _, _ = window.geometry()
-    for (px, py), colour in program.probes:
-        if screen.pixel(x + px, y + py) != colour:
-            return None
-    return window
+class FirstFrame:
+    """Follows the screen's drawing from a program's start to the end of its first frame."""
 
+    def __init__(self, screen):
+        self.screen = screen
+        self.d = screen.d
+        screen.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+        self.d.damage_query_version()  # the server refuses Damage requests before this
+        self.damage = screen.root.damage_create(damage.DamageReportRawRectangles)
+        self.damage_notify = self.d.extension_event.DamageNotify
+        self.d.sync()
 
-def one_run(session, program, timeout, home):
-    app = session.start(program.binary, date=None, home=home)
-    try:
+    def drain(self):
+        while self.d.pending_events():
+            self.d.next_event()
+
+    def follow(self, app, label, timeout):
+        """(window, monotonic time of the last drawing); drawing counts once a window is mapped."""
+        window = None
+        last = None
         deadline = app.started + timeout
         while True:
-            window = painted(session.screen, program)
             now = time.monotonic()
-            if window is not None:
-                break
-            if not app.running():
-                raise AssertionError(f"{program.label} ended with status {app.proc.returncode} "
-                                     f"before its window was painted:\n{app.output()}")
+            if last is not None and now - last >= QUIET:
+                return window, last
             if now > deadline:
-                raise harness.Timeout(f"{program.label} did not paint its window in {timeout:g} s")
-            time.sleep(0.0005)
-        elapsed = now - app.started
-        window.idle()
-        rss = app.rss_kib()
+                raise harness.Timeout(f"{label} did not finish its first frame in {timeout:g} s")
+            if not app.running():
+                raise AssertionError(f"{label} ended with status {app.proc.returncode} "
+                                     f"before its first frame:\n{app.output()}")
+            wait = QUIET - (now - last) if last is not None else 0.05
+            select.select([self.d.fileno()], [], [], max(wait, 0.001))
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if event.type == X.MapNotify and not event.override and window is None:
+                    window = harness.Window(self.screen, event.window)
+                elif event.type == self.damage_notify and window is not None:
+                    last = time.monotonic()
+
+
+def memory_kib(pid):
+    """(VmRSS, PSS) in KiB."""
+    rss = pss = None
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                rss = int(line.split()[1])
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            if line.startswith("Pss:"):
+                pss = int(line.split()[1])
+    return rss, pss
+
+
+class XRelay:
+    """A display of its own that relays to the X server and counts what programs write to it.
+
+    It listens on the abstract socket that Xlib and XCB try first on Linux, so nothing is created
+    in /tmp/.X11-unix; the lock file of its display number keeps X servers off that number while
+    it runs. File descriptors passed along (shared memory) are relayed too."""
+
+    def __init__(self, server_display):
+        self.server = f"/tmp/.X11-unix/X{server_display.lstrip(':')}"
+        self.writes = []  # (monotonic time, bytes) of every client write
+        self.lock = threading.Lock()
+        self.listener, self.lock_file, number = None, None, None
+        for number in range(740, 800):
+            lock_file = f"/tmp/.X{number}-lock"
+            try:
+                fd = os.open(lock_file, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+            except FileExistsError:
+                continue
+            os.write(fd, f"{os.getpid():10d}\n".encode())
+            os.close(fd)
+            listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                listener.bind(f"\0/tmp/.X11-unix/X{number}")
+            except OSError:
+                listener.close()
+                os.unlink(lock_file)
+                continue
+            self.listener, self.lock_file = listener, lock_file
+            break
+        if self.listener is None:
+            raise RuntimeError("no free display number for the X relay")
+        self.name = f":{number}"
+        self.listener.listen(8)
+        self.running = True
+        self.threads = [threading.Thread(target=self._accept, daemon=True)]
+        self.threads[0].start()
+
+    def _accept(self):
+        while self.running:
+            ready, _, _ = select.select([self.listener], [], [], 0.1)
+            if not ready:
+                continue
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.server)
+            for source, target, counted in ((client, server, True), (server, client, False)):
+                thread = threading.Thread(target=self._pump, args=(source, target, counted), daemon=True)
+                thread.start()
+
+    def _pump(self, source, target, counted):
+        fd_size = socket.CMSG_LEN(64 * array.array("i").itemsize)
+        try:
+            while True:
+                data, ancillary, _, _ = source.recvmsg(1 << 16, fd_size)
+                if not data:
+                    break
+                if counted:
+                    with self.lock:
+                        self.writes.append((time.monotonic(), len(data)))
+                fds = array.array("i")
+                for level, kind, payload in ancillary:
+                    if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
+                        fds.frombytes(payload[:len(payload) - len(payload) % fds.itemsize])
+                if fds:
+                    target.sendmsg([data], [(socket.SOL_SOCKET, socket.SCM_RIGHTS, fds)])
+                    for fd in fds:
+                        os.close(fd)
+                else:
+                    target.sendall(data)
+        except OSError:
+            pass
+        finally:
+            for s in (source, target):
+                try:
+                    s.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+    def written_since(self, start, until):
+        with self.lock:
+            return sum(n for t, n in self.writes if start <= t <= until)
+
+    def close(self):
+        self.running = False
+        self.threads[0].join()
+        self.listener.close()
+        os.unlink(self.lock_file)
+
+
+def start(program, display, home):
+    return harness.App(program.argv[0], display, date=None, home=home, copy=program.copy,
+                       args=program.argv[1:], env=ENVIRONMENT)
+
+
+def one_run(session, frames, program, home, timeout, display=None):
+    """(first frame in s, start time, time of the last drawing, VmRSS, PSS) of one start."""
+    frames.drain()
+    app = start(program, display or session.xvfb.name, home)
+    try:
+        window, last = frames.follow(app, program.label, timeout)
+        rss, pss = memory_kib(app.pid)
         window.request_close()
-        status = app.wait_exit()
-        if status != 0:
-            raise AssertionError(f"{program.label} ended with status {status} after a close")
-        return elapsed, rss
+        try:
+            app.wait_exit(5)
+        except harness.Timeout:
+            pass  # stopped below; only the start counts here
+        return last - app.started, app.started, last, rss, pss
     finally:
         app.stop()
-        session.apps.remove(app)
 
 
-def measure(tolve, bare, runs, warmup=2, timeout=20, session=None):
-    """Alternating runs of both programs; returns the two Programs with their times and memory.
-
-    With a session given, the runs use its X server and leave it open."""
-    progs = programs(os.path.abspath(tolve), os.path.abspath(bare))
+def measure(progs, runs, warmup=2, byte_runs=3, timeout=20, session=None):
+    """Interleaved runs of every program; fills in their figures. With a session given, the
+    runs use its X server and leave it open."""
     own_session = session is None
     if own_session:
-        session = harness.Session()
+        session = harness.Session(private_fonts=False)
     # One home for every run, as for a user starting the program again: per-user caches
-    # (fontconfig's above all) are built by the warm-up runs, not on every measured start.
+    # are built by the warm-up runs, not on every measured start.
     home = tempfile.mkdtemp(prefix="startup-bench-home-")
+    relay = None
     try:
+        frames = FirstFrame(session.screen)
         for round_ in range(warmup + runs):
-            # Alternate which one goes first, so neither always finds the caches the other left.
-            for program in (progs if round_ % 2 == 0 else progs[::-1]):
-                elapsed, rss = one_run(session, program, timeout, home)
+            shift = round_ % len(progs)
+            for program in progs[shift:] + progs[:shift]:
+                frame, _, _, rss, pss = one_run(session, frames, program, home, timeout)
                 if round_ >= warmup:
-                    program.times.append(elapsed)
+                    program.frames.append(frame)
                     program.rss.append(rss)
+                    program.pss.append(pss)
+        relay = XRelay(session.xvfb.name)
+        for _ in range(byte_runs):
+            for program in progs:
+                _, started, last, _, _ = one_run(session, frames, program, home, timeout, relay.name)
+                program.x_bytes.append(relay.written_since(started, last))
     finally:
+        if relay is not None:
+            relay.close()
         if own_session:
             session.close()
         shutil.rmtree(home, ignore_errors=True)
     return progs
 
 
+def report(progs, runs):
+    floor = next(p for p in progs if p.label == "text floor")
+    tolve = progs[0]
+    lines = [f"{runs} starts of each, interleaved, under one Xvfb, at today's date; "
+             f"bytes to the X server from {len(tolve.x_bytes)} further starts",
+             f"{'':16} {'first frame':>11} {'x floor':>8} {'tolve x':>8} {'VmRSS':>8} {'PSS':>8} "
+             f"{'- floor':>8} {'X bytes':>9}",
+             f"{'':16} {'(ms)':>11} {'':>8} {'':>8} {'(MiB)':>8} {'(MiB)':>8} {'(MiB)':>8} {'(KB)':>9}"]
+    for p in progs:
+        frame = 1000 * p.median("frames")
+        lines.append(
+            f"{p.label:16} {frame:11.1f} {p.median('frames') / floor.median('frames'):8.2f} "
+            f"{tolve.median('frames') / p.median('frames'):8.2f} {p.median('rss') / 1024:8.1f} "
+            f"{p.median('pss') / 1024:8.1f} {(p.median('rss') - floor.median('rss')) / 1024:+8.1f} "
+            f"{p.median('x_bytes') / 1000:9.1f}")
+    lines.append("x floor: its median first frame over the text floor's; tolve x: tolve's over "
+                 "its; - floor: VmRSS less the text floor's")
+    return "\n".join(lines)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--tolve", required=True, help="the built tolve")
-    parser.add_argument("--bare", required=True, help="the built bare_window")
-    parser.add_argument("--runs", type=int, default=30, help="measured runs of each program")
-    parser.add_argument("--warmup", type=int, default=2, help="unmeasured runs of each first")
+    parser.add_argument("build", help="the build directory")
+    parser.add_argument("--runs", type=int, default=25, help="measured starts of each program")
+    parser.add_argument("--warmup", type=int, default=2, help="unmeasured starts of each first")
+    parser.add_argument("--byte-runs", type=int, default=3, help="starts of each through the relay")
     parser.add_argument("--timeout", type=float, default=20, help="seconds one start may take")
+    parser.add_argument("--also", action="append", default=[], metavar="LABEL=PROGRAM",
+                        help="another build of tolve to start beside it, such as an older one")
     options = parser.parse_args()
 
-    tolve, bare = measure(options.tolve, options.bare, options.runs, options.warmup, options.timeout)
-    rows = [
-        ("time to painted window, median (ms)", lambda p: 1000 * statistics.median(p.times)),
-        ("  fastest (ms)", lambda p: 1000 * min(p.times)),
-        ("  slowest (ms)", lambda p: 1000 * max(p.times)),
-        ("resident memory when idle, median (MiB)", lambda p: statistics.median(p.rss) / 1024),
-    ]
-    print(f"{options.runs} runs of each, alternating, one Xvfb, today's date")
-    print(f"{'':40} {tolve.label:>10} {bare.label:>12} {'ratio':>7}")
-    for name, measure_ in rows:
-        a, b = measure_(tolve), measure_(bare)
-        print(f"{name:40} {a:10.1f} {b:12.1f} {a / b:7.2f}")
+    progs = programs(os.path.abspath(options.build), options.also)
+    measure(progs, options.runs, options.warmup, options.byte_runs, options.timeout)
+    print(report(progs, options.runs))
     return 0
 
 
