@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "core/calendar_state.h"
 #include "ui/app_icon.h"
+#include "ui/form1.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -24,16 +25,20 @@ int main(int argc, char* argv[])
             return command.exit_status;
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::CalendarState state;
     tolve::locate_mark_file(state);
     tolve::MarkFile mark_file(tolve::mark_file_places(state));
     // A second copy on the same marks would replace the first one's at its close.
     if (mark_file.claim() == tolve::MarkFileClaim::held_elsewhere) {
+        QApplication::setWindowIcon(tolve::tolve_app_icon());
         tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
         return 0;
     }
     tolve::Windows windows(state);
+    // The main window's own window is made before the application gets its icon: made with an
+    // application icon already set, it sends the icon to the X server twice, made first, once.
+    windows.form1().winId();
+    QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     tolve::close_on_session_end(windows);
     tolve::start_up(state, windows, tolve::mark_file_hooks(mark_file, windows));

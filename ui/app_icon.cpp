@@ -20,8 +20,8 @@ namespace tolve {
 
 namespace {
 
-// The sizes icons/CMakeLists.txt renders, each one :/icons/<size>.png.
-constexpr std::array<int, 7> icon_sizes{16, 24, 32, 48, 64, 128, 256};
+// The window icon's sizes that icons/CMakeLists.txt embeds, each one :/icons/<size>.png.
+constexpr std::array<int, 5> icon_sizes{16, 24, 32, 48, 64};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 
 namespace tolve {
 
-// The icon in the sizes 16, 24, 32, 48, 64, 128 and 256, rendered from the SVG at build
-// time; other sizes are scaled from the nearest of these.
+// The window icon in the sizes 16, 24, 32, 48 and 64, rendered from the SVG at build time;
+// other sizes are scaled from the nearest of these. Larger ones come from the icon theme.
 QIcon tolve_app_icon();
 
 }  // namespace tolve

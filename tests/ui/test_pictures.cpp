@@ -445,8 +445,18 @@ TEST_P(AppIcon, MatchesTheSvgAtEachSize)
             ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Icon, AppIcon, testing::Values(16, 24, 32, 48, 64, 128, 256),
+INSTANTIATE_TEST_SUITE_P(Icon, AppIcon, testing::Values(16, 24, 32, 48, 64),
                          [](const auto& info) { return "px" + std::to_string(info.param); });
+
+// Every built-in size goes to the X server with the window (4 bytes a pixel); the large ones
+// belong to the installed icon theme, where a desktop that shows them looks.
+TEST(AppIconSizes, NoneLargerThanAWindowManagerShows)
+{
+    const QList<QSize> sizes = tolve_app_icon().availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const QSize& size : sizes)
+        EXPECT_LE(size.width(), 64) << size.width() << "x" << size.height();
+}
 
 // Painted into a rectangle, the page stays square and centred, with clear margins.
 class AppIconInRectangle : public testing::TestWithParam<QSize> {};
