@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "core/clock.h"
+#include "ui/arrow_button.h"
 #include "ui/colours.h"
 #include "ui/form1_accessible.h"
 #include "ui/layout.h"
@@ -39,25 +40,23 @@ void paint_flat(QWidget* widget, const QColor& back, const QColor& text)
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* make_button(QWidget* parent, const QString& caption, const QRect& geometry)
+QPushButton* place_button(QPushButton* button, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     press_on_enter(button);
     return button;
 }
 
+QPushButton* make_button(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    return place_button(new QPushButton(caption, parent), geometry);
+}
+
 QPushButton* make_arrow_button(QWidget* parent, bool up, int left)
 {
-    // Black up and down triangles stand in for the symbol-font arrows.
-    auto* button = make_button(parent, up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"),
-                               twips_rect(left, 9120, 375, 315));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    button->setFont(font);
-    return button;
+    return place_button(new ArrowButton(up ? ArrowButton::Direction::up : ArrowButton::Direction::down, parent),
+                        twips_rect(left, 9120, 375, 315));
 }
 
 QLabel* make_display(QWidget* parent, const QString& design_caption, const QRect& geometry)

@@ -1,0 +1,27 @@
+#pragma once
+// The month and year step buttons: a command button that shows a black triangle pointing up
+// (a step later) or down (a step earlier). The triangle is drawn, not set as a caption, so the
+// calendar needs no second font just for two glyphs; the caption stays as the button's text
+// for assistive tools.
+
+#include <QPushButton>
+
+namespace tolve {
+
+class ArrowButton : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Direction { up, down };
+
+    ArrowButton(Direction direction, QWidget* parent);
+
+    Direction direction() const { return direction_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Direction direction_;
+};
+
+}  // namespace tolve
