@@ -59,9 +59,11 @@ QPushButton* make_arrow_button(QWidget* parent, bool up, int left)
                         twips_rect(left, 9120, 375, 315));
 }
 
-QLabel* make_display(QWidget* parent, const QString& design_caption, const QRect& geometry)
+// Captionless until the first build_cal fills it, like every cell and month letter: a caption
+// set before would only be laid out and replaced before anyone sees it.
+QLabel* make_display(QWidget* parent, const QRect& geometry)
 {
-    auto* label = new QLabel(design_caption, parent);
+    auto* label = new QLabel(parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -156,7 +158,7 @@ void Form1::create_month_letters()
     const QFont font = arial(20.25);
     for (int column = 0; column < 4; ++column) {
         for (int index = 0; index < 6; ++index) {
-            auto* label = new QLabel(QStringLiteral("Label2"), this);
+            auto* label = new QLabel(this);
             const int left = index < 3 ? -15 : 8085;
             label->setGeometry(twips_rect(left, tops[column][index % 3], 495, 390));
             label->setAlignment(Qt::AlignCenter);
@@ -173,10 +175,10 @@ void Form1::create_bottom_row()
     current_month_button_ =
         make_button(this, QStringLiteral("Current  Month"), twips_rect(500, 9120, 1700, 315));
     all_dates_button_ = make_button(this, QStringLiteral("All  Dates"), twips_rect(2450, 9120, 1300, 315));
-    month_display_ = make_display(this, QStringLiteral("month"), twips_rect(4000, 9120, 1200, 315));
+    month_display_ = make_display(this, twips_rect(4000, 9120, 1200, 315));
     month_up_ = make_arrow_button(this, true, 5320);
     month_down_ = make_arrow_button(this, false, 5770);
-    year_display_ = make_display(this, QStringLiteral("year"), twips_rect(6410, 9120, 700, 315));
+    year_display_ = make_display(this, twips_rect(6410, 9120, 700, 315));
     year_up_ = make_arrow_button(this, true, 7230);
     year_down_ = make_arrow_button(this, false, 7680);
     // The arrows alone do not say what they step.
@@ -238,7 +240,10 @@ void Form1::build_cal()
 
     state_.skip_focus_event = true;
     cells_[state_.focus_index]->take_focus();
-    activateWindow();
+    // Activating asks the X server to move the input focus: a round trip on every step, for
+    // nothing when the window is active already.
+    if (!isActiveWindow())
+        activateWindow();
     process_pending_events();
     state_.skip_focus_event = false;
 
