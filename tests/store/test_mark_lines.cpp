@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{20190801, 1, "a"}, {20190802, 2, "\xC3\xA9"}}},
         ReadCase{"NulInANoteIsKept", std::string("marked1=20190801 a\0b\r\n", 21),
                  {{20190801, 1, std::string("a\0b", 3)}}},
-        ReadCase{"NulInTheKeyFieldEndsTheNumber", std::string("marked1=2019\0" "801 x\r\n", 22), {}},
+        ReadCase{"NulInTheKeyFieldEndsTheNumber", std::string("marked1=2019\0" "801 x\r\n", 20), {}},
         ReadCase{"PlacesCountCharactersNotBytes", "marked1=20190801\xC3\xA9Note\r\n", {{20190801, 1, "Note"}}},
         ReadCase{"OverlongUtf8IsNotUtf8", "marked1=20190801 \xC0\xAF\r\n", {{20190801, 1, "\xC3\x80\xC2\xAF"}}}),
     case_name<::testing::TestParamInfo<ReadCase>>);
