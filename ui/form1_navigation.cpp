@@ -95,7 +95,9 @@ void Form1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: offset = grid_columns; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    const DayButton* focused = focus_ledger_.owner;
+    // The cell that has the focus, whether or not it has announced it: a window that takes
+    // the focus as it opens (the note dialog) leaves it unannounced when it comes back.
+    const auto* focused = qobject_cast<const DayButton*>(focusWidget());
     if (!focused) {
         QWidget::keyPressEvent(event);
         return;

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/colours.h"
+#include "ui/form2.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -460,6 +461,26 @@ TEST_F(NavigationTest, PageKeysStepFromABottomButtonToo)
     ASSERT_TRUE(f.Command7()->hasFocus());
     press(Qt::Key_PageDown);
     EXPECT_EQ(state.anchor_date, ymd(2019, 9, 1));
+}
+
+// The note dialog takes the focus into its own window as it becomes active; back in the
+// grid, the arrows go on from the day that has the focus.
+TEST_F(NavigationTest, ArrowsMoveOnAfterTheNoteDialogWasOpenedAndClosed)
+{
+    Form1& f = active_form();
+    focus_day(ymd(2019, 8, 2));
+    QTest::keyClick(f.Command1(state.focus_index), Qt::Key_Menu);
+    Form2* dialog = windows->existing_form2();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(dialog->isVisible());
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+
+    press(Qt::Key_Right);
+    expect_focus_on(ymd(2019, 8, 3));
+    EXPECT_EQ(state.focus_key, make_date_key(ymd(2019, 8, 3)));
 }
 
 // ---------------------------------------------------------------------------------------
