@@ -12,9 +12,13 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,8 +32,12 @@ namespace tolve {
 
 namespace {
 
-constexpr int answer_wait_ms = 3000;
-constexpr qsizetype longest_line = 4096;
+constexpr int answer_wait_ms = 3000;  // how long a second copy waits for its answer
+constexpr std::size_t max_callers = 8;
+constexpr std::chrono::milliseconds caller_time_limit{2000};
+constexpr qsizetype longest_request = 64;
+constexpr int accepts_per_turn = 64;  // then the window's own events run again
+constexpr std::chrono::milliseconds pause_when_out_of_descriptors{200};
 const QByteArray show_request = "show\n";
 const QByteArray shown_reply = "shown\n";
 
@@ -45,17 +53,52 @@ QString socket_path(const QString& lock_path)
            QStringLiteral("/tolve-") + QString::fromLatin1(id);
 }
 
-// False when the path does not fit a socket address.
-bool socket_address(const QString& path, sockaddr_un& address)
-{
-    const QByteArray name = QFile::encodeName(path);
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), name.size());
-    return true;
-}
+// The address of the socket at a path. A path longer than a socket address holds (a deep
+// runtime folder) is reached through a descriptor of its folder, /proc/self/fd/N/name:
+// the socket itself stays at the path, where both copies look for it.
+class SocketAddress {
+public:
+    explicit SocketAddress(const QString& path)
+    {
+        address_.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (name.isEmpty() || fits(name)) {
+            valid_ = !name.isEmpty();
+            return;
+        }
+        const qsizetype slash = name.lastIndexOf('/');
+        if (slash < 0)
+            return;
+        folder_fd_ = ::open(slash == 0 ? "/" : name.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder_fd_ < 0)
+            return;
+        valid_ = fits("/proc/self/fd/" + QByteArray::number(folder_fd_) + name.mid(slash));
+    }
+    ~SocketAddress()
+    {
+        if (folder_fd_ >= 0)
+            ::close(folder_fd_);
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool valid() const { return valid_; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    socklen_t size() const { return sizeof address_; }
+
+private:
+    bool fits(const QByteArray& name)
+    {
+        if (name.size() >= qsizetype(sizeof address_.sun_path))
+            return false;
+        std::memcpy(address_.sun_path, name.constData(), size_t(name.size()));
+        return true;
+    }
+
+    sockaddr_un address_{};
+    int folder_fd_ = -1;
+    bool valid_ = false;
+};
 
 // Waits for the events on fd, at most until the deadline; false on a timeout or an error.
 bool wait_for(int fd, short events, const QElapsedTimer& clock)
@@ -73,11 +116,30 @@ bool wait_for(int fd, short events, const QElapsedTimer& clock)
     }
 }
 
+// A local socket whose listener's queue is full refuses at once (EAGAIN) rather than
+// waiting; the listener takes callers quickly, so a short retry finds room.
+bool connect_within(int fd, const SocketAddress& address, const QElapsedTimer& clock)
+{
+    for (;;) {
+        if (::connect(fd, address.get(), address.size()) == 0)
+            return true;
+        if (errno == EINPROGRESS) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            return wait_for(fd, POLLOUT, clock) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+                   error == 0;
+        }
+        if ((errno != EAGAIN && errno != EINTR) || clock.elapsed() >= answer_wait_ms)
+            return false;
+        ::poll(nullptr, 0, 20);
+    }
+}
+
 // Asks the copy listening at path to show its window; true when it says it did.
 bool ask_to_show(const QString& path)
 {
-    sockaddr_un address;
-    if (!socket_address(path, address))
+    const SocketAddress address(path);
+    if (!address.valid())
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -88,15 +150,8 @@ bool ask_to_show(const QString& path)
     };
     QElapsedTimer clock;
     clock.start();
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN)
-            return done(false);
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (!wait_for(fd, POLLOUT, clock) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 ||
-            error != 0)
-            return done(false);
-    }
+    if (!connect_within(fd, address, clock))
+        return done(false);
     qsizetype sent = 0;
     while (sent < show_request.size()) {
         const ssize_t n = ::send(fd, show_request.constData() + sent, size_t(show_request.size() - sent), MSG_NOSIGNAL);
@@ -109,7 +164,7 @@ bool ask_to_show(const QString& path)
             return done(false);
     }
     QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < longest_line) {
+    while (!reply.contains('\n') && reply.size() < longest_request) {
         char buffer[64];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n > 0)
@@ -136,21 +191,22 @@ void bring_to_front(QWidget& window)
 RunningCopy::RunningCopy(const QString& lock_path, Windows& windows) : QObject(nullptr), windows_(windows)
 {
     const QString path = socket_path(lock_path);
-    sockaddr_un address;
-    if (!socket_address(path, address))
+    const SocketAddress address(path);
+    if (!address.valid())
         return;
+    const QByteArray file = QFile::encodeName(path);
     // A socket left by a killed copy is in the way; the lock says no live copy uses it.
-    ::unlink(address.sun_path);
+    ::unlink(file.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return;
     // Nobody can connect before listen(), so the mode is the user's alone before anyone can.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::bind(fd, address.get(), address.size()) != 0) {
         ::close(fd);
         return;
     }
-    if (::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-        ::unlink(address.sun_path);
+    if (::chmod(file.constData(), S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::unlink(file.constData());
         ::close(fd);
         return;
     }
@@ -173,17 +229,50 @@ RunningCopy::~RunningCopy()
 
 void RunningCopy::accept_callers()
 {
-    for (;;) {
-        const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
+    // A bounded batch, so that a flood of callers never holds up the window.
+    for (int i = 0; i < accepts_per_turn; ++i) {
+        if (!accept_one())
             return;
-        }
-        Caller& caller = callers_[fd];
-        caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        connect(caller.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { read_from(fd); });
     }
+}
+
+bool RunningCopy::accept_one()
+{
+    int fd;
+    do
+        fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    while (fd < 0 && (errno == EINTR || errno == ECONNABORTED));
+    if (fd < 0) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            // Out of descriptors: the caller stays queued. Waiting callers make room; without
+            // any, the listener rests a moment instead of being woken again at once.
+            if (!callers_.empty())
+                hang_up_longest_waiting();
+            else
+                pause_listening();
+        }
+        return false;
+    }
+    // The newest caller is the likeliest to be a second copy that has just asked.
+    if (callers_.size() >= max_callers)
+        hang_up_longest_waiting();
+    Caller& caller = callers_[fd];
+    caller.arrival = ++arrivals_;
+    caller.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(caller.notifier, &QSocketNotifier::activated, this, [this, fd] { read_from(fd); });
+    caller.time_limit = new QTimer(this);
+    caller.time_limit->setSingleShot(true);
+    connect(caller.time_limit, &QTimer::timeout, this, [this, fd] { hang_up(fd); });
+    caller.time_limit->start(caller_time_limit);
+    // A second copy writes its request at once, so it is usually there already.
+    read_from(fd);
+    return true;
+}
+
+void RunningCopy::pause_listening()
+{
+    listening_->setEnabled(false);
+    QTimer::singleShot(pause_when_out_of_descriptors, this, [this] { listening_->setEnabled(true); });
 }
 
 void RunningCopy::read_from(int fd)
@@ -193,37 +282,39 @@ void RunningCopy::read_from(int fd)
         return;
     QByteArray& pending = found->second.pending;
     for (;;) {
-        char buffer[256];
+        char buffer[longest_request];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n > 0) {
             pending.append(buffer, n);
+            // A request is one short line; anything longer is not one.
+            if (pending.size() > longest_request) {
+                hang_up(fd);
+                return;
+            }
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-            hang_up(fd);
-            return;
-        }
-        break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        hang_up(fd);  // the caller has gone, or the socket failed
+        return;
     }
-    qsizetype end;
-    while ((end = pending.indexOf('\n')) >= 0) {
-        const QByteArray line = pending.left(end + 1);
-        pending.remove(0, end + 1);
-        if (line != show_request)
-            continue;
-        if (windows_.form1_exists() && !windows_.state().quitting)
-            bring_to_front(windows_.form1());
-        // The reply is short and goes out at once on a fresh local socket; a caller that has
-        // gone gets nothing, and no SIGPIPE ends this copy.
-        if (::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL) < 0 && errno != EAGAIN) {
-            hang_up(fd);
-            return;
-        }
-    }
-    if (pending.size() > longest_line)
-        hang_up(fd);
+    const qsizetype end = pending.indexOf('\n');
+    if (end < 0)
+        return;  // the rest of the line may follow, within the time limit
+    if (pending.left(end + 1) == show_request)
+        answer(fd);
+    hang_up(fd);  // one request per caller
+}
+
+void RunningCopy::answer(int fd)
+{
+    if (windows_.form1_exists() && !windows_.state().quitting)
+        bring_to_front(windows_.form1());
+    // The reply is short and goes out at once on a fresh local socket; a caller that has
+    // gone gets nothing, and no SIGPIPE ends this copy.
+    (void)::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL);
 }
 
 void RunningCopy::hang_up(int fd)
@@ -231,9 +322,22 @@ void RunningCopy::hang_up(int fd)
     const auto found = callers_.find(fd);
     if (found == callers_.end())
         return;
-    found->second.notifier.reset();
+    Caller& caller = found->second;
+    caller.notifier->setEnabled(false);
+    caller.notifier->deleteLater();
+    caller.time_limit->stop();
+    caller.time_limit->deleteLater();
     callers_.erase(found);
     ::close(fd);
+}
+
+void RunningCopy::hang_up_longest_waiting()
+{
+    const auto oldest = std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+        return a.second.arrival < b.second.arrival;
+    });
+    if (oldest != callers_.end())
+        hang_up(oldest->first);
 }
 
 void show_running_copy(const QString& lock_path, const QString& mark_file)

@@ -1,0 +1,215 @@
+// The socket on which the running calendar answers a second copy: any program of the user
+// can connect to it, so idle, chatty or flooding callers must neither use up the
+// calendar's descriptors nor keep a second copy from its answer.
+
+#include "app/single_copy.h"
+#include "tests/ui/window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <ostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tolve {
+namespace {
+
+// The second copy's question runs in a thread of its own, as it would in its own process,
+// while this one answers.
+void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
+{
+    std::atomic<bool> done = false;
+    std::thread second([&] {
+        show_running_copy(lock_path, mark_file);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    second.join();
+}
+
+int open_descriptors()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Waits for a real state, letting the calendar's events run meanwhile.
+bool eventually(const std::function<bool()>& holds)
+{
+    return QTest::qWaitFor(holds, 5000);
+}
+
+class SingleCopyTest : public testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(temp_.isValid());
+        saved_runtime_ = qgetenv("XDG_RUNTIME_DIR");
+        use_runtime_folder(temp_.filePath(QStringLiteral("runtime")));
+        lock_path_ = temp_.filePath(QStringLiteral("tolve.ini.lock"));
+        mark_file_ = temp_.filePath(QStringLiteral("tolve.ini"));
+    }
+
+    void TearDown() override
+    {
+        for (const int fd : callers_)
+            ::close(fd);
+        qputenv("XDG_RUNTIME_DIR", saved_runtime_);
+        WindowTest::TearDown();
+    }
+
+    void use_runtime_folder(const QString& folder)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        runtime_ = folder;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+
+    // The one socket the running copy made in the runtime folder.
+    QString socket_path() const
+    {
+        const QStringList names = QDir(runtime_).entryList({QStringLiteral("tolve-*")}, QDir::System);
+        return names.size() == 1 ? runtime_ + QLatin1Char('/') + names[0] : QString();
+    }
+
+    // A caller of another program: connected, and saying what it is given.
+    int call(const QByteArray& says = {})
+    {
+        const QByteArray path = QFile::encodeName(socket_path());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+            return -1;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return -1;
+        callers_.push_back(fd);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return -1;
+        if (!says.isEmpty() && ::send(fd, says.constData(), size_t(says.size()), MSG_NOSIGNAL) != says.size())
+            return -1;
+        return fd;
+    }
+
+    // What the calendar sent the caller before it hung up, waiting for the hang-up while the
+    // calendar's events run; nothing when the caller is still connected after that wait.
+    static std::optional<QByteArray> reply_before_hang_up(int fd)
+    {
+        QByteArray got;
+        bool hung_up = false;
+        eventually([&] {
+            for (;;) {
+                char buffer[64];
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n > 0) {
+                    got.append(buffer, n);
+                    continue;
+                }
+                hung_up = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                return hung_up;
+            }
+        });
+        return hung_up ? std::optional<QByteArray>(got) : std::nullopt;
+    }
+
+    QTemporaryDir temp_;
+    QByteArray saved_runtime_;
+    QString runtime_;
+    QString lock_path_;
+    QString mark_file_;
+    std::vector<int> callers_;
+};
+
+TEST_F(SingleCopyTest, ManyIdleCallersHoldFewDescriptorsAndTheSecondCopyIsStillAnswered)
+{
+    RunningCopy running(lock_path_, *windows);
+    shown_form();
+    form().hide();
+    const int before = open_descriptors();
+    constexpr int idle = 60;
+    for (int i = 0; i < idle; ++i)
+        ASSERT_GE(call(), 0) << "caller " << i;
+    QTest::qWait(50);
+    // Each idle caller holds one descriptor of its own here; the calendar's side holds few.
+    EXPECT_LE(open_descriptors() - before, idle + 10);
+
+    ask_from_another_thread(lock_path_, mark_file_);
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SingleCopyTest, AnIdleCallerIsHungUpAfterAShortTime)
+{
+    RunningCopy running(lock_path_, *windows);
+    const int fd = call();
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(reply_before_hang_up(fd), QByteArray());
+}
+
+struct RequestCase {
+    const char* name;
+    QByteArray says;
+    QByteArray reply;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleCopyRequest : public SingleCopyTest, public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(SingleCopyRequest, IsAnsweredOnceAndTheCallerHungUp)
+{
+    RunningCopy running(lock_path_, *windows);
+    shown_form();
+    form().hide();
+    const int fd = call(GetParam().says);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(reply_before_hang_up(fd).value_or("(still connected)"), GetParam().reply);
+    EXPECT_EQ(form().isVisible(), !GetParam().reply.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SingleCopyRequest,
+    ::testing::Values(RequestCase{"Show", "show\n", "shown\n"},
+                      RequestCase{"ShowTwice", "show\nshow\n", "shown\n"},
+                      RequestCase{"AnotherWord", "hello\n", ""},
+                      RequestCase{"ShowWithoutItsLineEnd", "show", ""},
+                      RequestCase{"ALongLineWithoutEnd", QByteArray(1000, 'x'), ""},
+                      RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A runtime folder deeper than a socket address holds (108 bytes on Linux) still gets its
+// socket, and the second copy finds it there.
+TEST_F(SingleCopyTest, ADeepRuntimeFolderStillCatchesTheSecondCopy)
+{
+    QString deep = temp_.filePath(QStringLiteral("runtime-of-a-user-with-a-rather-long-home-folder"));
+    while (QFile::encodeName(deep).size() <= 160)
+        deep += QStringLiteral("/and-deeper");
+    use_runtime_folder(deep);
+    RunningCopy running(lock_path_, *windows);
+    EXPECT_TRUE(running.listening());
+    EXPECT_TRUE(QFileInfo(socket_path()).exists());
+    shown_form();
+    form().hide();
+    ask_from_another_thread(lock_path_, mark_file_);
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace tolve
