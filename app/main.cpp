@@ -7,6 +7,7 @@
 #include "core/calendar_state.h"
 #include "ui/app_icon.h"
 #include "ui/form1.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -31,7 +32,11 @@ int main(int argc, char* argv[])
     // A second copy on the same marks would replace the first one's at its close.
     if (mark_file.claim() == tolve::MarkFileClaim::held_elsewhere) {
         QApplication::setWindowIcon(tolve::tolve_app_icon());
-        tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
+        // A copy on another computer sharing the folder cannot be asked to come forward.
+        if (const QString elsewhere = mark_file.held_on_another_host(); !elsewhere.isEmpty())
+            tolve::show_message({nullptr, elsewhere});
+        else
+            tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
         return 0;
     }
     tolve::Windows windows(state);

@@ -6,14 +6,22 @@
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace tolve {
 
 MarkFilePlaces mark_file_places(const CalendarState& state)
 {
-    return {QString::fromStdString(state.app_dir),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    QString per_user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A relative XDG_DATA_HOME is to be ignored; followed, it would put the marks under
+    // whatever the current folder happens to be.
+    const QString data_home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!data_home.isEmpty() && QDir::isRelativePath(data_home)) {
+        const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        per_user = QDir::homePath() + QStringLiteral("/.local/share") + per_user.mid(generic.size());
+    }
+    return {QString::fromStdString(state.app_dir), QDir::cleanPath(per_user)};
 }
 
 namespace {

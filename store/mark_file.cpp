@@ -363,9 +363,10 @@ QStringList MarkFile::load_marks(CalendarState& state)
     }
 
     if (!may_write_in(QFileInfo(path_).absolutePath()) && !may_write_in(places_.per_user_dir)) {
-        notices += QStringLiteral("Tolve can write its marks neither in\n%1\nnor in\n%2\n\n"
-                                  "The marks you make in this session cannot be saved.")
-                       .arg(native(QFileInfo(path_).absolutePath()), native(places_.per_user_dir));
+        notices += QStringLiteral("Tolve can write its marks neither beside the program in\n%1\nnor in "
+                                  "your own folder\n%2\n\nThe marks you make in this session cannot be "
+                                  "saved.")
+                       .arg(native(places_.program_dir), native(places_.per_user_dir));
     }
     return notices;
 }

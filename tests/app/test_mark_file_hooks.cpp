@@ -117,6 +117,23 @@ TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
     EXPECT_EQ(kept.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
 }
 
+TEST_F(MarkFileHooksTest, RelativeDataHomeIsIgnored)
+{
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
+    const bool was_set = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const QString relative = mark_file_places(state).per_user_dir;
+    qputenv("XDG_DATA_HOME", temp_.path().toUtf8());
+    const QString absolute = mark_file_places(state).per_user_dir;
+    if (was_set)
+        qputenv("XDG_DATA_HOME", kept);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    const QString per_user_part = absolute.mid(temp_.path().size());
+    EXPECT_TRUE(per_user_part.startsWith(QLatin1Char('/'))) << absolute.toStdString();
+    EXPECT_EQ(relative, QDir::homePath() + QStringLiteral("/.local/share") + per_user_part);
+}
+
 // The second copy's question runs in a thread of its own, as it would in its own process,
 // while this one answers.
 void ask_from_another_thread(const QString& lock_path, const QString& mark_file)

@@ -13,17 +13,25 @@
 //       after the first save
 //   mark_file_helper limited-save <program dir> <per-user dir> <bytes>
 //       loads, then saves a full table with files limited to <bytes>, as on a full disk
+//   mark_file_helper no-descriptors <program dir> <per-user dir>
+//       loads, adds one mark and saves with every file descriptor in use, says the notices
+//       and "saved"; then frees them, and on a line "save" on stdin saves again, says the
+//       notices and "saved again"
 
 #include "core/calendar_state.h"
 #include "store/mark_file.h"
 
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -70,7 +78,7 @@ MarkTable full_table(int variant)
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::cerr << "usage: mark_file_helper hold|session|look|save-loop|limited-save <program dir> "
+        std::cerr << "usage: mark_file_helper hold|session|look|save-loop|limited-save|no-descriptors <program dir> "
                      "<per-user dir> [bytes]\n";
         return 2;
     }
@@ -149,6 +157,30 @@ int main(int argc, char* argv[])
         }
         say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
         say("saved");
+        return 0;
+    }
+
+    if (command == "no-descriptors") {
+        MarkFile file(places);
+        file.claim();
+        CalendarState state;
+        say_notices(file.load_marks(state));
+        const int n = tolve::mark_count(state.marks);
+        state.marks.mark_keys[n] = 20300101;
+        state.marks.mark_kinds[n] = 2;
+        std::vector<int> used;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            used.push_back(fd);
+        const QStringList notices = file.save_marks(state, tolve::SaveMoment::during_session);
+        for (const int fd : used)
+            ::close(fd);
+        say_notices(notices);
+        say("saved");
+        std::string line;
+        while (std::getline(std::cin, line) && line != "save") {
+        }
+        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
+        say("saved again");
         return 0;
     }
 

@@ -6,6 +6,10 @@
 // the unprivileged user "nobody" (through setpriv); run by a normal user, the helper runs as
 // that user and the permission bits alone do the job.
 
+#include "core/calendar_state.h"
+#include "store/mark_file.h"
+#include "store_test_support.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -16,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -215,5 +221,54 @@ inline QStringList notices_in(const QStringList& lines)
     }
     return notices;
 }
+
+// Files as the calendar writes them.
+inline const QByteArray header = " \r\n";
+inline const QByteArray two_marks = " \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n";
+inline const std::vector<Mark> the_two_marks = {{20190815, 2, "Dentist 10:30"}, {20190801, 1, ""}};
+
+// A program folder and a per-user folder in a fresh temporary folder, and one run of the
+// calendar's file handling in this process.
+class MarkFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp_.isValid());
+        // A helper running as another user must be able to reach the folders inside.
+        ASSERT_EQ(::chmod(QFile::encodeName(temp_.path()).constData(), 0755), 0);
+        program_ = temp_.filePath(QStringLiteral("program"));
+        user_ = temp_.filePath(QStringLiteral("user"));
+        ASSERT_TRUE(QDir().mkpath(program_));
+    }
+
+    MarkFilePlaces places() const { return {program_, user_}; }
+    QStringList helper_args(const char* command) const { return {QString::fromLatin1(command), program_, user_}; }
+    QString program_file() const { return program_ + QStringLiteral("/tolve.ini"); }
+    QString user_file() const { return user_ + QStringLiteral("/tolve.ini"); }
+
+    // One run of the calendar's file handling in this process: claim, load, save.
+    struct Run {
+        std::vector<Mark> loaded;
+        QStringList load_notices;
+        QStringList save_notices;
+    };
+    Run run(const std::function<void(CalendarState&)>& while_open = {})
+    {
+        Run result;
+        MarkFile file(places());
+        EXPECT_EQ(file.claim(), MarkFileClaim::claimed);
+        CalendarState state;
+        result.load_notices = file.load_marks(state);
+        result.loaded = marks_of(state.marks);
+        if (while_open)
+            while_open(state);
+        result.save_notices = file.save_marks(state, SaveMoment::at_close);
+        return result;
+    }
+
+    QTemporaryDir temp_;
+    QString program_;
+    QString user_;
+};
 
 }  // namespace tolve::test

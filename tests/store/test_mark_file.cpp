@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <random>
 #include <thread>
 
@@ -22,52 +23,6 @@ namespace tolve {
 namespace {
 
 using namespace test;
-
-const QByteArray header = " \r\n";
-const QByteArray two_marks = " \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n";
-const std::vector<Mark> the_two_marks = {{20190815, 2, "Dentist 10:30"}, {20190801, 1, ""}};
-
-class MarkFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(temp_.isValid());
-        // A helper running as another user must be able to reach the folders inside.
-        ASSERT_EQ(::chmod(QFile::encodeName(temp_.path()).constData(), 0755), 0);
-        program_ = temp_.filePath(QStringLiteral("program"));
-        user_ = temp_.filePath(QStringLiteral("user"));
-        ASSERT_TRUE(QDir().mkpath(program_));
-    }
-
-    MarkFilePlaces places() const { return {program_, user_}; }
-    QStringList helper_args(const char* command) const { return {QString::fromLatin1(command), program_, user_}; }
-    QString program_file() const { return program_ + QStringLiteral("/tolve.ini"); }
-    QString user_file() const { return user_ + QStringLiteral("/tolve.ini"); }
-
-    // One run of the calendar's file handling in this process: claim, load, save.
-    struct Run {
-        std::vector<Mark> loaded;
-        QStringList load_notices;
-        QStringList save_notices;
-    };
-    Run run(const std::function<void(CalendarState&)>& while_open = {})
-    {
-        Run result;
-        MarkFile file(places());
-        EXPECT_EQ(file.claim(), MarkFileClaim::claimed);
-        CalendarState state;
-        result.load_notices = file.load_marks(state);
-        result.loaded = marks_of(state.marks);
-        if (while_open)
-            while_open(state);
-        result.save_notices = file.save_marks(state, SaveMoment::at_close);
-        return result;
-    }
-
-    QTemporaryDir temp_;
-    QString program_;
-    QString user_;
-};
 
 // --- the first run and a normal close
 
@@ -362,7 +317,135 @@ TEST(MarkFileReading, AWholeFileIsComplete)
     EXPECT_EQ(read.bytes.size(), 200000);
 }
 
+// --- a file with lines the reader skipped or changed is kept aside whole at the start
+
+struct LossCase {
+    const char* name;
+    QByteArray text;
+    std::vector<Mark> marks;
+    QStringList told;  // what the start's one box says besides the copy's name; empty: no box
+};
+
+class MarkFileLosses : public MarkFileTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(MarkFileLosses, TheFileAsItWasIsKeptAsideOnceAndTheUserToldWhy)
+{
+    const LossCase& c = GetParam();
+    write_bytes(program_file(), c.text);
+    const Run result = run();
+    EXPECT_EQ(result.loaded, c.marks);
+    EXPECT_EQ(result.save_notices, QStringList()) << "the save keeps no second copy";
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-*.ini"));
+    if (c.told.isEmpty()) {
+        EXPECT_EQ(result.load_notices, QStringList());
+        EXPECT_EQ(kept, QStringList()) << "a file taken unchanged is never copied";
+        return;
+    }
+    ASSERT_EQ(result.load_notices.size(), 1);
+    const QString notice = result.load_notices[0];
+    for (const QString& part : c.told)
+        EXPECT_TRUE(notice.contains(part)) << "no \"" << part.toStdString() << "\" in\n" << notice.toStdString();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].startsWith(QStringLiteral("tolve-original-"))) << kept[0].toStdString();
+    EXPECT_TRUE(notice.contains(program_ + "/" + kept[0])) << notice.toStdString();
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), c.text);
+    EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(table_of(c.marks))));
+}
+
+QByteArray marks_in_2020(int count)
+{
+    QByteArray text = " \r\n";
+    for (int i = 0; i < count; ++i)
+        text += "marked1=" + QByteArray::number(make_date_key(2020, 1 + i / 28, 1 + i % 28)) + " n\r\n";
+    return text;
+}
+
+std::vector<Mark> first_marks_in_2020(int count)
+{
+    std::vector<Mark> marks;
+    for (int i = 0; i < count; ++i)
+        marks.push_back({make_date_key(2020, 1 + i / 28, 1 + i % 28), 1, "n"});
+    return marks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MarkFileLosses,
+    ::testing::Values(
+        LossCase{"AsTheCalendarWritesIt", two_marks, the_two_marks, {}},
+        LossCase{"ByteOrderMarkAndLineFeeds", "\xEF\xBB\xBF \nmarked2=20190815 Dentist 10:30\nmarked1=20190801\n",
+                 the_two_marks, {}},
+        LossCase{"HundredAndFiftyMarks", marks_in_2020(150), first_marks_in_2020(100),
+                 {QStringLiteral("50 lines"), QStringLiteral("past the hundredth")}},
+        LossCase{"MixedEncodings", " \r\nmarked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC" "5\r\nmarked2=20190802 Caf\xE9\r\n",
+                 {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC" "5"}, {20190802, 2, "Caf\xC3\xA9"}},
+                 {QStringLiteral("1 line"), QStringLiteral("Windows-1252")}},
+        LossCase{"EachKindOfSkippedLine",
+                 " \r\nmarked1=20190801 a\r\nmarked2=20190801 again\r\nmarked1=20191301 b\r\n"
+                 "marked1=9e999999 c\r\nmarked4=20190802 d\r\n[Tolve]\r\n",
+                 {{20190801, 1, "a"}},
+                 {QStringLiteral("5 lines"), QStringLiteral("repeating a day"), QStringLiteral("no real day"),
+                  QStringLiteral("too large"), QStringLiteral("other than 1, 2 or 3"), QStringLiteral("not marks")}},
+        LossCase{"NulBytes", QByteArray(" \r\nmarked1=20190801 a\0b\r\n\0\0\0\r\n", 30),
+                 {{20190801, 1, std::string("a\0b", 3)}}, {QStringLiteral("1 line"), QStringLiteral("not marks")}},
+        LossCase{"WrittenDifferently", "MARKED1=20190801 a\r\nmarked2=20190802x\r\n",
+                 {{20190801, 1, "a"}, {20190802, 2, ""}}, {QStringLiteral("2 lines"), QStringLiteral("differently")}}),
+    case_name<::testing::TestParamInfo<LossCase>>);
+
+TEST_F(MarkFileTest, FileTakenFromBesideTheProgramIsLeftAsItIsAndTheSkippedLinesTold)
+{
+    write_bytes(program_file(), marks_in_2020(101));
+    OtherUser::take_away(program_);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(helper_args("session"), true);
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    const QStringList notices = notices_in(loaded);
+    ASSERT_EQ(notices.size(), 1) << loaded.join('\n').toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("1 line"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("left as it is"))) << notices[0].toStdString();
+    helper.tell("save");
+    helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), marks_in_2020(101));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
 // --- a file someone else changed while the calendar ran is kept
+
+TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
+{
+    // Another program rewrites the file in place within the same clock tick as the read.
+    write_bytes(program_file(), two_marks);
+    QByteArray edited = two_marks;
+    edited.replace("Dentist", "Doctor!");
+    const Run result = run([&](CalendarState&) {
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(program_file()).constData(), &before), 0);
+        write_bytes(program_file(), edited);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(program_file()).constData(), times, 0), 0);
+    });
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
+{
+    write_bytes(program_file(), two_marks);
+    Helper helper(helper_args("no-descriptors"));
+    const QStringList first = helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the file is where it was, whole";
+    for (const QString& notice : notices_in(first))
+        EXPECT_FALSE(notice.contains(QStringLiteral("changed"))) << notice.toStdString();
+    helper.tell("save");
+    const QStringList again = helper.lines_until(QStringLiteral("saved again"));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(notices_in(again), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 \r\n");
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*")), QStringList());
+}
 
 TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
 {
@@ -558,6 +641,26 @@ TEST_F(MarkFileTest, LookingAtTheMarksReadsWhereAStartWould)
               (QStringList{QStringLiteral("path ") + program_file(), QStringLiteral("looked 2")}));
     EXPECT_EQ(first_run.finish(), 0);
     EXPECT_FALSE(QFileInfo::exists(user_)) << "nothing is created";
+}
+
+// --- temporary files of a save that was killed
+
+TEST_F(MarkFileTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheStart)
+{
+    write_bytes(program_file(), two_marks);
+    const QStringList left = {QStringLiteral("tolve.ini.Ab3dEf"), QStringLiteral("tolve.ini.x7y8z9")};
+    const QStringList others = {QStringLiteral("tolve.ini.backup"), QStringLiteral("tolve.ini.Ab3dE"),
+                                QStringLiteral("tolve.ini.Ab3dEfg"), QStringLiteral("tolve.ini.lock.Ab3dEf"),
+                                QStringLiteral("other.ini.Ab3dEf")};
+    for (const QString& name : left + others)
+        write_bytes(program_ + "/" + name, " \r\nmarked1=2019");
+    ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini.Folder")));
+    const Run result = run();
+    EXPECT_EQ(result.loaded, the_two_marks);
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(program_ + "/" + name)) << name.toStdString();
+    for (const QString& name : others + QStringList{QStringLiteral("tolve.ini.Folder")})
+        EXPECT_TRUE(QFileInfo::exists(program_ + "/" + name)) << name.toStdString();
 }
 
 // --- one copy per file
