@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that every desktop file lies where
 # its id says and that the ids agree: the entry's Icon and Exec, the metainfo's id and
-# launchable. Run by CTest with -DBUILD_DIR, STAGE_DIR, APP_ID, DATADIR, BINDIR,
+# launchable. Run by CTest with -DBUILD_DIR, STAGE_DIR, APP_ID, DATADIR, MANDIR, BINDIR,
 # ICON_SIZES (comma separated, may be empty) and EXPECT_BINARY (1 when tolve is built).
 
 file(REMOVE_RECURSE "${STAGE_DIR}")
@@ -25,6 +25,10 @@ set(metainfo "${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 expect_file("${desktop}")
 expect_file("${metainfo}")
 expect_file("${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
+# What Debian wants beside the program: the copyright file, the changelog and the manual page.
+expect_file("${DATADIR}/doc/tolve/copyright")
+expect_file("${DATADIR}/doc/tolve/changelog.gz")
+expect_file("${MANDIR}/man1/tolve.1.gz")
 string(REPLACE "," ";" sizes "${ICON_SIZES}")
 foreach(size IN LISTS sizes)
   expect_file("${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")

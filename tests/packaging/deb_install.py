@@ -23,7 +23,7 @@ from calendar_model import MAIN_TITLE, PANEL, START_TIME, cell_centre, cell_of, 
 
 USER = "tolve-ci"
 BINARY = "/usr/bin/tolve"
-APP_ID = "org.tolve.Tolve"
+APP_ID = "org.tolve.tolve"
 # Files a desktop needs to offer the calendar; each must come and go with the package.
 DESKTOP_FILES = (
     BINARY,
