@@ -165,6 +165,9 @@ void Form1::create_month_letters()
             label->setWordWrap(true);
             label->setFont(font);
             paint_flat(label, colours::window_grey, colours::month_letter_blue);
+            // Assistive tools never read the letters. A label with a name of its own does not
+            // announce each new text to them either.
+            label->setAccessibleName(QStringLiteral("month letter"));
             month_letters_[column][index] = label;
         }
     }

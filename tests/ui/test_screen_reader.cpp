@@ -4,6 +4,7 @@
 #include "note_test_support.h"
 
 #include "core/texts.h"
+#include "ui/form1_accessible.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 
@@ -144,47 +145,64 @@ TEST_F(ScreenReaderTest, NoteDialogIsTitledForItsDayWhenItAppears)
     EXPECT_EQ(showings.titles, expected);
 }
 
-// With no assistive tool listening, a rebuild tells the cells' accessible side nothing
-// (Qt itself still tells of the focus move to the newly focused cell). Every announcement
-// to assistive tools asks the cell's interface whether it is valid, so an interface that
-// counts those questions sees each one.
-std::map<const QObject*, int> cell_questions;
+// With no assistive tool listening, a rebuild tells the cells and the month letters
+// nothing (Qt itself still tells of the focus move to the newly focused cell). Every
+// announcement to assistive tools asks the object's interface whether it is valid, so an
+// interface that counts those questions sees each one.
+std::map<const QObject*, int> questions;
 
-class CountingCellInterface : public QAccessibleWidget {
+class CountingInterface : public QAccessibleWidget {
 public:
-    explicit CountingCellInterface(QWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit CountingInterface(QWidget* widget) : QAccessibleWidget(widget) {}
     bool isValid() const override
     {
-        ++cell_questions[object()];
+        ++questions[object()];
         return QAccessibleWidget::isValid();
     }
 };
 
-QAccessibleInterface* counting_cells(const QString& class_name, QObject* object)
+QAccessibleInterface* counting(const QString& class_name, QObject* object)
 {
-    if (class_name != QLatin1String(DayButton::staticMetaObject.className()))
+    if (class_name != QLatin1String(DayButton::staticMetaObject.className()) && class_name != QLatin1String("QLabel"))
         return nullptr;
-    return new CountingCellInterface(static_cast<QWidget*>(object));
+    return new CountingInterface(static_cast<QWidget*>(object));
 }
 
-TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheCellsNothing)
+TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheCellsAndLettersNothing)
 {
     ASSERT_FALSE(QAccessible::isActive());
-    Form1& f = form();  // its cells exist, and with them the cells' own interface factory
-    QAccessible::installFactory(counting_cells);
-    shown_form();
+    {
+        // The window's and the cells' own interface factories come first (a cell installs
+        // its kind's with the first cell), so that the counting one, after them, is asked first.
+        install_form1_accessibility();
+        DayFocusLedger ledger;
+        DayButton first(0, ledger, state.month_names, nullptr);
+    }
+    QAccessible::installFactory(counting);
+    Form1& f = shown_form();
+    std::set<const QObject*> watched;
+    for (int k = 0; k < grid_cells; ++k)
+        watched.insert(f.Command1(k));
+    for (int column = 0; column < 4; ++column) {
+        for (int index = 0; index < 6; ++index)
+            watched.insert(f.month_letter(column, index));
+    }
     const std::function<void()> rebuilds[] = {
         [&] { add_mark(date_of_cell(20), 2, "Dentist"); f.build_cal(); },
         [&] { f.month_forward(); },
         [&] { press(Press::left, 40); },
+        [&] { f.year_back(); },
     };
     for (const auto& rebuild : rebuilds) {
-        cell_questions.clear();
+        questions.clear();
         rebuild();
-        cell_questions.erase(f.Command1(state.focus_index));
-        EXPECT_EQ(cell_questions.size(), 0u) << "after rebuild " << (&rebuild - rebuilds);
+        questions.erase(f.Command1(state.focus_index));
+        int told = 0;
+        for (const auto& [object, count] : questions)
+            told += watched.count(object) ? count : 0;
+        EXPECT_EQ(told, 0) << "after rebuild " << (&rebuild - rebuilds);
     }
-    QAccessible::removeFactory(counting_cells);
+    QAccessible::removeFactory(counting);
 }
 
 }  // namespace
