@@ -791,6 +791,10 @@ class App:
             "QT_QPA_PLATFORM": "xcb",
             "QT_SCALE_FACTOR": "1",
             "QT_ENABLE_HIGHDPI_SCALING": "0",
+            # No session bus: left unset, a program's first use of it (Qt's accessibility bridge
+            # at start) launches one of its own through dbus-launch, which outlives the test.
+            # A scenario that needs a bus passes its own address in env.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/tolve-e2e-no-session-bus",
         }
         if fonts is not None:
             environment["FONTCONFIG_FILE"] = fonts.config
