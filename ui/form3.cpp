@@ -70,7 +70,16 @@ Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
     setPalette(palette);
     setAutoFillBackground(true);
 
-    list_ = new MarkedDatesList(this);
+    place();
+}
+
+void Form3::make_controls() const
+{
+    if (list_)
+        return;
+    // Made from the const accessors too; the controls belong to this window all the same.
+    auto* self = const_cast<Form3*>(this);
+    list_ = new MarkedDatesList(self);
     list_->setGeometry(twips_rect(34, 40, 5340, 3765));
     list_->setAccessibleName(QStringLiteral("Marked dates"));
     list_->setFont(list_font());
@@ -79,18 +88,24 @@ Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(
     list_palette.setColor(QPalette::Text, list_blue);
     list_->setPalette(list_palette);
 
-    ok_button_ = make_button(this, QStringLiteral("OK"), 500);
-    clear_all_button_ = make_button(this, QStringLiteral("Clear All"), 3600);
+    ok_button_ = make_button(self, QStringLiteral("OK"), 500);
+    clear_all_button_ = make_button(self, QStringLiteral("Clear All"), 3600);
 
-    setTabOrder(list_, ok_button_);
-    setTabOrder(ok_button_, clear_all_button_);
+    QWidget::setTabOrder(list_, ok_button_);
+    QWidget::setTabOrder(ok_button_, clear_all_button_);
 
-    connect(list_, &MarkedDatesList::got_focus, this, &Form3::list1_got_focus);
-    connect(list_, &MarkedDatesList::row_chosen, this, &Form3::list1_click);
-    connect(ok_button_, &QPushButton::clicked, this, &Form3::command1_click);
-    connect(clear_all_button_, &QPushButton::clicked, this, &Form3::command2_click);
+    QObject::connect(list_, &MarkedDatesList::got_focus, self, &Form3::list1_got_focus);
+    QObject::connect(list_, &MarkedDatesList::row_chosen, self, &Form3::list1_click);
+    QObject::connect(ok_button_, &QPushButton::clicked, self, &Form3::command1_click);
+    QObject::connect(clear_all_button_, &QPushButton::clicked, self, &Form3::command2_click);
+}
 
-    place();
+void Form3::setVisible(bool visible)
+{
+    // Before the window shows, so the controls show with it.
+    if (visible)
+        make_controls();
+    QWidget::setVisible(visible);
 }
 
 void Form3::place()
@@ -116,6 +131,7 @@ void Form3::place()
 
 void Form3::form3_build()
 {
+    make_controls();
     list_order_ = marked_dates_order(state_.marks);
     list_->clear();
     for (const int slot : list_order_) {

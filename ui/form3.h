@@ -25,9 +25,23 @@ public:
     void form3_build();
 
     // Controls, by their names in the window's layout.
-    MarkedDatesList* List1() const { return list_; }
-    QPushButton* Command1() const { return ok_button_; }
-    QPushButton* Command2() const { return clear_all_button_; }
+    MarkedDatesList* List1() const
+    {
+        make_controls();
+        return list_;
+    }
+    QPushButton* Command1() const
+    {
+        make_controls();
+        return ok_button_;
+    }
+    QPushButton* Command2() const
+    {
+        make_controls();
+        return clear_all_button_;
+    }
+
+    void setVisible(bool visible) override;
 
     // The MarkTable slot shown in each row of the list.
     const std::vector<int>& list_order() const { return list_order_; }
@@ -36,6 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window itself is made, hidden, by the first build; most runs never show it, so its
+    // controls are made when first shown or asked for.
+    void make_controls() const;
     void place();
     void set_row_spoken_text(QListWidgetItem* row, int slot) const;
     void list1_got_focus();
@@ -45,9 +62,9 @@ private:
 
     CalendarState& state_;
     Windows& windows_;
-    MarkedDatesList* list_ = nullptr;
-    QPushButton* ok_button_ = nullptr;
-    QPushButton* clear_all_button_ = nullptr;
+    mutable MarkedDatesList* list_ = nullptr;
+    mutable QPushButton* ok_button_ = nullptr;
+    mutable QPushButton* clear_all_button_ = nullptr;
     std::vector<int> list_order_;
 };
 

@@ -388,6 +388,32 @@ TEST_F(Form3Test, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
     EXPECT_EQ(list->pos(), place);
 }
 
+// Loaded hidden by the first build, the window makes its list and buttons only when it is first
+// shown; they must show with it, in their places and tab order, whichever way it is shown.
+TEST_F(Form3Test, ControlsAreMadeWhenFirstShownAndShowWithTheWindow)
+{
+    shown_form();
+    Form3* list = windows->existing_form3();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->findChildren<QWidget*>().isEmpty()) << "the hidden window made its controls";
+
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    for (QWidget* control : {static_cast<QWidget*>(list->List1()), static_cast<QWidget*>(list->Command1()),
+                             static_cast<QWidget*>(list->Command2())}) {
+        EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget(), list);
+    }
+    EXPECT_EQ(list->List1()->geometry(), QRect(2, 3, 356, 251));
+    list->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    list->List1()->setFocus();
+    QTest::keyClick(list->List1(), Qt::Key_Tab);
+    EXPECT_TRUE(list->Command1()->hasFocus());
+    QTest::keyClick(list->Command1(), Qt::Key_Tab);
+    EXPECT_TRUE(list->Command2()->hasFocus());
+}
+
 TEST_F(Form3Test, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
 {
     Form3& f = open_list();
