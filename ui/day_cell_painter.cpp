@@ -2,10 +2,12 @@
 
 #include "ui/mark_pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -73,7 +75,8 @@ void draw_focus_ring(QPainter& painter, const QRect& r)
 
 struct Placed {
     QFont font;
-    QPointF baseline_start;
+    QPointF top_left;  // of the caption's line, whose baseline starts where a button's would
+    QStaticText text;  // shaped at its first drawing, then drawn from its glyphs
 };
 
 // Centres the caption in area (by its advance and the font's ascent and descent, as a
@@ -86,8 +89,11 @@ Placed measure_caption(const QString& caption, QFont font, const QRectF& area, b
                             area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
         const QRectF ink = metrics.tightBoundingRect(caption).translated(start);
         const qreal points = font.pointSizeF();
-        if (!must_fit || area.contains(ink) || points <= smallest_points || points <= 0)
-            return {font, start};
+        if (!must_fit || area.contains(ink) || points <= smallest_points || points <= 0) {
+            QStaticText text(caption);
+            text.setTextFormat(Qt::PlainText);
+            return {font, start - QPointF(0, metrics.ascent()), text};
+        }
         font.setPointSizeF(std::max(smallest_points, points - 1));
     }
 }
@@ -111,12 +117,27 @@ size_t qHash(const PlacedKey& key, size_t seed = 0)
                       key.area.height(), key.must_fit);
 }
 
-// Measuring shapes the caption twice or more; a month step repaints 91 cells with the same
-// few dozen captions, fonts and areas, so each placement is measured once.
+using PlacedCaptions = QHash<PlacedKey, Placed>;
+
+// Emptied while the application still runs: the fonts and shaped texts refer to its font
+// engines, which go with it.
+PlacedCaptions& placed_captions()
+{
+    static PlacedCaptions placed;
+    static const bool emptied_at_exit = [] {
+        qAddPostRoutine([] { placed_captions().clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied_at_exit);
+    return placed;
+}
+
+// Measuring and drawing shape the caption each time; a month step repaints 91 cells with the
+// same few dozen captions, fonts and areas, so each placement is measured and shaped once.
 Placed place_caption(const QString& caption, const QFont& font, const QRectF& area, bool must_fit)
 {
     constexpr qsizetype most_kept = 1024;
-    static QHash<PlacedKey, Placed> placed;
+    PlacedCaptions& placed = placed_captions();
     PlacedKey key{caption, font, area, must_fit};
     if (const auto found = placed.constFind(key); found != placed.cend())
         return *found;
@@ -159,7 +180,7 @@ void paint_day_cell(QPainter& painter, const QRect& rect, const DayCellPaint& ce
         painter.setFont(placed.font);
         painter.setPen(text_colour_on(behind_caption));
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.drawText(placed.baseline_start, cell.caption);
+        painter.drawStaticText(placed.top_left, placed.text);
     }
 
     if (cell.pressed)
