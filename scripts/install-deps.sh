@@ -11,7 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   qt6-gtk-platformtheme
   openbox
-  dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin
   python3-icalendar lintian man-db
 )
 # Other calendars, run only by the start-up benchmark as comparisons.
