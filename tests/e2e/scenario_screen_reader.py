@@ -25,6 +25,7 @@ NOTE = "Dentist 10:30"
 MARK_FILE = HEADER + f"marked2={DENTIST:%Y%m%d} {NOTE}\r\n".encode()
 STEPS = ["Next month", "Previous month", "Next year", "Previous year"]
 BUTTONS = {"Current  Month", "All  Dates", *STEPS}
+WEEKDAYS = ("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday")
 
 
 def spoken(date, marks):
@@ -128,11 +129,18 @@ def scenario(session):
                         f"a focus event naming {spoken(next_day, marks)!r}")
 
         # The keyboard's right click, as an action: the day is marked and its note dialog opens.
+        # The rebuild that marks it changes that one cell's name, and tells of nothing else.
+        events.take()
         actions = do_action(buttons[spoken(next_day, marks)], "Edit note")
         check(actions[:2] == ["Press", "SetFocus"], f"a day cell offers the actions {actions}")
         dialog = session.screen.wait_for_window(f" {next_day.day}-Aug-{next_day.year}", app=app)
         dialog.focus()
         dialog.idle()
+        events.pump(0.3)
+        renamed = [e[1] for e in events.take() if e[0].startswith("object:property-change:accessible-name")
+                   and e[1] and e[1].startswith(WEEKDAYS)]
+        marked = spoken(next_day, {next_day: (1, "")})
+        check(renamed == [marked], f"marking {next_day} renamed the cells {renamed}, expected only [{marked!r}]")
         dialog.key("Escape")
         harness.wait_until(lambda: not dialog.viewable(), harness.DEFAULT_TIMEOUT,
                            "the note dialog to close on Escape")
