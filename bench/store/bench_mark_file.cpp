@@ -1,6 +1,7 @@
 // Times the mark file: loading a file of 100 marks, loading hand-made files of a quarter, a
-// half and a whole million lines (the time per line must stay flat: reading grows linearly),
-// and a save of a full table. Prints figures; exits 1 only when the reading is plainly not
+// half and a whole million lines (the time per line must stay flat: reading grows linearly;
+// such a file is also copied aside at its load, for the lines it skips), a save of a full
+// table with its load, and the saves of a session after its changes. Prints figures; exits 1 only when the reading is plainly not
 // linear.
 #include "core/calendar_state.h"
 #include "store/mark_file.h"
@@ -79,14 +80,22 @@ void write(const QString& path, const QByteArray& bytes)
     }
 }
 
-// Median time of load_marks on the file, from disk.
+// Median time of load_marks on the file, from disk. The copies a load keeps aside of a file
+// with skipped lines are removed after each run, outside the time.
 double load_ms(const QString& dir, int runs)
 {
-    return median_ms(runs, [&] {
-        MarkFile file({dir, dir + QStringLiteral("/user")});
-        CalendarState state;
-        file.load_marks(state);
-    });
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(median_ms(1, [&] {
+            MarkFile file({dir, dir + QStringLiteral("/user")});
+            CalendarState state;
+            file.load_marks(state);
+        }));
+        for (const QString& copy : QDir(dir).entryList({QStringLiteral("tolve-original-*.ini")}))
+            QFile::remove(QDir(dir).filePath(copy));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 }  // namespace
@@ -126,6 +135,21 @@ int main()
     const double load_alone = load_ms(dir, 50);
     std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save,
                 load_alone);
+
+    {
+        MarkFile file({dir, dir + QStringLiteral("/user")});
+        file.claim();
+        CalendarState state;
+        file.load_marks(state);
+        int change = 0;
+        const double session_save = median_ms(50, [&] {
+            state.marks = table;
+            state.marks.mark_kinds[change % tolve::max_marks] = static_cast<tolve::MarkKind>(1 + change % 3);
+            ++change;
+            file.save_marks(state, tolve::SaveMoment::during_session);
+        });
+        std::printf("save during the session, 100 marks:    %8.3f ms\n", session_save);
+    }
 
     // Twice the time per line at four times the lines would be no longer linear.
     if (per_line[2] > 2 * per_line[0]) {

@@ -391,6 +391,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {{20190801, 1, "a"}, {20190802, 2, ""}}, {QStringLiteral("2 lines"), QStringLiteral("differently")}}),
     case_name<::testing::TestParamInfo<LossCase>>);
 
+// Any bytes at all, as the fuzzer tries on the reader alone: after a start and a save, either
+// nothing was skipped and the file reads back as the same table, or the copy kept aside
+// holds the bytes exactly.
+TEST_F(MarkFileTest, AnyFileIsGivenBackOrKeptAsideByteForByte)
+{
+    std::vector<QByteArray> inputs;
+    for (const QString& seed : QDir(QStringLiteral(FUZZ_SEEDS)).entryList(QDir::Files))
+        inputs.push_back(read_bytes(QStringLiteral(FUZZ_SEEDS "/") + seed));
+    const std::vector<QByteArray> pieces = {
+        " ", "\r\n", "\n", "\r", "marked1=", "MARKED2=", "marked4=", "20190801", "20191301", "01230405",
+        "1e10    ", " note", "\\", "\\s", "\xC3\xA9", "\xE9", "\xEF\xBB\xBF", QByteArray(1, '\0'), "x", "\t"};
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray input;
+        const int count = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int k = 0; k < count; ++k)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        inputs.push_back(input);
+    }
+    ASSERT_GT(inputs.size(), 300u) << "the fuzzer's seed files were not found";
+
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const QByteArray& input = inputs[i];
+        for (const QString& name : names_in(program_))
+            ASSERT_TRUE(QFile::remove(program_ + "/" + name));
+        write_bytes(program_file(), input);
+        MarkTable expected;
+        const bool lossless = read_mark_file_text(input.toStdString(), expected).lossless();
+        const Run result = run();
+        const QStringList kept = names_in(program_, QStringLiteral("tolve-*.ini"));
+        MarkTable again;
+        read_mark_file_text(read_bytes(program_file()).toStdString(), again);
+        EXPECT_EQ(marks_of(again), result.loaded) << "input " << i << ": " << input.toStdString();
+        if (lossless) {
+            EXPECT_EQ(kept, QStringList()) << "input " << i;
+        } else {
+            ASSERT_EQ(kept.size(), 1) << "input " << i;
+            EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), input) << "input " << i;
+        }
+    }
+}
+
 TEST_F(MarkFileTest, FileTakenFromBesideTheProgramIsLeftAsItIsAndTheSkippedLinesTold)
 {
     write_bytes(program_file(), marks_in_2020(101));
