@@ -272,8 +272,9 @@ QString MarkFile::held_on_another_host() const
 
 void MarkFile::remove_interrupted_saves() const
 {
-    // Only the holder of the lock saves here, so no save is under way.
-    const QFileInfo file(path_);
+    // Only the holder of the lock saves here, so no save is under way. The saves write beside
+    // the file a link leads to.
+    const QFileInfo file(followed(path_));
     const QDir dir = file.absoluteDir();
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!is_temporary_name(name, file.fileName()))
