@@ -184,6 +184,9 @@ void Form1::create_bottom_row()
     year_display_ = make_display(this, twips_rect(6410, 9120, 700, 315));
     year_up_ = make_arrow_button(this, true, 7230);
     year_down_ = make_arrow_button(this, false, 7680);
+    // What each display shows; it is read with its value ("Month: August").
+    month_display_->setAccessibleName(QStringLiteral("Month"));
+    year_display_->setAccessibleName(QStringLiteral("Year"));
     // The arrows alone do not say what they step.
     month_up_->setAccessibleName(QStringLiteral("Next month"));
     month_down_->setAccessibleName(QStringLiteral("Previous month"));
@@ -217,8 +220,8 @@ GridView Form1::paint_grid()
 {
     GridView view = compute_grid(state_, local_today());
 
-    year_display_->setText(QString::fromStdString(view.year_text));
-    month_display_->setText(QString::fromStdString(view.month_text));
+    set_display_text(year_display_, QString::fromStdString(view.year_text));
+    set_display_text(month_display_, QString::fromStdString(view.month_text));
     for (int column = 0; column < 4; ++column) {
         for (int index = 0; index < 6; ++index)
             month_letters_[column][index]->setText(QString::fromStdString(view.month_letters[column][index]));

@@ -87,14 +87,8 @@ private:
     const Form1& form() const { return static_cast<const Form1&>(*widget()->parentWidget()); }
     bool letter() const { return is_month_letter(form(), label()); }
 
-    QString shown_as() const
-    {
-        if (label() == form().Text2())
-            return QStringLiteral("Month");
-        if (label() == form().Text1())
-            return QStringLiteral("Year");
-        return {};
-    }
+    // The display's own name says what it shows ("Month", "Year").
+    QString shown_as() const { return label()->accessibleName(); }
 };
 
 QAccessibleInterface* form1_accessible(const QString& class_name, QObject* object)
@@ -111,6 +105,17 @@ QAccessibleInterface* form1_accessible(const QString& class_name, QObject* objec
 void install_form1_accessibility()
 {
     QAccessible::installFactory(form1_accessible);
+}
+
+void set_display_text(QLabel* display, const QString& text)
+{
+    if (display->text() == text)
+        return;
+    display->setText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(display, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace tolve

@@ -175,8 +175,11 @@ def scenario(session):
         events.pump(0.5)
         start = grid_start(datetime.date(2019, 9, 1))
         expected = sorted(spoken(start + datetime.timedelta(days=k), marks) for k in range(CELLS))
-        changes = sorted(e[1] for e in events.take() if e[0].startswith("object:property-change:accessible-name")
-                         and e[2] == pyatspi.ROLE_PUSH_BUTTON)
+        heard = [e for e in events.take() if e[0].startswith("object:property-change:accessible-name")]
+        changes = sorted(e[1] for e in heard if e[2] == pyatspi.ROLE_PUSH_BUTTON)
+        labels = [e[1] for e in heard if e[2] == pyatspi.ROLE_LABEL]
+        check(labels == ["Month: September"], f"a month step renamed the labels {labels}; expected the "
+                                              "month display alone, and no month letter")
         check(changes == expected, f"a month step sent {len(changes)} name changes for the day cells "
                                    f"({len(set(changes))} different); expected one for each of the "
                                    f"{CELLS} cells with its new name; first differences: "

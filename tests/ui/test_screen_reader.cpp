@@ -145,8 +145,8 @@ TEST_F(ScreenReaderTest, NoteDialogIsTitledForItsDayWhenItAppears)
     EXPECT_EQ(showings.titles, expected);
 }
 
-// With no assistive tool listening, a rebuild tells the cells and the month letters
-// nothing (Qt itself still tells of the focus move to the newly focused cell). Every
+// With no assistive tool listening, a rebuild tells the cells, the month letters and the
+// displays nothing (Qt itself still tells of the focus move to the newly focused cell). Every
 // announcement to assistive tools asks the object's interface whether it is valid, so an
 // interface that counts those questions sees each one.
 std::map<const QObject*, int> questions;
@@ -168,7 +168,7 @@ QAccessibleInterface* counting(const QString& class_name, QObject* object)
     return new CountingInterface(static_cast<QWidget*>(object));
 }
 
-TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheCellsAndLettersNothing)
+TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
 {
     ASSERT_FALSE(QAccessible::isActive());
     {
@@ -187,6 +187,8 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheCellsAndLettersNot
         for (int index = 0; index < 6; ++index)
             watched.insert(f.month_letter(column, index));
     }
+    watched.insert(f.Text1());
+    watched.insert(f.Text2());
     const std::function<void()> rebuilds[] = {
         [&] { add_mark(date_of_cell(20), 2, "Dentist"); f.build_cal(); },
         [&] { f.month_forward(); },
