@@ -16,7 +16,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <atomic>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace tolve {
@@ -471,6 +473,55 @@ TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
     EXPECT_EQ(read_bytes(program_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
+{
+    // Another program writes version after version of the file while the session saves as
+    // fast as it can. It too puts each version in place by exchanging names, so that it
+    // learns which of its own versions it replaced itself. Every other version must be kept
+    // aside by a save, or be the file at the end.
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    auto version_in = [](const QByteArray& bytes) {
+        const qsizetype at = bytes.indexOf(" version ");
+        return at < 0 ? 0 : bytes.mid(at + 9).trimmed().toInt();
+    };
+    std::atomic<bool> stop = false;
+    std::set<int> replaced_by_itself;
+    int written = 0;
+    std::thread other([&] {
+        const QString own = program_file() + QStringLiteral(".other");
+        for (int k = 1; !stop; ++k) {
+            write_bytes(own, " \r\nmarked1=20190801 version " + QByteArray::number(k) + "\r\n");
+            if (::renameat2(AT_FDCWD, QFile::encodeName(own).constData(), AT_FDCWD,
+                            QFile::encodeName(program_file()).constData(), RENAME_EXCHANGE) != 0)
+                return;
+            if (const int replaced = version_in(read_bytes(own)); replaced != 0)
+                replaced_by_itself.insert(replaced);
+            QFile::remove(own);
+            written = k;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        state.marks = table_of({{make_date_key(2020, 1, 1 + i % 28), 1, "mine"}});
+        file.save_marks(state, SaveMoment::during_session);
+    }
+    stop = true;
+    other.join();
+    ASSERT_GT(written, 10) << "the other program hardly ran";
+
+    std::set<int> kept;
+    for (const QString& name : names_in(program_, QStringLiteral("tolve-changed-*.ini")))
+        kept.insert(version_in(read_bytes(program_ + "/" + name)));
+    const int at_the_end = version_in(read_bytes(program_file()));
+    for (int k = 1; k <= written; ++k) {
+        EXPECT_TRUE(replaced_by_itself.count(k) || kept.count(k) || at_the_end == k)
+            << "version " << k << " of " << written << " is lost";
+    }
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.??????")), QStringList());
 }
 
 TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
