@@ -570,10 +570,20 @@ class Window:
         """Asks the window manager to activate the window (_NET_ACTIVE_WINDOW, as a taskbar
         does) and waits until it holds the input focus."""
         s = self.screen
-        s.to_window_manager(self.xwin, s.NET_ACTIVE_WINDOW, [2, X.CurrentTime, 0])
-        s.wm_round_trip(timeout)
-        wait_until(lambda: s.d.get_input_focus().focus == self.xwin, timeout,
-                   f"the input focus on {self.title!r}")
+        deadline = time.monotonic() + timeout
+        while True:
+            s.to_window_manager(self.xwin, s.NET_ACTIVE_WINDOW, [2, X.CurrentTime, 0])
+            s.wm_round_trip(timeout)
+            try:
+                # A window that maps meanwhile may take the focus right after; ask again then.
+                wait_until(lambda: s.d.get_input_focus().focus == self.xwin,
+                           min(0.5, max(0.0, deadline - time.monotonic())),
+                           f"the input focus on {self.title!r}")
+                break
+            except Timeout:
+                if time.monotonic() >= deadline:
+                    raise Timeout(f"timed out after {timeout:g} s waiting for the input focus "
+                                  f"on {self.title!r}") from None
         self.ping(timeout)
 
     def minimise(self, timeout=DEFAULT_TIMEOUT):
