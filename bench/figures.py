@@ -91,7 +91,8 @@ def main():
     build = os.path.abspath(options.build)
     bench_navigation = os.path.join(build, "bench", "navigation", "bench_navigation")
     bench_mark_file = os.path.join(build, "bench", "store", "bench_mark_file")
-    for path in (bench_navigation, bench_mark_file):
+    bench_long_note = os.path.join(build, "bench", "notes", "bench_long_note")
+    for path in (bench_navigation, bench_mark_file, bench_long_note):
         if not os.access(path, os.X_OK):
             raise SystemExit(f"{path} is not built")
     progs = startup_bench.programs(build)
@@ -103,6 +104,7 @@ def main():
         env.update(startup_bench.ENVIRONMENT)
         offscreen = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="offscreen"))
         on_x = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=session.xvfb.name))
+        long_note = run([bench_long_note], dict(env, QT_QPA_PLATFORM="offscreen"))
     finally:
         session.close()
 
@@ -125,6 +127,11 @@ def main():
         ("load, million-line file (ms)", f"{million:.1f}", "", "", ""),
         ("save, 100 marks, with its load (ms)", f"{save_with_load:.3f}", "", "", ""),
     ]
+    for label, pattern in (("note dialog", r"^note dialog, open to painted: ([0-9.]+) ms"),
+                           ("tooltip", r"^tooltip, hover to painted: ([0-9.]+) ms"),
+                           ("All  Dates", r"^All Dates, open to painted: ([0-9.]+) ms")):
+        rows.append((f"10 MB note, {label}, offscreen (ms)", f"{find(pattern, long_note, label):.2f}", "", "",
+                     "under 100 ms"))
     print(f"Machine: {machine()}")
     print(f"Start-up: {options.runs} starts of each, interleaved, one Xvfb; beside: the text floor "
           "unless the row names another program.")

@@ -1,0 +1,169 @@
+// Times what the user waits for with a note of 10 MB on a day of the grid, as only a
+// hand-made mark file holds one: the note dialog opened for the day until it has filled
+// itself in and painted, the day hovered until its tooltip has painted, and "All  Dates"
+// until the list has painted. Prints figures only; it checks nothing.
+#include "core/calendar_state.h"
+#include "core/clock.h"
+#include "core/texts.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/marked_dates_list.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t note_bytes = 10 * 1000 * 1000;
+constexpr int rounds = 7;
+constexpr int day_cell = 20;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs events until the state holds, at most a minute.
+template <typename Holds>
+void run_until(Holds holds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!holds() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+template <typename Action>
+double time_ms(Action action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+QWidget* tool_tip_label()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+long resident_kib()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// A note of words, so that it wraps as written text does.
+std::string long_note()
+{
+    const std::string words = "Dentist at half past ten, then the long walk home by the river. ";
+    std::string note;
+    note.reserve(note_bytes + words.size());
+    while (note.size() < note_bytes)
+        note += words;
+    return note;
+}
+
+// The offscreen platform says so at every showing of a window; the figures would drown in it.
+QtMessageHandler default_handler = nullptr;
+
+void quiet_raise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("does not support raise")))
+        default_handler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    default_handler = qInstallMessageHandler(quiet_raise);
+
+    tolve::CalendarState state;
+    tolve::fill_month_tables(state);
+    state.anchor_date = tolve::local_today();
+    state.focus_index = -1;
+    tolve::Windows windows(state);
+    tolve::Form1& form = windows.form1();
+    form.build_cal();
+    run_until([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+
+    const tolve::Date day = state.grid_start + std::chrono::days{day_cell};
+    state.marks.mark_keys[0] = tolve::make_date_key(day);
+    state.marks.mark_kinds[0] = 2;
+    state.marks.mark_notes[0] = long_note();
+    const long before_kib = resident_kib();
+    std::vector<double> builds, dialogs, hovers, lists;
+    for (int round = 0; round < rounds; ++round) {
+        builds.push_back(time_ms([&] { form.build_cal(); }));
+
+        // As a right click on the day does it.
+        dialogs.push_back(time_ms([&] {
+            state.selected_slot = 0;
+            state.note_mode = 1;
+            state.last_cell = day_cell;
+            state.note_caption = tolve::caption_text(day, state.month_abbrevs);
+            windows.show_note_dialog();
+            tolve::Form2* dialog = windows.existing_form2();
+            run_until([&] { return dialog->isActiveWindow() && !dialog->Text1()->toPlainText().isEmpty(); });
+            dialog->repaint();
+        }));
+        windows.existing_form2()->hide();
+        form.activateWindow();
+        run_until([&] { return form.isActiveWindow(); });
+
+        hovers.push_back(time_ms([&] {
+            QWidget* cell = form.Command1(day_cell);
+            const QPoint inside = cell->rect().center();
+            QHelpEvent help(QEvent::ToolTip, inside, cell->mapToGlobal(inside));
+            QApplication::sendEvent(cell, &help);
+            run_until([] { return tool_tip_label() != nullptr; });
+            if (QWidget* label = tool_tip_label())
+                label->repaint();
+        }));
+        QToolTip::hideText();
+
+        lists.push_back(time_ms([&] {
+            windows.open_marked_dates();
+            tolve::Form3& list = windows.form3();
+            run_until([&] { return list.isVisible() && list.List1()->count() == 1; });
+            list.repaint();
+        }));
+        windows.form3().hide();
+        QCoreApplication::processEvents();
+    }
+
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("note of %zu bytes, median of %d rounds\n", state.marks.mark_notes[0].size(), rounds);
+    std::printf("grid rebuild with the note: %.2f ms\n", median(builds));
+    std::printf("note dialog, open to painted: %.2f ms\n", median(dialogs));
+    std::printf("tooltip, hover to painted: %.2f ms\n", median(hovers));
+    std::printf("All Dates, open to painted: %.2f ms\n", median(lists));
+    std::printf("memory the windows added while showing it, VmRSS: %+.1f MiB\n",
+                double(resident_kib() - before_kib) / 1024.0);
+    return 0;
+}
