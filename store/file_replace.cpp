@@ -63,7 +63,9 @@ QString write_temporary_beside(const QString& path, const QByteArray& bytes, QSt
     }
     struct stat old {};
     const bool has_old = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    const mode_t mode = has_old ? (old.st_mode & 0555) : (0444 & ~current_umask());
+    // Read-only, but always readable by its owner: an old file they could not read must not
+    // hand its mode on to the new one.
+    const mode_t mode = has_old ? ((old.st_mode & 0555) | 0400) : (0444 & ~current_umask());
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
     // Root's save must not hand a user's file to root.
     if (ok && has_old && ::geteuid() == 0)

@@ -243,6 +243,7 @@ TEST_F(MarkFileTest, UnreadableFileIsKeptAsideWithEveryMark)
     ASSERT_EQ(kept.size(), 1) << saved.join('\n').toStdString();
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked2=20300101 added\r\n");
+    EXPECT_EQ(mode_of(program_file()) & 07777, 0400u) << "the new file is readable by its owner";
 }
 
 TEST_F(MarkFileTest, FileTooLargeToReadIsKeptAside)
