@@ -91,6 +91,12 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertRegex(result.stdout.decode(), r"^tolve \d+\.\d+\.\d+\n$")
 
+    def test_a_restored_session_is_no_error(self):
+        # Qt's session restore starts the program again with "-session <id>".
+        result = Program(self).run("-session", "10d2e3f4", "--version")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn(b"session", result.stdout + result.stderr)
+
     def test_wrong_command_lines_are_errors_with_the_usage(self):
         cases = {
             "unknown option": (["--bogus"], b"bogus"),
