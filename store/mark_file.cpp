@@ -293,7 +293,10 @@ std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, con
         return std::nullopt;
     return Snapshot{hash_of(bytes), static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
                     static_cast<qint64>(st.st_size),
-                    static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+                    // Only compared for equality; unsigned, so that a time past the year 2262
+                    // (a clock set far ahead) wraps instead of overflowing.
+                    static_cast<qint64>(static_cast<quint64>(st.st_mtim.tv_sec) * 1000000000u +
+                                        static_cast<quint64>(st.st_mtim.tv_nsec))};
 }
 
 QStringList MarkFile::load_marks(CalendarState& state)
