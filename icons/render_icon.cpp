@@ -1,9 +1,14 @@
-// Build-time helper: renders the SVG icon into PNG files of the given sizes. The program
-// embeds them as its window icon, and they are installed in the hicolor theme's fixed-size
-// folders for desktops that do not scale SVG icons.
+// Build-time helper: renders the SVG icon into PNG files of the given sizes, installed in the
+// hicolor theme's fixed-size folders for desktops that do not scale SVG icons, and into raw
+// pixels beside them, which the program embeds as its window icon: read at start-up without
+// any image decoder.
 //   render_icon <icon.svg> <out-dir> <size>...   writes <out-dir>/<size>x<size>/<svg name>.png
+//                                                and <out-dir>/<size>x<size>/<svg name>.argb32
+// A .argb32 file is the image's premultiplied ARGB32 pixels, row after row, in this machine's
+// byte order: the program is built on the machine that renders them.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,7 +49,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QString name = QFileInfo(svg).completeBaseName() + QStringLiteral(".png");
+    const QString stem = QFileInfo(svg).completeBaseName();
     for (int i = 3; i < argc; ++i) {
         bool ok = false;
         const int side = QString::fromLocal8Bit(argv[i]).toInt(&ok);
@@ -53,8 +58,12 @@ int main(int argc, char** argv)
             return 2;
         }
         const QImage image = render(renderer, QSize(side, side));
-        const QString folder = QStringLiteral("%1x%1").arg(side);
-        if (!out.mkpath(folder) || !image.save(out.filePath(folder + QLatin1Char('/') + name))) {
+        const QString folder = QStringLiteral("%1x%1/").arg(side);
+        QFile raw(out.filePath(folder + stem + QStringLiteral(".argb32")));
+        const auto pixels = reinterpret_cast<const char*>(image.constBits());
+        if (!out.mkpath(folder) || !image.save(out.filePath(folder + stem + QStringLiteral(".png"))) ||
+            !raw.open(QIODevice::WriteOnly) || raw.write(pixels, image.sizeInBytes()) != image.sizeInBytes() ||
+            !raw.flush()) {
             std::fprintf(stderr, "render_icon: cannot write the %d pixel icon\n", side);
             return 1;
         }

@@ -1,7 +1,8 @@
 #include "ui/app_icon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 
 #include <array>
@@ -20,7 +21,8 @@ namespace tolve {
 
 namespace {
 
-// The window icon's sizes that icons/CMakeLists.txt embeds, each one :/icons/<size>.png.
+// The window icon's sizes that icons/CMakeLists.txt embeds, each one :/icons/<size>.argb32:
+// the pixels as premultiplied ARGB32, ready to use, so no image decoder runs at start-up.
 constexpr std::array<int, 5> icon_sizes{16, 24, 32, 48, 64};
 
 }  // namespace
@@ -29,11 +31,17 @@ QIcon tolve_app_icon()
 {
     init_icon_resource();
     QIcon icon;
-    for (const int s : icon_sizes) {
-        // Read as PNG by name: asking Qt to guess the format would load every image plugin.
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(s), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const int side : icon_sizes) {
+        const QByteArray pixels = QResource(QStringLiteral(":/icons/%1.argb32").arg(side)).uncompressedData();
+        const qsizetype stride = qsizetype(side) * 4;
+        // A resource of another length is not this size's pixels; that size is left out.
+        if (pixels.size() != stride * side)
+            continue;
+        // The image only borrows the bytes, and a pixmap may go on sharing the image's: copied, it
+        // keeps pixels of its own.
+        const QImage borrowed(reinterpret_cast<const uchar*>(pixels.constData()), side, side, stride,
+                              QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(borrowed.copy()));
     }
     return icon;
 }
