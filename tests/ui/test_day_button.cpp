@@ -116,6 +116,39 @@ TEST_F(DayButtonTest, FocusAnnouncedBeforeTheWindowDeliversItStillCountsOnce)
     EXPECT_EQ(events, (Events{"focus 1", "click 1", "up-left 1"}));
 }
 
+// A window that moves the focus into itself as it becomes active, as the note dialog does.
+class FocusTakingWindow : public QWidget {
+public:
+    FocusTakingWindow() : box(new QPushButton("box", this)) { resize(100, 50); }
+    QPushButton* box;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            box->setFocus(Qt::OtherFocusReason);
+        return QWidget::event(e);
+    }
+};
+
+TEST_F(DayButtonTest, FocusLentToAnotherWindowIsNoNewFocusOnReturn)
+{
+    cells[0]->take_focus();
+    FocusTakingWindow dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.box->hasFocus());
+    dialog.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(cells[0]->hasFocus());
+    events.clear();
+
+    QTest::mouseClick(cells[0], Qt::LeftButton);
+    EXPECT_EQ(events, (Events{"click 0", "up-left 0"}));
+}
+
 TEST_F(DayButtonTest, ArrowKeysAreLeftToTheWindow)
 {
     cells[0]->take_focus();

@@ -3,6 +3,7 @@
 #include "ui/day_cell_painter.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -260,9 +261,12 @@ void DayButton::focusOutEvent(QFocusEvent* event)
 {
     QPushButton::focusOutEvent(event);
     // Leaving for another control means the next focus on this cell is a new one; losing
-    // it to another window or a popup does not.
+    // it to another window or a popup does not, even when that window's own code moves the
+    // focus as it becomes active (the note dialog does), which Qt reports as a plain move.
+    const QWidget* next = QApplication::focusWidget();
+    const bool other_window = next && next->window() != window();
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
-        ledger_.owner == this)
+        !other_window && ledger_.owner == this)
         ledger_.owner = nullptr;
 }
 
