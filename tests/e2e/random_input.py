@@ -97,8 +97,10 @@ SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGINT": signal.SIGINT, "SIGHUP": signal.
 # Action kinds that still hit a known fault stay out of a run until it is mended, unless
 # TOLVE_XMONKEY_ALL=1 asks for every kind.
 KNOWN_FAULTS = set() if os.environ.get("TOLVE_XMONKEY_ALL") == "1" else {
-    # A signal or a close while a message box is open aborts the program.
+    # A signal while a message box is open aborts the program.
     "signal with a box open",
+    # A close request from the window manager while a message box is open is ignored.
+    "close with a box open",
     # Once minimised, the note dialog never shows again.
     "minimise the note dialog",
 }
@@ -634,7 +636,7 @@ class Calendar:
         if target != "main":
             window.close_through_window_manager()
             return True
-        if not self._may_end():
+        if not self._may_end("close with a box open"):
             return False
         seen = self.read_marks_shown() if read_first else None
         window = self.window("main", viewable=False) or self.main
@@ -644,7 +646,7 @@ class Calendar:
         return True
 
     def _signal(self, name, read_first):
-        if name != "SIGKILL" and not self._may_end():
+        if name != "SIGKILL" and not self._may_end("signal with a box open"):
             return False
         seen = self.read_marks_shown() if read_first else None
         if name == "SIGKILL":
@@ -663,10 +665,10 @@ class Calendar:
         self.start()
         return True
 
-    def _may_end(self):
+    def _may_end(self, fault):
         """Whether a close or signal may be sent now: not while a box is open as long as that
         still hits a known fault."""
-        return "signal with a box open" not in KNOWN_FAULTS or self.window("box", False) is None
+        return fault not in KNOWN_FAULTS or self.window("box", False) is None
 
     def _ended(self, what, seen):
         try:
@@ -715,9 +717,19 @@ def replay(session, actions, trace=False, keep_files=False):
 
 def shrink(session, actions, kind, budget):
     """Delta debugging: drops chunks of the list, from half of it down to single actions, and
-    keeps every removal after which the same kind of failure still shows."""
+    keeps every removal after which the same kind of failure still shows. A replay of a long
+    list takes long on a real X server, so the last 8, 16, 32... actions alone are tried first:
+    a fault usually needs only the few actions before it."""
     deadline = time.monotonic() + budget
     replays = 0
+    tail = 8
+    while tail < len(actions) // 2 and time.monotonic() < deadline:
+        replays += 1
+        failure, at, _ = replay(session, actions[-tail:])
+        if failure is not None and failure.kind == kind:
+            actions = actions[-tail:][:at + 1]
+            break
+        tail *= 2
     chunk = max(len(actions) // 2, 1)
     while chunk >= 1:
         before_sweep = len(actions)
