@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/export_ical.h"
 #include "app/mark_file_hooks.h"
+#include "app/mark_saver.h"
 #include "app/session_end.h"
 #include "app/single_copy.h"
 #include "app/start_up.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     tolve::CalendarState state;
+    tolve::Windows windows(state);
+    tolve::close_on_session_end(windows);
     tolve::locate_mark_file(state);
     tolve::MarkFile mark_file(tolve::mark_file_places(state));
     // A second copy on the same marks would replace the first one's at its close.
@@ -39,17 +42,20 @@ int main(int argc, char* argv[])
             tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
         return 0;
     }
-    tolve::Windows windows(state);
     // The main window's own window is made before the application gets its icon: made with an
     // application icon already set, it sends the icon to the X server twice, made first, once.
     windows.form1().winId();
     QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
-    tolve::close_on_session_end(windows);
-    tolve::start_up(state, windows, tolve::mark_file_hooks(mark_file, windows));
+    tolve::MarkFileHooks hooks = tolve::mark_file_hooks(mark_file, windows);
+    const auto saver = tolve::mark_saver(mark_file, windows, hooks.save);
+    tolve::start_up(state, windows, {hooks.load, [&saver](tolve::CalendarState&) { saver->save_at_close(); }});
     // Should the wheel loop have given up after a failure, the windows go on running on
     // Qt's own dispatch until the main window closes.
     if (!state.quitting)
         app.exec();
+    // Every handler has returned: what the close has not written is written now, and the
+    // windows go with `windows`.
+    saver->finish();
     return 0;
 }

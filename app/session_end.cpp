@@ -2,6 +2,7 @@
 
 #include "core/calendar_state.h"
 #include "ui/form1.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
 
 #include <QGuiApplication>
@@ -26,10 +27,13 @@ void on_signal(int)
     [[maybe_unused]] const ssize_t written = ::write(signal_pipe[1], &byte, 1);
 }
 
-void close_main_window(Windows& windows)
+void end_session(Windows& windows)
 {
+    await_answers(false);
     if (windows.form1_exists() && !windows.state().quitting)
         windows.form1().close();
+    // Before the main window is shown, or while the close's own boxes are open.
+    windows.begin_close();
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ void close_on_session_end(Windows& windows)
         char buffer[16];
         while (::read(signal_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        close_main_window(windows);
+        end_session(windows);
     });
 
     struct sigaction action {};
@@ -54,7 +58,7 @@ void close_on_session_end(Windows& windows)
         sigaction(signal, &action, nullptr);
 
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
-                     [&windows](QSessionManager&) { close_main_window(windows); });
+                     [&windows](QSessionManager&) { end_session(windows); });
 }
 
 }  // namespace tolve

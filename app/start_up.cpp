@@ -35,6 +35,9 @@ void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks
 
     if (hooks.load)
         hooks.load(state);
+    // The session may have ended while a box about the file was open.
+    if (state.quitting)
+        return;
     windows.form1().set_save_hook([&state, save = hooks.save] {
         if (save)
             save(state);

@@ -239,6 +239,10 @@ GridView Form1::paint_grid()
 
 void Form1::build_cal()
 {
+    // A handler that was running when the close came may still ask for a rebuild; the
+    // closed window stays closed.
+    if (state_.quitting)
+        return;
     ++build_count_;
     state_.focus_index = paint_grid().focus_index;
 
@@ -268,10 +272,10 @@ void Form1::check_today()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // The close is never refused: whatever asked for it, the marks are written and the
-    // program ends.
-    state_.quitting = true;
-    windows_.unload_dialogs();
+    // The close is never refused: whatever asked for it, the boxes still open are closed
+    // unanswered, the marks are written, and the program ends once the handlers below this
+    // one have returned.
+    windows_.begin_close();
     if (save_hook_)
         save_hook_();
     event->accept();

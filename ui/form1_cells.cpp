@@ -66,6 +66,7 @@ void Form1::cell_click(int index)
         marks.mark_keys[found.slot] = state_.work_key;
         marks.mark_kinds[found.slot] = 1;
         marks.mark_notes[found.slot].clear();
+        windows_.marks_changed();
         build_cal();
         return;
     case SlotSearch::table_full:
@@ -88,6 +89,7 @@ void Form1::cell_click(int index)
         marks.mark_kinds[s] = 3;
     else
         remove_mark(marks, s);
+    windows_.marks_changed();
     build_cal();
 }
 

@@ -207,12 +207,14 @@ void Form2::left_button()
         const int slot = slot_of_day();
         if (slot >= 0) {
             state_.marks.mark_notes[slot] = note;
+            windows_.marks_changed();
             windows_.form1().set_cell_tip(slot);
         } else {
             // The day lost its mark while the dialog was open; the note marks it again,
             // and the new picture needs a rebuild.
             if (!mark_day_again(note))
                 return;  // the table is full: nothing is stored and the dialog stays open
+            windows_.marks_changed();
             windows_.form1().build_cal();
         }
     }
@@ -225,6 +227,7 @@ void Form2::right_button()
     const int slot = slot_of_day();
     if (slot >= 0) {
         remove_mark(state_.marks, slot);
+        windows_.marks_changed();
         windows_.form1().build_cal();
     }
     hide();

@@ -204,6 +204,7 @@ void Form3::command2_click()
         return;
 
     clear_marks(state_.marks);
+    windows_.marks_changed();
     list_->clear();
     list_order_.clear();
     const QPointer<Form3> self(this);

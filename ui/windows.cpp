@@ -4,6 +4,10 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/toolkit/message_box.h"
+
+#include <QApplication>
+#include <QDrag>
 
 namespace tolve {
 
@@ -18,8 +22,8 @@ Windows::Windows(CalendarState& state)
 // The dialogs go first: they may refer to the main window while they close.
 Windows::~Windows()
 {
-    form2_.unload();
-    form3_.unload();
+    unload_dialogs();
+    unloaded_.free_all();
 }
 
 Form1& Windows::form1()
@@ -44,8 +48,12 @@ Form2* Windows::existing_form2() const
 
 void Windows::show_note_dialog()
 {
+    if (state_.quitting)
+        return;
     Form2& dialog = form2_.get();
     dialog.take_day();
+    if (dialog.isMinimized())
+        dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -68,7 +76,7 @@ bool Windows::marked_dates_visible()
 
 void Windows::refresh_marked_dates()
 {
-    if (!marked_dates_visible())
+    if (state_.quitting || !marked_dates_visible())
         return;
     state_.list_armed = false;
     form3_.get().form3_build();
@@ -76,6 +84,8 @@ void Windows::refresh_marked_dates()
 
 void Windows::open_marked_dates()
 {
+    if (state_.quitting)
+        return;
     Form3& list = form3_.get();
     list.show();
     list.raise();
@@ -85,13 +95,34 @@ void Windows::open_marked_dates()
 
 void Windows::unload_marked_dates()
 {
-    form3_.unload();
+    unloaded_.add(form3_.unload());
 }
 
 void Windows::unload_dialogs()
 {
-    form2_.unload();
-    form3_.unload();
+    unloaded_.add(form2_.unload());
+    unloaded_.add(form3_.unload());
+}
+
+void Windows::begin_close()
+{
+    state_.quitting = true;
+    unload_dialogs();
+    close_message_boxes();
+    // A popup that closes opens no other; the bound only keeps a stubborn one from hanging the close.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+    }
+    QDrag::cancel();
+}
+
+void Windows::marks_changed()
+{
+    if (marks_listener_)
+        marks_listener_();
 }
 
 }  // namespace tolve

@@ -4,6 +4,9 @@
 // CalendarState through here.
 
 #include "ui/toolkit/lazy_window.h"
+#include "ui/toolkit/unloaded_windows.h"
+
+#include <functional>
 
 namespace tolve {
 
@@ -28,7 +31,8 @@ public:
     Form2& form2();
     Form2* existing_form2() const;
     // Shows the note dialog, modeless, for the day the cell handlers chose; it fills
-    // itself in when it becomes active.
+    // itself in when it becomes active. A dialog that a window manager minimised or hid
+    // comes back normal, in front and active.
     void show_note_dialog();
 
     // The marked-dates window, made on first use.
@@ -46,11 +50,24 @@ public:
     // The close of the main window unloads the note dialog, then the marked-dates window.
     void unload_dialogs();
 
+    // The start of the close, whatever asked for it: sets `quitting`, unloads the dialogs
+    // and closes every open message box and popup menu as if nobody had answered it, so
+    // that every nested event loop returns (a Clear All confirmation closed this way
+    // clears nothing). It may run again, for a box opened since.
+    void begin_close();
+
+    // Every change of the marks (a mark made, cycled or removed, a note stored, Clear All)
+    // is told here; the listener writes the mark file soon after.
+    void marks_changed();
+    void set_marks_listener(std::function<void()> listener) { marks_listener_ = std::move(listener); }
+
 private:
     CalendarState& state_;
     LazyWindow<Form1> form1_;
     LazyWindow<Form2> form2_;
     LazyWindow<Form3> form3_;
+    UnloadedWindows unloaded_;
+    std::function<void()> marks_listener_;
 };
 
 }  // namespace tolve

@@ -1,7 +1,7 @@
 #pragma once
 // A window made on first use: asking for it, or asking whether it is visible, creates it
-// (hidden), and its constructor does its load step. Unloading hides it and frees it later,
-// never while one of its own handlers may still be on the stack.
+// (hidden), and its constructor does its load step. Unloading hides it and hands it over,
+// to be freed once none of its handlers can be on the stack (see unloaded_windows.h).
 
 #include <QPointer>
 #include <QWidget>
@@ -33,14 +33,16 @@ public:
 
     Window* existing() const { return window_.data(); }
 
-    void unload()
+    // The window, hidden, for the caller to free; null when it was never made. The next
+    // get() makes a new one.
+    Window* unload()
     {
         if (!window_)
-            return;
+            return nullptr;
         Window* window = window_.data();
         window_.clear();
         window->hide();
-        window->deleteLater();
+        return window;
     }
 
 private:

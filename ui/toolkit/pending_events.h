@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/toolkit/nested_loops.h"
+
 #include <QCoreApplication>
 
 namespace tolve {
@@ -7,6 +9,7 @@ namespace tolve {
 // Runs every queued event, nested, then returns.
 inline void process_pending_events()
 {
+    const NestedLoop nested;
     QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,7 @@
 #include "plain_text_box.h"
 
+#include "ui/toolkit/nested_loops.h"
+
 #include <QMimeData>
 #include <QTextDocumentFragment>
 
@@ -34,6 +36,18 @@ void PlainTextBox::insertFromMimeData(const QMimeData* source)
         return;
     insertPlainText(text);
     ensureCursorVisible();
+}
+
+void PlainTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const NestedLoop nested;
+    QPlainTextEdit::contextMenuEvent(event);
+}
+
+void PlainTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const NestedLoop nested;
+    QPlainTextEdit::mouseMoveEvent(event);
 }
 
 }  // namespace tolve

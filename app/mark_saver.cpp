@@ -1,0 +1,96 @@
+#include "mark_saver.h"
+
+#include "app/mark_file_hooks.h"
+#include "ui/windows.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tolve {
+
+namespace {
+
+// The saver of the running program, for the exit-time write.
+MarkSaver* running_saver = nullptr;
+
+}  // namespace
+
+MarkSaver::MarkSaver(Save session_save, Save close_save, Save quiet_save)
+    : session_save_(std::move(session_save)),
+      close_save_(std::move(close_save)),
+      quiet_save_(std::move(quiet_save))
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(delay);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        changed_ = false;
+        session_save_();
+    });
+
+    static const bool registered = std::atexit(save_at_exit) == 0;
+    (void)registered;
+    running_saver = this;
+}
+
+MarkSaver::~MarkSaver()
+{
+    // A normal end has finished; exit() after main returns has nothing left to write.
+    if (running_saver == this)
+        running_saver = nullptr;
+}
+
+void MarkSaver::marks_changed()
+{
+    changed_ = true;
+    if (closed_)
+        return;  // finish() writes it, as a close does
+    // Not restarted by later changes: a long burst still reaches the disk within `delay`.
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+void MarkSaver::save_at_close()
+{
+    timer_.stop();
+    changed_ = false;
+    closed_ = true;
+    close_save_();
+}
+
+void MarkSaver::finish()
+{
+    if (!closed_ || changed_)
+        save_at_close();
+}
+
+void MarkSaver::save_at_exit()
+{
+    MarkSaver* saver = running_saver;
+    running_saver = nullptr;
+    if (!saver || (saver->closed_ && !saver->changed_))
+        return;
+    saver->timer_.stop();
+    saver->changed_ = false;
+    saver->closed_ = true;
+    saver->quiet_save_();
+}
+
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, Windows& windows,
+                                      std::function<void(CalendarState&)> close_save)
+{
+    CalendarState& state = windows.state();
+    auto saver = std::make_unique<MarkSaver>(
+        [&file, &windows, &state] { save_marks_during_session(file, windows, state); },
+        [&state, close_save = std::move(close_save)] {
+            if (close_save)
+                close_save(state);
+        },
+        [&file, &state] {
+            for (const QString& notice : file.save_marks(state, SaveMoment::at_close))
+                std::fprintf(stderr, "tolve: %s\n", qPrintable(notice));
+        });
+    windows.set_marks_listener([saver = saver.get()] { saver->marks_changed(); });
+    return saver;
+}
+
+}  // namespace tolve

@@ -1,0 +1,60 @@
+#pragma once
+// When the marks reach the disk: soon after every change of the table (a burst of changes
+// gives one write, `delay` after its first change), at the close, and, should the program
+// end without a close (Qt ends it with exit() when the X server goes away), on its way out.
+// A kill or a crash therefore loses at most the changes of the last moment.
+
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace tolve {
+
+struct CalendarState;
+class MarkFile;
+class Windows;
+
+class MarkSaver {
+public:
+    using Save = std::function<void()>;
+
+    static constexpr std::chrono::milliseconds delay{500};
+
+    // session_save writes during the session, close_save at the close (it may show a box),
+    // quiet_save on the way out (nothing may be shown then: the display can be gone).
+    MarkSaver(Save session_save, Save close_save, Save quiet_save);
+    ~MarkSaver();
+    MarkSaver(const MarkSaver&) = delete;
+    MarkSaver& operator=(const MarkSaver&) = delete;
+
+    // The table has changed: a write follows within `delay`.
+    void marks_changed();
+
+    // The close's write, whatever is pending.
+    void save_at_close();
+
+    // After the close has run its course: writes what it has not (a change made by a
+    // handler that returned after it, or everything when the session ended before the
+    // main window was ever shown).
+    void finish();
+
+private:
+    static void save_at_exit();
+
+    Save session_save_;
+    Save close_save_;
+    Save quiet_save_;
+    QTimer timer_;
+    bool changed_ = false;  // since the last write
+    bool closed_ = false;   // the close has written
+};
+
+// The calendar's saver of its mark file, told of every change by the windows: session
+// writes through the mark file, the close's through close_save, and the one on the way out
+// with what it would tell the user on standard error.
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, Windows& windows,
+                                      std::function<void(CalendarState&)> close_save);
+
+}  // namespace tolve

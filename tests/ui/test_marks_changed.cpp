@@ -1,0 +1,131 @@
+// Every change of the marks is told to the windows' listener, which writes the mark file soon
+// after; what changes no mark (a month step, a dialog closed with Escape, Clear All answered
+// No) is not.
+#include "note_test_support.h"
+
+#include "ui/form3.h"
+
+#include <functional>
+#include <ostream>
+
+namespace tolve::testing {
+namespace {
+
+constexpr int day_cell = 21;  // Monday 5 August 2019
+
+class MarksChanged;
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(MarksChanged&)> act;
+    bool changes;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MarksChanged : public NoteWindowTest, public ::testing::WithParamInterface<ChangeCase> {
+public:
+    void SetUp() override
+    {
+        NoteWindowTest::SetUp();
+        windows->set_marks_listener([this] {
+            ++told;
+            table_when_told = state.marks;
+        });
+    }
+
+    void mark_day(MarkKind kind, const std::string& note = {}) { add_mark(date_of_cell(day_cell), kind, note); }
+
+    Form2& open_dialog(Press how)
+    {
+        press(how, day_cell);
+        return active_dialog();
+    }
+
+    void clear_all(MessageAnswer reply)
+    {
+        mark_day(1);
+        QTest::mouseClick(form().Command7(), Qt::LeftButton);
+        answer = reply;
+        QTest::mouseClick(windows->existing_form3()->Command2(), Qt::LeftButton);
+    }
+
+    using NoteWindowTest::form;
+    using NoteWindowTest::press;
+
+    int told = 0;
+    MarkTable table_when_told{};
+};
+
+TEST_P(MarksChanged, TellsTheListenerOfEveryChangeOnly)
+{
+    const ChangeCase& c = GetParam();
+    form().build_cal();
+    c.act(*this);
+    if (c.changes) {
+        EXPECT_GE(told, 1);
+        // Told once the table holds the change, so a write then has it.
+        EXPECT_EQ(table_when_told.mark_keys, state.marks.mark_keys);
+        EXPECT_EQ(table_when_told.mark_kinds, state.marks.mark_kinds);
+        EXPECT_EQ(table_when_told.mark_notes, state.marks.mark_notes);
+    } else {
+        EXPECT_EQ(told, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, MarksChanged,
+    ::testing::Values(
+        ChangeCase{"LeftClickMarks", [](MarksChanged& t) { t.press(Press::left, day_cell); }, true},
+        ChangeCase{"LeftClickCycles",
+                   [](MarksChanged& t) {
+                       t.mark_day(1);
+                       t.press(Press::left, day_cell);
+                   },
+                   true},
+        ChangeCase{"LeftClickUnmarks",
+                   [](MarksChanged& t) {
+                       t.mark_day(3);
+                       t.press(Press::left, day_cell);
+                   },
+                   true},
+        ChangeCase{"KeyboardMarks", [](MarksChanged& t) { t.press(Press::keyboard, day_cell); }, true},
+        ChangeCase{"RightClickMarks", [](MarksChanged& t) { t.press(Press::right, day_cell); }, true},
+        ChangeCase{"NoteStored",
+                   [](MarksChanged& t) {
+                       t.mark_day(2);
+                       Form2& d = t.open_dialog(Press::right);
+                       QTest::keyClicks(d.Text1(), "Gym");
+                       QTest::mouseClick(d.Command1(), Qt::LeftButton);
+                   },
+                   true},
+        ChangeCase{"NoteRemoved",
+                   [](MarksChanged& t) {
+                       t.mark_day(2, "Gym");
+                       QTest::mouseClick(t.open_dialog(Press::left).Command2(), Qt::LeftButton);
+                   },
+                   true},
+        ChangeCase{"ClearAll", [](MarksChanged& t) { t.clear_all(MessageAnswer::yes); }, true},
+        ChangeCase{"ClearAllAnsweredNo", [](MarksChanged& t) { t.clear_all(MessageAnswer::no); }, false},
+        ChangeCase{"MonthStep", [](MarksChanged& t) { t.form().month_forward(); }, false},
+        ChangeCase{"NoteDialogEscaped",
+                   [](MarksChanged& t) {
+                       t.mark_day(1, "Gym");
+                       Form2& d = t.open_dialog(Press::right);
+                       QTest::keyClicks(d.Text1(), "more");
+                       QTest::keyClick(d.Text1(), Qt::Key_Escape);
+                   },
+                   false},
+        ChangeCase{"NoteShownAndClosedWithOk",
+                   [](MarksChanged& t) {
+                       t.mark_day(1, "Gym");
+                       QTest::mouseClick(t.open_dialog(Press::left).Command1(), Qt::LeftButton);
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolve::testing
