@@ -8,6 +8,7 @@
 #include "ui/mark_limit_message.h"
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/plain_text_box.h"
+#include "ui/toolkit/title_bar_hints.h"
 #include "ui/windows.h"
 
 #include <QGuiApplication>
@@ -235,8 +236,11 @@ void Form2::right_button()
 
 bool Form2::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        if (!frame_known_ && frameGeometry().size() != size())
+            centre();
         fill_in();
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         hide();
         return true;
@@ -255,16 +259,29 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 
 void Form2::showEvent(QShowEvent* event)
 {
+    ask_for_title_bar_without_buttons(this);
     // Centred the first time only; later showings keep the place the user dragged it to.
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = where->availableGeometry();
-            const QSize outer = frameGeometry().size();
-            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-        }
+        centre();
     }
     QWidget::showEvent(event);
+}
+
+void Form2::centre()
+{
+    // By the outer frame, on the main window's screen. Before the window manager has framed
+    // the dialog its frame is not known; the main window's, drawn by the same manager, stands
+    // in for it until the first activation tells the real one.
+    const QWidget* main = windows_.form1_exists() ? &windows_.form1() : nullptr;
+    const QScreen* where = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    QSize outer = frameGeometry().size();
+    frame_known_ = outer != size();
+    if (!frame_known_ && main)
+        outer = size() + (main->frameGeometry().size() - main->size());
+    move(where->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 }  // namespace tolve

@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void centre();
     void fill_in();
     void apply_mode(bool edit, bool note_empty);
     void left_button();
@@ -72,6 +73,7 @@ private:
     int mode_ = 0;
     bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it
     bool placed_ = false;
+    bool frame_known_ = false;  // the centring used the dialog's own frame
 };
 
 }  // namespace tolve
