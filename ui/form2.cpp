@@ -236,11 +236,12 @@ void Form2::right_button()
 
 bool Form2::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!frame_known_ && frameGeometry().size() != size())
-            centre();
+    // Once the window manager has framed the dialog it is centred by its own frame.
+    const bool frame_news = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
+    if (frame_news && centring_ && frameGeometry().size() != size())
+        keep_centred();
+    if (event->type() == QEvent::WindowActivate)
         fill_in();
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         hide();
         return true;
@@ -263,25 +264,40 @@ void Form2::showEvent(QShowEvent* event)
     // Centred the first time only; later showings keep the place the user dragged it to.
     if (!placed_) {
         placed_ = true;
-        centre();
+        centring_ = true;
+        setGeometry(centred_geometry());
     }
     QWidget::showEvent(event);
 }
 
-void Form2::centre()
+QRect Form2::centred_geometry() const
 {
-    // By the outer frame, on the main window's screen. Before the window manager has framed
-    // the dialog its frame is not known; the main window's, drawn by the same manager, stands
-    // in for it until the first activation tells the real one.
+    // Centred by the outer frame on the main window's screen, given as the client's place:
+    // a window manager puts a client exactly where it is asked to, while a frame's place
+    // asked for before the frame exists can be taken for the client's. Until the window
+    // manager has framed the dialog, the main window's frame, drawn by the same manager,
+    // stands in for its frame.
     const QWidget* main = windows_.form1_exists() ? &windows_.form1() : nullptr;
     const QScreen* where = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!where)
+        return geometry();
+    const QWidget* framed = frameGeometry().size() != size() || !main ? this : main;
+    const QPoint client_offset = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
+    const QSize outer = size() + (framed->frameGeometry().size() - framed->size());
+    const QPoint frame_place = where->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    return {frame_place + client_offset, size()};
+}
+
+void Form2::keep_centred()
+{
+    // Asked again, a few times at most, should the window manager have put it elsewhere.
+    constexpr int most_corrections = 3;
+    const QRect target = centred_geometry();
+    if (geometry() == target || ++corrections_ > most_corrections) {
+        centring_ = false;
         return;
-    QSize outer = frameGeometry().size();
-    frame_known_ = outer != size();
-    if (!frame_known_ && main)
-        outer = size() + (main->frameGeometry().size() - main->size());
-    move(where->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    setGeometry(target);
 }
 
 }  // namespace tolve

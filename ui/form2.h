@@ -49,7 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centre();
+    QRect centred_geometry() const;
+    void keep_centred();
     void fill_in();
     void apply_mode(bool edit, bool note_empty);
     void left_button();
@@ -73,7 +74,8 @@ private:
     int mode_ = 0;
     bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it
     bool placed_ = false;
-    bool frame_known_ = false;  // the centring used the dialog's own frame
+    bool centring_ = false;  // from the first showing until the frame stands centred
+    int corrections_ = 0;
 };
 
 }  // namespace tolve

@@ -45,12 +45,19 @@ def check_title_bar(dialog):
 
 
 def check_centred(session, dialog):
-    x, y, width, height = dialog.frame_geometry()
-    centre = (x + width // 2, y + height // 2)
-    screen_centre = (session.screen.size[0] // 2, session.screen.size[1] // 2)
-    off = (centre[0] - screen_centre[0], centre[1] - screen_centre[1])
-    check(abs(off[0]) <= 1 and abs(off[1]) <= 1,
-          f"the note dialog's frame {width} x {height} at ({x}, {y}) is centred {off} off the screen's centre")
+    def off_centre():
+        x, y, width, height = dialog.frame_geometry()
+        centre = (x + width // 2, y + height // 2)
+        screen_centre = (session.screen.size[0] // 2, session.screen.size[1] // 2)
+        return (centre[0] - screen_centre[0], centre[1] - screen_centre[1]), (x, y, width, height)
+    # The window manager moves the frame when it gets to it.
+    try:
+        harness.wait_until(lambda: max(map(abs, off_centre()[0])) <= 1, harness.DEFAULT_TIMEOUT / 2,
+                           "the note dialog to be centred")
+    except harness.Timeout:
+        off, (x, y, width, height) = off_centre()
+        raise AssertionError(f"the note dialog's frame {width} x {height} at ({x}, {y}) is centred "
+                             f"{off} off the screen's centre") from None
 
 
 def paste_from_nothing(session):
