@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The end of the session while a message box is open, under a window manager: SIGTERM with the
 "Clear all dates" confirmation open, with the main window's and the note dialog's "You have
-marked 100 days (max)" open, and with a box shown at start-up. Each time the box is closed
-unanswered (Clear All clears nothing), the calendar ends with status 0, the mark file holds the
-marks it showed, and the lock is free."""
+marked 100 days (max)" open, with a box shown at start-up, and with the second copy's "already
+open" box. Each time the box is closed unanswered (Clear All clears nothing), the calendar ends
+with status 0, the mark file holds the marks it showed, and the lock is free."""
 
 import datetime
 import os
@@ -78,8 +78,27 @@ def start_up_box(session):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def second_copy_box(session):
+    # A running copy that does not answer: a second copy on its marks says so in a box.
+    marks = far_marks(2)
+    first, window = start(session, marks)
+    first.send_signal(signal.SIGSTOP)
+    try:
+        second = session.start(first.exe, copy=False, home=first.home)
+        session.screen.wait_for_window(BOX_TITLE, app=second)
+        second.send_signal(signal.SIGTERM)
+        status = second.wait_exit()
+        check(status == 0, f"after SIGTERM with its box open the second copy ended with status {status}\n"
+                           f"{second.output()}")
+    finally:
+        first.send_signal(signal.SIGCONT)
+    window.request_close()
+    check_ended_cleanly(first, "the first copy's close", mark_file(marks))
+
+
 def scenario(session):
     clear_all_confirmation(session)
+    second_copy_box(session)
     main_window_limit(session)
     note_dialog_limit(session)
     start_up_box(session)
