@@ -116,7 +116,6 @@ SAVES_SOON = False
 
 def generate(rng, count):
     windows_weighted = ("main", "main", "main", "dialog", "dialog", "list", "box")
-    choices = []
 
     def cell_click():
         k = rng.randrange(CELLS)
@@ -187,9 +186,7 @@ def generate(rng, count):
              (move, 1.5), (drag, 1.5), (close_window, 1.5), (close_main, 0.8),
              (send_signal, 0.8), (kill, 0.8))
     makers, weights = zip(*table)
-    for _ in range(count):
-        choices.append(rng.choices(makers, weights)[0]())
-    return choices
+    return [rng.choices(makers, weights)[0]() for _ in range(count)]
 
 
 def describe(action):
@@ -526,7 +523,12 @@ class Calendar:
     def act(self, action):
         """Carries out one action and checks the calendar; returns whether it was carried out."""
         kind = action[0]
-        done = getattr(self, "_" + kind)(*action[1:])
+        try:
+            done = getattr(self, "_" + kind)(*action[1:])
+        except (Timeout, xerror.XError) as e:
+            if self.alive():
+                raise Failure("no answer", f"the calendar did not answer in time: {e}") from None
+            done = True  # it died meanwhile: said below
         if not done:
             self.skipped += 1
         if self.alive():
