@@ -97,16 +97,9 @@ SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGINT": signal.SIGINT, "SIGHUP": signal.
 # Action kinds that still hit a known fault stay out of a run until it is mended, unless
 # TOLVE_XMONKEY_ALL=1 asks for every kind.
 KNOWN_FAULTS = set() if os.environ.get("TOLVE_XMONKEY_ALL") == "1" else {
-    # A signal while a message box is open aborts the program.
-    "signal with a box open",
     # A close request from the window manager while a message box is open is ignored.
     "close with a box open",
-    # Once minimised, the note dialog never shows again.
-    "minimise the note dialog",
 }
-# Whether the calendar writes its marks about a second after each change, so that a SIGKILL
-# loses at most that second.
-SAVES_SOON = False
 
 
 # ---------------------------------------------------------------------------------------------
@@ -562,6 +555,12 @@ class Calendar:
             else:
                 rect = spots[spot]
         x, y = self._point(window, rect, fraction)
+        # A right click that reaches a day cell opens the note dialog (or, with 100 days
+        # marked, the limit message), whatever happened to the dialog before.
+        opens_dialog = (target == "main" and spot.startswith("cell ") and button == 3
+                        and how != "press away" and self.window("box", False) is None
+                        and not self.popup_open()
+                        and self.topmost_at(*window.to_screen(x, y)) == window.frame().id)
         if how == "press away":
             window.press(x, y, button)
             window.move(x + rect[2], y + rect[3])
@@ -570,7 +569,26 @@ class Calendar:
             window.click(x, y, button)
             if how == "double":
                 window.click(x, y, button)
+        if opens_dialog:
+            self.barrier()
+            if self.alive() and self.window("box") is None and self.window("dialog") is None:
+                raise Failure("note dialog not shown", f"a right click on {spot} showed no note "
+                              "dialog and no message")
         return True
+
+    def topmost_at(self, x, y):
+        """The id of the top-level window (a frame, or an unframed window) on top at (x, y)."""
+        for child in reversed(self.screen.root.query_tree().children):
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                g = child.get_geometry()
+            except (xerror.BadWindow, xerror.BadDrawable):
+                continue
+            if overlap((x, y, 1, 1), (g.x, g.y, g.width + 2 * g.border_width,
+                                      g.height + 2 * g.border_width)):
+                return child.id
+        return None
 
     def _key(self, combo):
         self.screen.key(combo)
@@ -599,8 +617,6 @@ class Calendar:
         return True
 
     def _minimise(self, target):
-        if target == "dialog" and "minimise the note dialog" in KNOWN_FAULTS:
-            return False
         window = self.window(target)
         if window is None:
             return False
@@ -648,17 +664,15 @@ class Calendar:
         return True
 
     def _signal(self, name, read_first):
-        if name != "SIGKILL" and not self._may_end("signal with a box open"):
-            return False
         seen = self.read_marks_shown() if read_first else None
         if name == "SIGKILL":
-            if seen is not None and SAVES_SOON:
+            if seen is not None:
                 time.sleep(SAVE_DELAY + SAVE_TOLERANCE)
             self.app.send_signal(signal.SIGKILL)
             self.app.wait_exit(EXIT_TIMEOUT)
             self.wait_gone()
             self.check_file()
-            if seen is not None and SAVES_SOON:
+            if seen is not None:
                 self.compare(seen, self.file_marks(),
                              f"{SAVE_DELAY + SAVE_TOLERANCE:g} s before a SIGKILL the grid showed")
         else:
@@ -668,7 +682,7 @@ class Calendar:
         return True
 
     def _may_end(self, fault):
-        """Whether a close or signal may be sent now: not while a box is open as long as that
+        """Whether a close may be sent now: not while a box is open as long as that
         still hits a known fault."""
         return fault not in KNOWN_FAULTS or self.window("box", False) is None
 
