@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The end of the session while a message box is open, under a window manager: SIGTERM with the
 "Clear all dates" confirmation open, with the main window's and the note dialog's "You have
-marked 100 days (max)" open, with a box shown at start-up, and with the second copy's "already
-open" box. Each time the box is closed unanswered (Clear All clears nothing), the calendar ends
-with status 0, the mark file holds the marks it showed, and the lock is free."""
+marked 100 days (max)" open, with a box shown at start-up or at the close, and with the second
+copy's "already open" box. Each time the box is closed unanswered (Clear All clears nothing), the
+calendar ends with status 0, the marks it showed are in the mark file (or, when that cannot be
+written, in the user's own) and the lock is free."""
 
 import datetime
 import os
@@ -18,7 +19,7 @@ from harness import check  # noqa: E402
 from calendar_model import BOX_TITLE, cell_centre, cell_of  # noqa: E402
 from close_support import (DIALOG_LEFT_BUTTON, check_ended_cleanly, click, far_marks,  # noqa: E402
                            mark_file, open_clear_all_box, open_note_dialog, start)
-from mark_file_support import HEADER  # noqa: E402
+from mark_file_support import HEADER, per_user_file, read  # noqa: E402
 
 DAY = datetime.date(2019, 8, 5)
 OTHER_DAY = datetime.date(2019, 8, 6)
@@ -96,8 +97,34 @@ def second_copy_box(session):
     check_ended_cleanly(first, "the first copy's close", mark_file(marks))
 
 
+def close_box(session):
+    # The close cannot write the file (its folder became a plain file): it saves the marks in the
+    # user's own folder and says so in a box, which SIGTERM then closes.
+    marks = far_marks(2)
+    app, window = start(session, marks)
+    click(window, cell_centre(cell_of(DAY)))
+    window.idle()
+    shutil.rmtree(app.folder)
+    with open(app.folder, "w") as f:
+        f.write("no longer a folder")
+    try:
+        window.request_close()
+        session.screen.wait_for_window(BOX_TITLE, app=app)
+        app.send_signal(signal.SIGTERM)
+        status = app.wait_exit()
+        check(status == 0, f"after SIGTERM with the close's box open tolve ended with status {status}\n"
+                           f"{app.output()}")
+        saved = per_user_file(app)
+        expected = mark_file(marks + [(DAY, 1, "")])
+        check(os.path.isfile(saved) and read(saved) == expected,
+              f"the marks were not saved in {saved}: {read(saved) if os.path.isfile(saved) else None!r}")
+    finally:
+        os.remove(app.folder)
+
+
 def scenario(session):
     clear_all_confirmation(session)
+    close_box(session)
     second_copy_box(session)
     main_window_limit(session)
     note_dialog_limit(session)
