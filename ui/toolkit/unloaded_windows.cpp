@@ -48,8 +48,9 @@ void UnloadedWindows::free_all()
 void UnloadedWindows::free_when_safe()
 {
     if (a_handler_may_be_running()) {
-        // Looked at again soon; the running handler has returned by then or not.
-        timer_.start(20);
+        // Looked at again a little later: a box may stay open for long, and waking up for it
+        // fifty times a second would be waste.
+        timer_.start(100);
         return;
     }
     free_all();
