@@ -9,7 +9,8 @@
 #include <QPaintDevice>
 #include <QStaticText>
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 namespace tolve {
 
@@ -25,10 +26,33 @@ const QColor white{255, 255, 255};
 constexpr int picture_rows_above = 36;
 constexpr qreal smallest_points = 6;
 
+// y with y^5 = a, for 0 < a <= 1: Newton's method from above, which only ever comes down.
+constexpr double fifth_root(double a)
+{
+    double y = 1;
+    for (int i = 0; i < 100; ++i)
+        y = (4 * y + a / (y * y * y * y)) / 5;
+    return y;
+}
+
+// sRGB's curve for every 8-bit channel value, worked out by the compiler (x^2.4 is x^2 times the
+// fifth root of x^2): a paint needs no pow, and the program no math library pages for it.
+constexpr std::array<double, 256> linear_channels = [] {
+    std::array<double, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        const double c = v / 255.0;
+        const double x = (c + 0.055) / 1.055;
+        table[v] = c <= 0.04045 ? c / 12.92 : x * x * fifth_root(x * x);
+    }
+    return table;
+}();
+static_assert(linear_channels[255] > 0.9999999 && linear_channels[255] < 1.0000001);
+static_assert(linear_channels[128] > 0.2158604 && linear_channels[128] < 0.2158606);
+static_assert(linear_channels[64] > 0.0512694 && linear_channels[64] < 0.0512695);
+
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return linear_channels[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
 }
 
 double luminance(const QColor& c)
