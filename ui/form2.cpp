@@ -150,8 +150,10 @@ void Form2::fill_in()
     // A note longer than the box shows (only a hand-made file holds one) fills it with its
     // beginning; the whole note is kept unless the user changes that text.
     long_note_ = note_is_cut(note) ? note : std::string();
-    shown_in_box_ = QString::fromStdString(note_for_box(shown_note(note)));
-    limit_.suspended([&] { text_->setPlainText(shown_in_box_); });
+    limit_.suspended([&] { text_->setPlainText(QString::fromStdString(note_for_box(shown_note(note)))); });
+    // As the box gives it back, which is not always as it was put in (a no-break space
+    // comes back as a space), so that an untouched box compares equal.
+    shown_in_box_ = text_->toPlainText();
     apply_mode(mode_ == 1, note.empty());
 }
 

@@ -366,8 +366,10 @@ class Form2LongNote : public Form2Test, public ::testing::WithParamInterface<Lon
 TEST_P(Form2LongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
 {
     const LongNoteCase& c = GetParam();
-    const std::string note = std::string(60'000, 'n') + "\r\nend";
-    const QString beginning = QString(qsizetype(note_shown_code_points), QLatin1Char('n')) + QStringLiteral("\u2026");
+    // With a no-break space among the shown part, which the box gives back as a plain space.
+    const std::string note = std::string(500, 'n') + "\xC2\xA0" + std::string(60'000, 'n') + "\r\nend";
+    const std::string shown_as_typed = std::string(500, 'n') + " " + std::string(note_shown_code_points - 501, 'n');
+    const QString beginning = QString::fromStdString(shown_as_typed) + QStringLiteral("\u2026");
     add_mark(day(), 2, note);
     shown_form();
     Form2& d = open(c.action == LongNoteAction::ok_in_view_mode ? Press::left : Press::right);
@@ -387,7 +389,7 @@ TEST_P(Form2LongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
     if (c.stays_whole)
         EXPECT_EQ(mark_of(day()).note, note);
     else
-        EXPECT_EQ(mark_of(day()).note, std::string(note_shown_code_points, 'n'));
+        EXPECT_EQ(mark_of(day()).note, shown_as_typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
