@@ -38,6 +38,11 @@ class Timeout(AssertionError):
     """Something the scenario waited for did not happen in time."""
 
 
+class ScenarioTimeout(AssertionError):
+    """The scenario as a whole ran out of the time its --timeout gave it. Not a Timeout, so
+    that a scenario waiting for something that may not happen never takes it for its own."""
+
+
 def check(condition, message):
     """An assertion that survives `python3 -O`."""
     if not condition:
@@ -973,7 +978,7 @@ class Session:
 
 
 def _on_alarm(signum, frame):
-    raise Timeout("the scenario as a whole took too long")
+    raise ScenarioTimeout("the scenario as a whole took too long")
 
 
 def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=False):

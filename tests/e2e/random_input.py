@@ -725,6 +725,9 @@ def replay(session, actions, trace=False, keep_files=False):
         if trace and i < len(actions):
             print(f"  {i + 1}. {describe(actions[i])}: {failure}", flush=True)
         return failure, i, calendar
+    except BaseException:
+        keep_files = True  # the run itself ended (its time ran out): show what was running
+        raise
     finally:
         # Kept ones are left to the session, which saves their output with a failure.
         if calendar is not None and not keep_files:
