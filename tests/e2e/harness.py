@@ -968,13 +968,16 @@ class Session:
         return saved
 
     def close(self, keep_files=False):
-        for app in self.apps:
-            app.stop(keep_files)
-        self.screen.close()
-        if self.wm is not None:
-            self.wm.stop()
-        self.xvfb.stop()
-        self._remove_fonts()
+        # The font cache folder goes even when stopping something fails (a lost X server).
+        try:
+            for app in self.apps:
+                app.stop(keep_files)
+            self.screen.close()
+            if self.wm is not None:
+                self.wm.stop()
+            self.xvfb.stop()
+        finally:
+            self._remove_fonts()
 
 
 def _on_alarm(signum, frame):
