@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "core/calendar_state.h"
 #include "ui/app_icon.h"
+#include "ui/blocked_close_box.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/windows.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     tolve::CalendarState state;
     tolve::Windows windows(state);
     tolve::close_on_session_end(windows);
+    const tolve::BlockedCloseBox close_box(windows);
     tolve::locate_mark_file(state);
     tolve::MarkFile mark_file(tolve::mark_file_places(state));
     // A second copy on the same marks would replace the first one's at its close.

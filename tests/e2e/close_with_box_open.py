@@ -2,9 +2,10 @@
 """The end of the session while a message box is open, under a window manager: SIGTERM with the
 "Clear all dates" confirmation open, with the main window's and the note dialog's "You have
 marked 100 days (max)" open, with a box shown at start-up or at the close, and with the second
-copy's "already open" box. Each time the box is closed unanswered (Clear All clears nothing), the
-calendar ends with status 0, the marks it showed are in the mark file (or, when that cannot be
-written, in the user's own) and the lock is free."""
+copy's "already open" box; and the main window's close box with the confirmation open. Each
+time the box is closed unanswered (Clear All clears nothing), the calendar ends with status 0,
+the marks it showed are in the mark file (or, when that cannot be written, in the user's own)
+and the lock is free."""
 
 import datetime
 import os
@@ -32,6 +33,17 @@ def clear_all_confirmation(session):
     open_clear_all_box(session, app, window)
     app.send_signal(signal.SIGTERM)
     check_ended_cleanly(app, "SIGTERM with the Clear All confirmation open",
+                        mark_file(marks + [(DAY, 1, "")]))
+
+
+def close_box_with_clear_all_open(session):
+    # Qt itself drops a close request to a window that a modal box blocks.
+    marks = far_marks(3)
+    app, window = start(session, marks)
+    click(window, cell_centre(cell_of(DAY)))
+    open_clear_all_box(session, app, window)
+    window.request_close()
+    check_ended_cleanly(app, "the close box with the Clear All confirmation open",
                         mark_file(marks + [(DAY, 1, "")]))
 
 
@@ -124,6 +136,7 @@ def close_box(session):
 
 def scenario(session):
     clear_all_confirmation(session)
+    close_box_with_clear_all_open(session)
     close_box(session)
     second_copy_box(session)
     main_window_limit(session)

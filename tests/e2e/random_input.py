@@ -22,7 +22,6 @@ shorter lists, as the offscreen monkey does.
   TOLVE_XMONKEY_ACTIONS=<n>          actions in the run
   TOLVE_XMONKEY_SHRINK_SECONDS=<n>   time allowed for shrinking a failure's action list
   TOLVE_XMONKEY_TRACE=1              each action as it runs
-  TOLVE_XMONKEY_ALL=1                also the action kinds that still hit a known fault
 """
 
 import datetime
@@ -93,13 +92,6 @@ KEYS = ("ctrl+v", "ctrl+x", "ctrl+z", "ctrl+c", "ctrl+a", "ctrl+shift+z", "shift
         "BackSpace", "Delete", "shift+F10", "F1", "alt+F4")
 TYPED = "abcxyz ABC 0123456789 .,;:-_!?/()'\"\u00e9\u00fc\u00df\u20ac\u2013"
 SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGINT": signal.SIGINT, "SIGHUP": signal.SIGHUP}
-
-# Action kinds that still hit a known fault stay out of a run until it is mended, unless
-# TOLVE_XMONKEY_ALL=1 asks for every kind.
-KNOWN_FAULTS = set() if os.environ.get("TOLVE_XMONKEY_ALL") == "1" else {
-    # A close request from the window manager while a message box is open is ignored.
-    "close with a box open",
-}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -654,8 +646,6 @@ class Calendar:
         if target != "main":
             window.close_through_window_manager()
             return True
-        if not self._may_end("close with a box open"):
-            return False
         seen = self.read_marks_shown() if read_first else None
         window = self.window("main", viewable=False) or self.main
         window.close_through_window_manager()
@@ -680,11 +670,6 @@ class Calendar:
             self._ended(name, seen)
         self.start()
         return True
-
-    def _may_end(self, fault):
-        """Whether a close may be sent now: not while a box is open as long as that
-        still hits a known fault."""
-        return fault not in KNOWN_FAULTS or self.window("box", False) is None
 
     def _ended(self, what, seen):
         try:

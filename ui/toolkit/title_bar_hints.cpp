@@ -1,5 +1,7 @@
 #include "title_bar_hints.h"
 
+#include "ui/toolkit/x11_atom.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -7,8 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 namespace tolve {
 
@@ -21,18 +21,6 @@ constexpr std::uint32_t function_move = 4;
 constexpr std::uint32_t decoration_border = 2;
 constexpr std::uint32_t decoration_title = 8;
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t found = reply->atom;
-    std::free(reply);
-    return found;
-}
-
 }  // namespace
 
 void ask_for_title_bar_without_buttons(QWidget* window)
@@ -41,7 +29,7 @@ void ask_for_title_bar_without_buttons(QWidget* window)
     if (!x11 || !x11->connection() || !window->windowHandle())
         return;
     xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t motif_hints = atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif_hints = x11_atom(connection, "_MOTIF_WM_HINTS");
     if (motif_hints == XCB_ATOM_NONE)
         return;
     // flags, functions, decorations, input mode, status

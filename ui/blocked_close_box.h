@@ -1,0 +1,33 @@
+#pragma once
+// The main window's close box, clicked while a message box is open. Qt drops a close request
+// to a window that a modal box blocks, so the calendar would go on running behind the box
+// until someone answered it. Seen here on its way from the X server, such a request closes
+// the main window as at any other time: the boxes close as if nobody had answered them
+// (Clear All then clears nothing) and the marks are written. On other platforms, and while
+// no box is open, nothing is changed.
+
+#include <QAbstractNativeEventFilter>
+
+#include <cstdint>
+
+namespace tolve {
+
+class Windows;
+
+class BlockedCloseBox : public QAbstractNativeEventFilter {
+public:
+    // Watches for the life of this object; the application must exist.
+    explicit BlockedCloseBox(Windows& windows);
+    ~BlockedCloseBox() override;
+    BlockedCloseBox(const BlockedCloseBox&) = delete;
+    BlockedCloseBox& operator=(const BlockedCloseBox&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    Windows& windows_;
+    std::uint32_t protocols_ = 0;      // WM_PROTOCOLS
+    std::uint32_t delete_window_ = 0;  // WM_DELETE_WINDOW, what a close box sends
+};
+
+}  // namespace tolve
