@@ -423,7 +423,8 @@ class Calendar:
             self.close_popups()
             self.close_boxes()
             try:
-                main.activate(2)
+                # Generous: a sanitized build on a loaded machine answers slowly.
+                main.activate(5)
                 break
             except Timeout as e:
                 if attempt == 5 or self.window("box") is None:
