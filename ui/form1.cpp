@@ -155,21 +155,16 @@ void Form1::create_month_letters()
     // each beside the grid rows its month usually covers.
     static const int tops[4][3] = {
         {2805, 3195, 3600}, {5400, 5805, 6195}, {840, 1245, 1635}, {7440, 7845, 8235}};
-    const QFont font = arial(20.25);
-    for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index) {
-            auto* label = new QLabel(this);
-            const int left = index < 3 ? -15 : 8085;
-            label->setGeometry(twips_rect(left, tops[column][index % 3], 495, 390));
-            label->setAlignment(Qt::AlignCenter);
-            label->setWordWrap(true);
-            label->setFont(font);
-            paint_flat(label, colours::window_grey, colours::month_letter_blue);
-            // Assistive tools never read the letters. A label with a name of its own does not
-            // announce each new text to them either.
-            label->setAccessibleName(QStringLiteral("month letter"));
-            month_letters_[column][index] = label;
+    static const int lefts[2] = {-15, 8085};
+    for (int side = 0; side < 2; ++side) {
+        auto* strip = new MonthLetterStrip(twips_rect(lefts[side], 840, 495, 8235 + 390 - 840), this);
+        strip->setFont(arial(20.25));
+        paint_flat(strip, colours::window_grey, colours::month_letter_blue);
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < MonthLetterStrip::rows; ++row)
+                strip->set_box(column, row, twips_rect(lefts[side], tops[column][row], 495, 390));
         }
+        letter_strips_[side] = strip;
     }
 }
 
@@ -223,8 +218,10 @@ GridView Form1::paint_grid()
     set_display_text(year_display_, QString::fromStdString(view.year_text));
     set_display_text(month_display_, QString::fromStdString(view.month_text));
     for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index)
-            month_letters_[column][index]->setText(QString::fromStdString(view.month_letters[column][index]));
+        for (int index = 0; index < 6; ++index) {
+            month_letter_strip(index)->set_letter(column, index % MonthLetterStrip::rows,
+                                                  QString::fromStdString(view.month_letters[column][index]));
+        }
     }
 
     state_.grid_start = view.grid_start;

@@ -8,6 +8,7 @@
 
 #include "core/calendar_state.h"
 #include "core/grid.h"
+#include "ui/month_letter_strip.h"
 #include "ui/toolkit/day_button.h"
 
 #include <QWidget>
@@ -62,8 +63,19 @@ public:
     QLabel* Text2() const { return month_display_; }
     QFrame* Frame1() const { return frame_; }
     QLabel* Label1(int index) const { return weekday_labels_[index]; }
-    // Month letters: column is one of LetterColumn, index 0..5.
-    QLabel* month_letter(int column, int index) const { return month_letters_[column][index]; }
+    // Month letters, Label2 (anchor month), Label3 (next), Label4 (previous) and Label5
+    // (second next): column is one of LetterColumn, index 0..5; 0..2 stand left of the grid,
+    // 3..5 right. Each side's letters are drawn by one strip.
+    MonthLetterStrip* month_letter_strip(int index) const { return letter_strips_[index / MonthLetterStrip::rows]; }
+    const QString& month_letter(int column, int index) const
+    {
+        return month_letter_strip(index)->letter(column, index % MonthLetterStrip::rows);
+    }
+    // The letter's box in the window.
+    QRect month_letter_geometry(int column, int index) const
+    {
+        return month_letter_strip(index)->box(column, index % MonthLetterStrip::rows);
+    }
 
     int build_count() const { return build_count_; }
 
@@ -99,7 +111,7 @@ private:
     std::array<DayButton*, grid_cells> cells_{};
     QFrame* frame_ = nullptr;
     std::array<QLabel*, 7> weekday_labels_{};
-    std::array<std::array<QLabel*, 6>, 4> month_letters_{};
+    std::array<MonthLetterStrip*, 2> letter_strips_{};  // left, right
     QPushButton* current_month_button_ = nullptr;
     QPushButton* all_dates_button_ = nullptr;
     QLabel* month_display_ = nullptr;

@@ -1,6 +1,7 @@
 #include "form1_accessible.h"
 
 #include "ui/form1.h"
+#include "ui/month_letter_strip.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,15 +11,9 @@ namespace tolve {
 
 namespace {
 
-bool is_month_letter(const Form1& form, const QObject* object)
+bool is_month_letter(const QObject* object)
 {
-    for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index) {
-            if (form.month_letter(column, index) == object)
-                return true;
-        }
-    }
-    return false;
+    return qobject_cast<const MonthLetterStrip*>(object) != nullptr;
 }
 
 // The window, with the month letters left out of its children.
@@ -42,12 +37,11 @@ public:
 private:
     QList<QAccessibleInterface*> spoken_children() const
     {
-        const auto& form = static_cast<const Form1&>(*widget());
         QList<QAccessibleInterface*> children;
         const int all = QAccessibleWidget::childCount();
         for (int i = 0; i < all; ++i) {
             QAccessibleInterface* child = QAccessibleWidget::child(i);
-            if (child && !is_month_letter(form, child->object()))
+            if (child && !is_month_letter(child->object()))
                 children.append(child);
         }
         return children;
@@ -64,8 +58,6 @@ public:
     {
         if (t != QAccessible::Name && t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        if (letter())
-            return {};
         const QString value = label()->text().trimmed();
         const QString what = shown_as();
         if (t == QAccessible::Value || what.isEmpty())
@@ -73,28 +65,34 @@ public:
         return what + QStringLiteral(": ") + value;
     }
 
-    // A month letter reached all the same, through an event of its own, is not there to read.
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (letter())
-            s.invisible = true;
-        return s;
-    }
-
 private:
     const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
-    const Form1& form() const { return static_cast<const Form1&>(*widget()->parentWidget()); }
-    bool letter() const { return is_month_letter(form(), label()); }
 
     // The display's own name says what it shows ("Month", "Year").
     QString shown_as() const { return label()->accessibleName(); }
+};
+
+// A side's month letters, reached all the same, have nothing to say and are not there to read.
+class MonthLettersAccessible : public QAccessibleWidget {
+public:
+    explicit MonthLettersAccessible(MonthLetterStrip* strip) : QAccessibleWidget(strip, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
 };
 
 QAccessibleInterface* form1_accessible(const QString& class_name, QObject* object)
 {
     if (class_name == QLatin1String(Form1::staticMetaObject.className()))
         return new Form1Accessible(static_cast<Form1*>(object));
+    if (class_name == QLatin1String(MonthLetterStrip::staticMetaObject.className()))
+        return new MonthLettersAccessible(static_cast<MonthLetterStrip*>(object));
     if (class_name == QLatin1String("QLabel") && qobject_cast<const Form1*>(object->parent()))
         return new Form1LabelAccessible(static_cast<QLabel*>(object));
     return nullptr;

@@ -24,9 +24,9 @@ namespace {
 
 using namespace std::chrono;
 
-QWheelEvent* wheel_event(QWidget* target, QPoint angle)
+QWheelEvent* wheel_event(QWidget* target, QPoint angle, std::optional<QPointF> where = std::nullopt)
 {
-    const QPointF at = QRectF(target->rect()).center();
+    const QPointF at = where.value_or(QRectF(target->rect()).center());
     return new QWheelEvent(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false);
 }
@@ -40,7 +40,10 @@ protected:
         builds_before = form().build_count();
     }
 
-    void post_wheel(QWidget* target, QPoint angle) { QCoreApplication::postEvent(target, wheel_event(target, angle)); }
+    void post_wheel(QWidget* target, QPoint angle, std::optional<QPointF> where = std::nullopt)
+    {
+        QCoreApplication::postEvent(target, wheel_event(target, angle, where));
+    }
 
     // Runs `action` from inside the loop, after every event posted so far.
     void post_action(std::function<void()> action)
@@ -113,7 +116,7 @@ protected:
         Form1& f = form();
         switch (target) {
         case Target::cell: return f.Command1(40);
-        case Target::month_letter: return f.month_letter(letters_anchor, 1);
+        case Target::month_letter: return f.month_letter_strip(1);
         case Target::frame: return f.Frame1();
         case Target::weekday_label: return f.Label1(3);
         case Target::arrow_button: return f.Command6();
@@ -122,6 +125,15 @@ protected:
         case Target::other_window: return &windows->form3();
         }
         return nullptr;
+    }
+
+    // Where over the widget the turn happens: a letter's own box, or the widget's middle.
+    std::optional<QPointF> where(Target target)
+    {
+        if (target != Target::month_letter)
+            return std::nullopt;
+        const QRect letter = form().month_letter_geometry(letters_anchor, 1);
+        return QRectF(letter.translated(-form().month_letter_strip(1)->pos())).center();
     }
 };
 
@@ -132,7 +144,7 @@ TEST_P(WheelTurnTest, TurnsMakeTheirSteps)
 {
     const WheelCase& c = GetParam();
     for (const Turn& turn : c.turns)
-        post_wheel(widget(turn.target), turn.angle);
+        post_wheel(widget(turn.target), turn.angle, where(turn.target));
 
     run_loop_until_idle();
 

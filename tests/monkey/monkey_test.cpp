@@ -437,7 +437,7 @@ private:
         case wheel_cell: target = f.Command1(x.c); break;
         case wheel_window: target = &f; break;
         case wheel_month_display: target = f.Text2(); break;
-        case wheel_letter: target = f.month_letter(letters_anchor, 1); break;
+        case wheel_letter: target = f.month_letter_strip(1); break;
         case wheel_arrow: target = f.Command6(); break;
         case wheel_list:
             if (Form3* l = visible_list())

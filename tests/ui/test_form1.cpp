@@ -59,13 +59,13 @@ TEST_F(Form1Test, FirstOfAugust2019ShowsThirteenWeeksAroundAugust)
     const char* const letters[4] = {"AUG", "SEP", "JUL", "OCT"};
     for (int column = 0; column < 4; ++column) {
         for (int index = 0; index < 6; ++index) {
-            EXPECT_EQ(f.month_letter(column, index)->text(), QString(QChar(letters[column][index % 3])))
+            EXPECT_EQ(f.month_letter(column, index), QString(QChar(letters[column][index % 3])))
                 << "column " << column << " index " << index;
         }
     }
     // The previous month's letters stand beside rows 0 to 1, the second next beside rows 11 to 12.
-    EXPECT_EQ(f.month_letter(letters_previous, 0)->y(), 56);
-    EXPECT_EQ(f.month_letter(letters_second_next, 5)->x(), 539);
+    EXPECT_EQ(f.month_letter_geometry(letters_previous, 0), QRect(-1, 56, 33, 26));
+    EXPECT_EQ(f.month_letter_geometry(letters_second_next, 5), QRect(539, 549, 33, 26));
 }
 
 TEST_F(Form1Test, PaintedCellsShowTheirFlatColours)

@@ -66,10 +66,9 @@ TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
 {
     Form1& f = shown_form();
     std::set<QObject*> letters;
-    for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index)
-            letters.insert(f.month_letter(column, index));
-    }
+    for (int index = 0; index < 6; ++index)
+        letters.insert(f.month_letter_strip(index));
+    ASSERT_EQ(letters.size(), 2u) << "one strip for each side";
 
     QAccessibleInterface* window = accessible(&f);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -81,7 +80,7 @@ TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
         children.insert(child->object());
     }
     for (QObject* letter : letters)
-        EXPECT_FALSE(children.count(letter)) << f.findChildren<QLabel*>().indexOf(letter);
+        EXPECT_FALSE(children.count(letter)) << letter->metaObject()->className();
     // Everything else is there: the cells, the buttons, the displays and the weekday frame.
     for (int k = 0; k < grid_cells; ++k)
         EXPECT_TRUE(children.count(f.Command1(k))) << "cell " << k;
@@ -91,10 +90,13 @@ TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
         EXPECT_TRUE(children.count(control)) << control->metaObject()->className();
 
     // A letter reached all the same has nothing to say and is not shown.
-    QAccessibleInterface* letter = accessible(f.month_letter(letters_anchor, 0));
-    EXPECT_EQ(letter->text(QAccessible::Name), QString());
-    EXPECT_TRUE(letter->state().invisible);
-    EXPECT_EQ(f.month_letter(letters_anchor, 0)->text(), QStringLiteral("A"));
+    for (QObject* strip : letters) {
+        QAccessibleInterface* letter = accessible(strip);
+        EXPECT_EQ(letter->text(QAccessible::Name), QString());
+        EXPECT_EQ(letter->text(QAccessible::Value), QString());
+        EXPECT_TRUE(letter->state().invisible);
+    }
+    EXPECT_EQ(f.month_letter(letters_anchor, 0), QStringLiteral("A"));
 }
 
 TEST_F(ScreenReaderTest, MarkedDatesListIsNamedAndItsRowsSayDateKindAndNote)
@@ -163,7 +165,8 @@ public:
 
 QAccessibleInterface* counting(const QString& class_name, QObject* object)
 {
-    if (class_name != QLatin1String(DayButton::staticMetaObject.className()) && class_name != QLatin1String("QLabel"))
+    if (class_name != QLatin1String(DayButton::staticMetaObject.className()) && class_name != QLatin1String("QLabel") &&
+        class_name != QLatin1String(MonthLetterStrip::staticMetaObject.className()))
         return nullptr;
     return new CountingInterface(static_cast<QWidget*>(object));
 }
@@ -183,10 +186,8 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
     std::set<const QObject*> watched;
     for (int k = 0; k < grid_cells; ++k)
         watched.insert(f.Command1(k));
-    for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index)
-            watched.insert(f.month_letter(column, index));
-    }
+    for (int index = 0; index < 6; ++index)
+        watched.insert(f.month_letter_strip(index));
     watched.insert(f.Text1());
     watched.insert(f.Text2());
     const std::function<void()> rebuilds[] = {
