@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's start and close with its mark file: where the file lives, reading it before
 // the grid is built, writing it during the session and at the close. What the user must hear about it (a file

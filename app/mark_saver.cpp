@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_saver.h"
 
 #include "app/mark_file_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the marks reach the disk: soon after every change of the table (a burst of changes
 // gives one write, `delay` after its first change), at the close, and, should the program

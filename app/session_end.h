@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGHUP and SIGINT and the desktop session's quit request close the calendar like
 // its close box, so the marks are written before the program ends. Nobody is there to

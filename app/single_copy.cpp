@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "single_copy.h"
 
 #include "core/calendar_state.h"

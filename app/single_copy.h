@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running calendar per mark file. The copy that holds the file's lock listens on a
 // local socket named after the lock; a second copy started on the same marks asks it to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's own event loop. It lets every event run and turns each vertical wheel
 // notch aimed at the main window or any of its controls into exactly one month step:

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """All of the calendar's figures in one run, side by side in one table.
 
 Runs the three benchmarks of a build: the start-up of tolve beside the text floor, a bare Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for a day cell: the whole date, whether it is today, the
 // mark and the note, for instance "Thursday 1 August 2019, today, mark 2, note Dentist 10:30".

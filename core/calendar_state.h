@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CalendarState is the one record the whole calendar shares: the anchor the grid is
 // built around, the keys of today and of the focused day, the flags that order the

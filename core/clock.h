@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Today's local date, read through one replaceable function so that tests can fix "today".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A DateKey names one calendar day as year * 10000 + month * 100 + day, so that
 // comparing keys as integers compares dates. 0 means "no date".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen-week grid as plain values: what every one of the 91 day cells, the month
 // letters and the two displays show for a given state. Form1 applies the result to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marks of the calendar: three parallel columns, one slot index for all three.
 // Slots 0..99 are used; slot 100 exists but always stays free. The used slots are

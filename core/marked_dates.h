@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marked-dates list as plain values: which slots it shows in which order, what each
 // row reads, and where the grid goes when a row is chosen.

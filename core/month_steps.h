@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the anchor by months and years. The day of month is kept where the target month
 // has it, else the target month's last day: 31 January + 1 month = 28 or 29 February.

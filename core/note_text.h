@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a note passes between the note dialog's text box and the MarkTable. The table keeps
 // a note's line breaks as CR LF pairs, as the mark file's notes have them; the text box

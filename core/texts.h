@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's small texts: numbers as the displays show them, and dates as captions
 // and list rows.

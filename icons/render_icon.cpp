@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time helper: renders the SVG icon into PNG files of the given sizes, installed in the
 // hicolor theme's fixed-size folders for desktops that do not scale SVG icons, and into raw
 // pixels beside them, which the program embeds as its window icon: read at start-up without

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that every desktop file lies where
 # its id says and that the ids agree: the entry's Icon and Exec, the metainfo's id and
 # launchable. Run by CTest with -DBUILD_DIR, STAGE_DIR, APP_ID, DATADIR, MANDIR, BINDIR,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a finished build and tests it on this machine: install with its
 # dependencies, a run by an unprivileged user, removal. Needs root: it changes the machine.
 set -euo pipefail

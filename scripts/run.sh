@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tolve into build/ on a Debian 12 machine (installing the packages it needs) and opens the
 # calendar. Without a display it opens the calendar on a virtual one instead, saves a screenshot,
 # says where, and closes it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the calendar with a few marked days on a private virtual display (Xvfb, under the openbox
 # window manager), opens its list of marked days beside it, saves a PNG of both windows side by
 # side with their title bars (transparent around them) and closes the calendar the way the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds Tolve with warnings as errors and runs every test; then
 # builds every test again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # them there too.

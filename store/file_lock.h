@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lock held on an open descriptor of a lock file (flock). The kernel releases it however
 // the process ends, so a lock left by a killed copy, an empty or garbled lock file never

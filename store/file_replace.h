@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting a new file in the place of an old one so that, whenever the process stops, the old
 // file or the new one is there, whole. The new file is written completely beside the old one

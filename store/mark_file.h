@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mark file on disk, "tolve.ini". It is read once at start-up and written soon after
 // every change and at the close, and no mark may be lost on the way:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the mark file, without any file: turning its bytes into marks and marks into
 // its bytes. Standard C++ only, so that the reader can be fuzzed on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month and year step buttons: a command button that shows a black triangle pointing up
 // (a step later) or down (a step earlier). The triangle is drawn, not set as a caption, so the

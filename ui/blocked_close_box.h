@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's close box, clicked while a message box is open. Qt drops a close request
 // to a window that a modal box blocks, so the calendar would go on running behind the box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's own colours. They are set explicitly, never taken from the desktop
 // theme, so that a dark theme cannot put light text on the light cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/day_cell_painter.h"
 
 #include "ui/mark_pictures.h"

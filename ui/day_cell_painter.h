@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints one day cell: a flat back colour, the mark picture when the day is marked, the
 // day number and a thin button edge. Everything is drawn with the calendar's own colours,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the grid window: thirteen weeks of day cells, the month letters beside them and
 // the month and year steps below. The shared CalendarState holds everything the window

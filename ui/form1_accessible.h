@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How assistive tools read the grid window beyond its day cells: the month and year
 // displays say what they show ("Month: August", "Year: 2019"), and the month letters beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What presses, clicks and focus changes on the day cells do.
 
 #include "form1.h"

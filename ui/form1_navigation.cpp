@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month and year steps, and the keys that move between days and months.
 
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form2, the note dialog: a small modeless window that writes, shows or removes the note
 // of one marked day. The day cells choose the day and the mode and then show it; each time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form3, the marked-dates window: every marked day in date order with its note; choosing
 // a row moves the calendar to that day and the pointer onto its cell. The list is only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_limit_message.h"
 
 #include "core/mark_table.h"

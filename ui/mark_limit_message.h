@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message that refuses a 101st mark, shared by the day cells and the note dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three mark pictures a marked day shows, drawn by our own code so that they are
 // sharp at any device pixel ratio. All three share one shape (a band of the main colour

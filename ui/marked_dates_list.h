@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list box of the marked-dates window. A row counts as chosen when the user clicks it
 // or moves to it with the keyboard; rows the program selects are never a choice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the mouse pointer on a day cell of the grid window and makes that window active,
 // so that a day chosen in the list is where the user's hand already is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month letters on one side of the grid: twelve big pale letters (three for each of four
 // months) drawn by one widget. One widget instead of a label per letter keeps a month step to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The note box's length limit, counted in characters as the user sees them (grapheme
 // clusters): an accented letter written with a combining mark, an emoji outside the

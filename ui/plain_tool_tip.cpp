@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plain_tool_tip.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tooltips that show their text exactly as it is. Qt shows a tooltip that looks like rich
 // text ("<b>Bold</b> & <i>it</i>") as rich text; a day's note is the user's plain text,

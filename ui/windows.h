@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's windows, each made on first use: the grid window Form1, the note dialog
 // Form2 and the marked-dates window Form3. Every window reaches the others and the shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one month step as the user gets it (the rebuild of all 91 cells and the one paint that
 // its pending events bring) beside QCalendarWidget's next-month step in the same process, steps
 // of the two taken in turn; and a burst of wheel notches through the wheel loop. Prints figures

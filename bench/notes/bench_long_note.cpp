@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the user waits for with a note of 10 MB on a day of the grid, as only a
 // hand-made mark file holds one: the note dialog opened for the day until it has filled
 // itself in and painted, the day hovered until its tooltip has painted, and "All  Dates"

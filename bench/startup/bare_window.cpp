@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the start-up benchmark: the least a Qt Widgets program does to put a window
 // of the calendar's size on screen, so the difference to tolve is the calendar's own cost.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own calendar, QCalendarWidget, alone in a window: the calendar a Qt developer would
 // reach for first, started the same way as tolve for the start-up benchmark.
 #include <QApplication>

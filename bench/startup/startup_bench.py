@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of tolve beside other windows and calendars, started in turn under one Xvfb.
 
 The programs: tolve; a bare Qt window of the same size; the text floor (a window of that size

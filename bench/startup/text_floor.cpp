@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text floor of the start-up benchmark: a window of the calendar's size showing one line of
 // text. Any Qt program that draws text starts fontconfig, FreeType and HarfBuzz for it, so this is
 // the least a calendar window can cost; what tolve takes beyond it is its own.

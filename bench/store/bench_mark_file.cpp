@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the mark file: loading a file of 100 marks, loading hand-made files of a quarter, a
 // half and a whole million lines (the time per line must stay flat: reading grows linearly;
 // such a file is also copied aside at its load, for the lines it skips), a save of a full

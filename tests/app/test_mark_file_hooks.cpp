@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark file in the running calendar: what start-up and the close tell the user in a box
 // titled "Tolve", and the second copy that brings the first one's window to the front.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the marks reach the disk: a burst of changes gives one write soon after its first
 // change, the close writes whatever is pending, and a program that ends through exit()
 // without a close (Qt's answer to a lost X connection) writes on its way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The socket on which the running calendar answers a second copy: any program of the user
 // can connect to it, so idle, chatty or flooding callers must neither use up the
 // calendar's descriptors nor keep a second copy from its answer.

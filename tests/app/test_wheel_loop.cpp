@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's own event loop: wheel turns over the grid window become month steps, one
 // per notch, in order, never nested inside a rebuild; everything else passes; closing the
 // window ends the loop for good.

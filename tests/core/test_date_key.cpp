@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date keys: the integer that names a day, its fields, and the dates it may name.
 
 #include "core/date_key.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen-week grid: where it starts, the month letters and bands, what each cell
 // shows for today and for marks, and which cell gets the focus.
 

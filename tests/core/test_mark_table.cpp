@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark table: removing one mark, clearing all, counting, and the invariant check.
 
 #include "core/mark_table.h"

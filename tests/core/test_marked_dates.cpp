@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marked-dates list: which marks it shows in which order, what its rows read, and
 // where a chosen row moves the grid.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month and year steps: the day of month they keep, the date range they refuse to leave,
 // and the month colours that must not change while the grid moves.
 

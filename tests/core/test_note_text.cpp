@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes between the text box and the table: the spaces trimmed from their ends, and their
 // line breaks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small texts: numbers as the displays show them, and dates as captions and list rows.
 
 #include "core/calendar_state.h"

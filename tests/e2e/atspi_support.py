@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private accessibility bus for a scenario: a session bus of its own, the AT-SPI bus and its
 registry on it, and the screen reader's side of it through pyatspi (Debian's python3-pyatspi).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the calendar's screen should show, worked out here from dates alone: where the day cells
 lie, which days a grid holds, the colours of today, the month bands and the mark pictures, and the
 window titles. The scenarios check their screenshots against it; all places are client pixels at

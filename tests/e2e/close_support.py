@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the close and crash scenarios share: prepared mark files, the main window's and the
 dialogs' controls, and looks at the file and its lock after the calendar has ended."""
 

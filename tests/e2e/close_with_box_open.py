@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of the session while a message box is open, under a window manager: SIGTERM with the
 "Clear all dates" confirmation open, with the main window's and the note dialog's "You have
 marked 100 days (max)" open, with a box shown at start-up or at the close, and with the second

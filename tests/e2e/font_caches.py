@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The machine's fontconfig caches, before and after the test suite.
 
     font_caches.py snapshot STATE   records every cache file's name and contents

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end harness: runs a program under a private Xvfb and drives it with real X input.
 
 A scenario is one script that calls run(scenario); scenario(session) gets a Session that owns the

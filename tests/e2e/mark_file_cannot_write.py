@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """When the mark file cannot be written at the close (here the program's folder has been removed
 and a plain file put in its place), the calendar does not crash: it saves the marks in the
 user's own data folder, tells the user so in a box titled "Tolve", and ends with status 0 once

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first run of the calendar in a folder creates the mark file beside the program, not in the
 working directory, holding the header line alone and still writable; a close from the title bar
 writes it back the same and leaves it read-only; the next run reads it and shows no marks."""

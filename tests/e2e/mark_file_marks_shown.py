@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A mark file prepared beside the program is read at the start: each marked day of the grid of
 1 August 2019 shows its kind's picture and the unmarked days none; marks off the grid and of the
 year 123 come through unharmed. A close from the title bar writes back the same lines, read-only."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second copy of the calendar started from the same folder leaves the mark file to the first:
 it brings the first copy's window to the front (from under another window) and ends with status
 0 without opening a window of its own or touching the file. When the first copy cannot answer, the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of the session saves the marks as the close box does: after SIGTERM, SIGHUP or SIGINT
 the calendar exits with status 0 and the mark file holds the marks it read, in the form the
 calendar writes, and the day marked with the mouse just before; it is read-only again. The

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Another program of the user holds 1,100 idle connections to the calendar's second-copy socket,
 the calendar having the usual limit of 1,024 descriptors. The calendar keeps few of them open, a
 second copy started then still brings its window to the front (from under another window) and ends

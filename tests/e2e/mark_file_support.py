@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the mark file scenarios share: the file's header line and looks at the file on disk."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Marks reach the disk soon after every change, not only at the close, under a window manager:
 marks made and a note stored, two seconds of waiting, then kill -9: the mark file holds them.
 The X server ended under a running calendar: the mark file holds the marks made before."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The note dialog under a window manager, with real X input.
 
 With nothing on the clipboard or the X selection (a fresh X server), Ctrl+V and a middle click

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random real input: a seeded list of X input actions against the built calendar under Xvfb and
 openbox, checked after each one.
 

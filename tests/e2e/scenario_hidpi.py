@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calendar at scale factors 1, 1.5 and 2, and under a dark desktop theme: the window grows by
 the factor, the cells keep their flat colours at the scaled places, every text is whole (it grows
 with the factor and no ink touches the edge of its box), the mark pictures are sharp at 2 (the

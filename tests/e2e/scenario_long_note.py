@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A hand-made mark file whose note on 15 August 2019 is 10 MB long, today being 1 August 2019. The
 calendar stays responsive: a right click opens the day's note dialog, hovering the day shows a
 tooltip that fits the screen, "All  Dates" opens the list, each answering as soon as it is asked.

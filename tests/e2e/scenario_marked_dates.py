@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The marked-dates window with real X input, today being 1 August 2019 and the mark file
 holding marks from November 2018 to June 2020 in no date order.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Moving through time with real X input, today being 1 August 2019: wheel turns toward the user
 (button 5) over a day cell move the grid a month later per notch, turns away (button 4) a month
 earlier; the month and year arrow buttons and "Current  Month" make their steps. Every grid is

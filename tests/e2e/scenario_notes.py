@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Marking a day and writing its note with real X input, today being 1 August 2019.
 
 Left clicks on a day other than today step its picture through kind 1, 2, 3 and back to none,

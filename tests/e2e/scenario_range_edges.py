@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Today near the ends of the date range, 15 December 9999 and 15 January 100: the calendar starts on
 a grid that lies wholly inside 1 January 100 .. 31 December 9999 and still shows today in cyan, the
 anchor month green. The first and the last cell of that grid can be marked, the close writes them

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calendar as a screen reader reads it through AT-SPI, today being 1 August 2019 and 4 August
 marked (kind 2, note "Dentist 10:30"), on a private session bus and accessibility bus.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window under a window manager (openbox): its frame sits where the calendar puts it,
 a move through the manager carries the grid along, a minimised calendar comes back with its marks
 on an activation, and a close through the manager writes them and ends with status 0."""

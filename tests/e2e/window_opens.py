@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """With today 1 August 2019 the calendar opens on the thirteen weeks from Monday 15 July 2019: its
 window in place and of its size, today cyan, the four months in alternate white and green bands;
 a close from the title bar ends it with exit status 0."""

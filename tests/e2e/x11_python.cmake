@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # TOLVE_X11_PYTHON: a Python 3 that can import Xlib (Debian's python3-xlib), for the end-to-end
 # scenarios and the start-up benchmark. A Python of its own on PATH (pyenv, a venv) often lacks the
 # Debian module, so the system interpreter is the fallback.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: random user actions from a seeded generator on the real windows, offscreen.
 // Presses on the day cells (left, right, middle, released outside), keys, wheel turns, the
 // buttons, the note dialog with random text, the marked-dates window and now and then a

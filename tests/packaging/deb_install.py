@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The .deb on this machine: it installs with its dependencies, the installed calendar runs for an
 unprivileged user who marks a day with the mouse, the mark is kept in that user's own data folder
 (the program's folder is not theirs to write), and removing the package leaves none of its files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes a start and a save on a real mark file: whatever its bytes, either the reader skipped
 // or changed nothing, and then the saved file reads back as the table the start showed with
 // nothing kept aside, or the start kept a copy of the file that holds its bytes exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the mark file reader: whatever the bytes, it must not crash or read out of bounds,
 // it must leave a table that keeps the table's invariants, and what it read must survive
 // being written and read again. And it must know what it lost: it calls a file lossless

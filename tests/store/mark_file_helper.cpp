@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for the mark file tests: a copy of the calendar's file handling that the
 // tests can run as another user, stop between reading and writing, limit or kill.
 //

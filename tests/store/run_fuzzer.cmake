@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the mark file fuzzer for SECONDS seconds: new inputs go to CORPUS (in the build tree),
 # the seed files are only read.
 file(MAKE_DIRECTORY ${CORPUS})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark file on disk: the first run, where it lives, the lock against a second copy, and
 // every way a close could lose marks (a file that could not be read, one changed meanwhile,
 // a folder that cannot be written, a full disk, a kill in the middle of the write).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a session keeps its marks and the lock that keeps a second copy away: other users'
 // files and folders, a per-user file newer than the program folder's, no place to write at
 // all, and lock files that no live copy holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark file's text: what the lenient reader takes from hand-made and foreign files, what
 // the writer puts down, and that every table the calendar can hold comes back unchanged.
 

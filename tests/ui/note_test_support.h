@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the day-cell and note-dialog tests share: presses on a cell as the user makes them,
 // and the mark a day holds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mark pictures, the day cell's painting and the application icon. The icon is checked
 # against the SVG it is rendered from, so the test (not the program) needs Qt6::Svg.
 add_executable(test_pictures ${CMAKE_CURRENT_LIST_DIR}/test_pictures.cpp)

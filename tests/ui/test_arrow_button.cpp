@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month and year step buttons draw their triangles themselves: pointing the right way, in the
 // caption colour of the button's palette, centred across, whole at every scale.
 #include "ui/arrow_button.h"

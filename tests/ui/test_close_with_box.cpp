@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close arriving while a real message box is open, as a signal or the desktop's logout
 // brings it: the box closes unanswered (Clear All clears nothing), the marks are written
 // once, the dialogs go, and no window is freed while one of its handlers still runs.

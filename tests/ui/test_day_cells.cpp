@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What presses on the day cells do to the marks, the note dialog and the grid.
 #include "note_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and the keypad's Enter press the focused push button of every window, as Space does.
 #include "note_test_support.h"
 

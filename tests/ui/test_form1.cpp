@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid window as the user sees it: layout, the build's texts, colours, pictures,
 // tooltips and the cell that gets the focus.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note dialog: its two looks, storing and removing a note, Escape, the length limit,
 // and keeping to its own day while the main window changes the marks or the months.
 #include "note_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marked-dates window: its layout, the list it shows, the jump to a chosen day,
 // "Clear All", the rebuilds while it is on screen, and where it stands.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every change of the marks is told to the windows' listener, which writes the mark file soon
 // after; what changes no mark (a month step, a dialog closed with Escape, Clear All answered
 // No) is not.

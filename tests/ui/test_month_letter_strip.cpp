@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One side's month letters: each letter drawn in its own box in the text colour, and a change
 // of text repaints that box alone (a stale letter would show the wrong month).
 #include "ui/month_letter_strip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving through time in the grid window: the five step buttons, the colours and the focus
 // a step leaves, the refused steps at the ends of the date range, the keys, and today
 // moving over while the calendar stays open.

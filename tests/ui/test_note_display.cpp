@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes wherever the windows show them: plain text in the tooltip, one line in the list,
 // and only the beginning of a note too long to lay out.
 #include "window_fixture.h"

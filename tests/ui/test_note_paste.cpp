@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the note box takes from a paste or a drop: plain text only, cut at the limit, and
 // never a crash, whatever the clipboard holds (nothing at all, HTML, an image, files).
 #include "note_test_support.h"

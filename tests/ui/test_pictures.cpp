@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark pictures, the day cell's painting and the application icon, checked pixel by
 // pixel offscreen.
 

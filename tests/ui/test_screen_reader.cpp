@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as a screen reader reads them: the names of the steps, the displays and the
 // list, the month letters left out, the note dialog's title as it appears, and no work for
 // assistive tools at a rebuild while none is listening.

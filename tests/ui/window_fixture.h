@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh calendar for each window test: its own state and windows, today fixed to
 // 1 August 2019 unless a test says otherwise, and message boxes answered by the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A day cell of the grid. Qt's own signal order depends on timing (clicked() is emitted
 // inside the release handler, and on an inactive window the focus-in can arrive late,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window made on first use: asking for it, or asking whether it is visible, creates it
 // (hidden), and its constructor does its load step. Unloading hides it and hands it over,

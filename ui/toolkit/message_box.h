@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes with the calendar's titles, replaceable so that tests can answer them.
 // A box that is closed without an answer (the session ends while it is open) counts as

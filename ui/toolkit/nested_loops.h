@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many event loops and runs of pending events the calendar's handlers have started and
 // not yet left (a message box, a rebuild's pending events, the note box's menu or drag).

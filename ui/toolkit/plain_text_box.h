@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box that takes nothing but plain text from a paste, a middle click or a
 // drop. Qt 6.4's own insertion looks at the first format of whatever it is handed and crashes

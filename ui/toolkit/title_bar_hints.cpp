@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "title_bar_hints.h"
 
 #include "ui/toolkit/x11_atom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A title bar with no button in it, told to the X window manager in the words it reads,
 // _MOTIF_WM_HINTS: a border and a title as decorations, moving as the only function. Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "unloaded_windows.h"
 
 #include "ui/toolkit/nested_loops.h"

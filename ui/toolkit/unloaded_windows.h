@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that were unloaded and wait to be freed. A window is freed only while none of its
 // handlers can be on the stack: no nested loop (nested_loops.h), modal box or popup menu

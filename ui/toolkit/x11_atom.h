@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An X atom by its name, asked of the X server once by whoever needs it.
 
