@@ -11,7 +11,7 @@
 #include "ui/blocked_close_box.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     tolve::CalendarState state;
-    tolve::Windows windows(state);
+    tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);
     const tolve::BlockedCloseBox close_box(windows);
     tolve::locate_mark_file(state);

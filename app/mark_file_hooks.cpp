@@ -4,7 +4,7 @@
 #include "core/calendar_state.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ MarkFilePlaces mark_file_places(const CalendarState& state)
 
 namespace {
 
-void show_notices(const QStringList& notices, Windows& windows)
+void show_notices(const QStringList& notices, WindowSet& windows)
 {
     for (const QString& notice : notices)
         show_message({windows.form1_exists() ? &windows.form1() : nullptr, notice});
@@ -35,7 +35,7 @@ void show_notices(const QStringList& notices, Windows& windows)
 
 }  // namespace
 
-MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows)
+MarkFileHooks mark_file_hooks(MarkFile& file, WindowSet& windows)
 {
     return {
         // Before any window: what could not be read is said before the grid shows.
@@ -53,7 +53,7 @@ MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows)
     };
 }
 
-void save_marks_during_session(MarkFile& file, Windows& windows, const CalendarState& state)
+void save_marks_during_session(MarkFile& file, WindowSet& windows, const CalendarState& state)
 {
     show_notices(file.save_marks(state, SaveMoment::during_session), windows);
 }

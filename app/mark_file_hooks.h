@@ -10,7 +10,7 @@
 namespace tolve {
 
 struct CalendarState;
-class Windows;
+class WindowSet;
 
 // Beside the program (app_dir), or in the per-user data folder when the program may not
 // write there.
@@ -18,10 +18,10 @@ MarkFilePlaces mark_file_places(const CalendarState& state);
 
 // The close's save lets queued events run first, so that the file holds the table as those
 // events leave it, and once more after the write.
-MarkFileHooks mark_file_hooks(MarkFile& file, Windows& windows);
+MarkFileHooks mark_file_hooks(MarkFile& file, WindowSet& windows);
 
 // A save during the session, soon after a change of the marks; a failure is shown once,
 // not at every save, and the next save or the close tries again.
-void save_marks_during_session(MarkFile& file, Windows& windows, const CalendarState& state);
+void save_marks_during_session(MarkFile& file, WindowSet& windows, const CalendarState& state);
 
 }  // namespace tolve

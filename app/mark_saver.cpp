@@ -2,7 +2,7 @@
 #include "mark_saver.h"
 
 #include "app/mark_file_hooks.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +76,7 @@ void MarkSaver::save_at_exit()
     saver->quiet_save_();
 }
 
-std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, Windows& windows,
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows,
                                       std::function<void(CalendarState&)> close_save)
 {
     CalendarState& state = windows.state();

@@ -15,7 +15,7 @@ namespace tolve {
 
 struct CalendarState;
 class MarkFile;
-class Windows;
+class WindowSet;
 
 class MarkSaver {
 public:
@@ -55,7 +55,7 @@ private:
 // The calendar's saver of its mark file, told of every change by the windows: session
 // writes through the mark file, the close's through close_save, and the one on the way out
 // with what it would tell the user on standard error.
-std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, Windows& windows,
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows,
                                       std::function<void(CalendarState&)> close_save);
 
 }  // namespace tolve

@@ -4,7 +4,7 @@
 #include "core/calendar_state.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -28,7 +28,7 @@ void on_signal(int)
     [[maybe_unused]] const ssize_t written = ::write(signal_pipe[1], &byte, 1);
 }
 
-void end_session(Windows& windows)
+void end_session(WindowSet& windows)
 {
     await_answers(false);
     if (windows.form1_exists() && !windows.state().quitting)
@@ -39,7 +39,7 @@ void end_session(Windows& windows)
 
 }  // namespace
 
-void close_on_session_end(Windows& windows)
+void close_on_session_end(WindowSet& windows)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_pipe) != 0)
         return;

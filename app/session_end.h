@@ -8,8 +8,8 @@
 
 namespace tolve {
 
-class Windows;
+class WindowSet;
 
-void close_on_session_end(Windows& windows);
+void close_on_session_end(WindowSet& windows);
 
 }  // namespace tolve

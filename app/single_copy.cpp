@@ -4,7 +4,7 @@
 #include "core/calendar_state.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -189,7 +189,7 @@ void bring_to_front(QWidget& window)
 
 }  // namespace
 
-RunningCopy::RunningCopy(const QString& lock_path, Windows& windows) : QObject(nullptr), windows_(windows)
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows) : QObject(nullptr), windows_(windows)
 {
     const QString path = socket_path(lock_path);
     const SocketAddress address(path);

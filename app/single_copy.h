@@ -22,11 +22,11 @@ class QTimer;
 
 namespace tolve {
 
-class Windows;
+class WindowSet;
 
 class RunningCopy : public QObject {
 public:
-    RunningCopy(const QString& lock_path, Windows& windows);
+    RunningCopy(const QString& lock_path, WindowSet& windows);
     ~RunningCopy() override;
     RunningCopy(const RunningCopy&) = delete;
     RunningCopy& operator=(const RunningCopy&) = delete;
@@ -55,7 +55,7 @@ private:
     void hang_up(int fd);
     void hang_up_longest_waiting();
 
-    Windows& windows_;
+    WindowSet& windows_;
     QString path_;
     int listen_fd_ = -1;
     std::unique_ptr<QSocketNotifier> listening_;

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/month_steps.h"
 #include "ui/form1.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +24,7 @@ void locate_mark_file(CalendarState& state)
     state.mark_file_path = state.app_dir + "tolve" + ".ini";
 }
 
-void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks)
+void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hooks)
 {
     fill_month_tables(state);
     state.band_flag = false;

@@ -8,7 +8,7 @@
 namespace tolve {
 
 struct CalendarState;
-class Windows;
+class WindowSet;
 
 struct MarkFileHooks {
     std::function<void(CalendarState&)> load;  // reads the mark file into the table
@@ -18,6 +18,6 @@ struct MarkFileHooks {
 // Sets app_dir and mark_file_path from the directory of the running executable.
 void locate_mark_file(CalendarState& state);
 
-void start_up(CalendarState& state, Windows& windows, const MarkFileHooks& hooks);
+void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hooks);
 
 }  // namespace tolve

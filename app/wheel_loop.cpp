@@ -3,7 +3,7 @@
 
 #include "core/calendar_state.h"
 #include "ui/form1.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -19,7 +19,7 @@ constexpr int notch = 120;  // one wheel detent; touchpads send smaller deltas t
 
 class WheelCollector : public QObject {
 public:
-    explicit WheelCollector(Windows& windows) : windows_(windows) {}
+    explicit WheelCollector(WindowSet& windows) : windows_(windows) {}
 
     // The next notch collected and not yet stepped: 1 forward, -1 back, 0 when none is left.
     // Notches are kept in the order they came, so a quick turn forward and back makes two
@@ -58,14 +58,14 @@ protected:
     }
 
 private:
-    Windows& windows_;
+    WindowSet& windows_;
     std::deque<int> pending_;
     int remainder_ = 0;
 };
 
 }  // namespace
 
-void wheel_loop(CalendarState& state, Windows& windows)
+void wheel_loop(CalendarState& state, WindowSet& windows)
 {
     if (state.wheel_running || state.quitting)
         return;

@@ -9,8 +9,8 @@
 namespace tolve {
 
 struct CalendarState;
-class Windows;
+class WindowSet;
 
-void wheel_loop(CalendarState& state, Windows& windows);
+void wheel_loop(CalendarState& state, WindowSet& windows);
 
 }  // namespace tolve

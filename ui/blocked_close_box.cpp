@@ -4,7 +4,7 @@
 #include "core/calendar_state.h"
 #include "ui/form1.h"
 #include "ui/toolkit/x11_atom.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 
 namespace tolve {
 
-BlockedCloseBox::BlockedCloseBox(Windows& windows) : windows_(windows)
+BlockedCloseBox::BlockedCloseBox(WindowSet& windows) : windows_(windows)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -46,7 +46,7 @@ bool BlockedCloseBox::nativeEventFilter(const QByteArray& type, void* message, q
     if (request->window != static_cast<xcb_window_t>(windows_.form1().winId()))
         return false;
     // Not from inside the dispatch of a native event: the close runs nested loops of its own.
-    Windows* windows = &windows_;
+    WindowSet* windows = &windows_;
     QMetaObject::invokeMethod(
         qApp,
         [windows] {

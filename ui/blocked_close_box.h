@@ -13,12 +13,12 @@
 
 namespace tolve {
 
-class Windows;
+class WindowSet;
 
 class BlockedCloseBox : public QAbstractNativeEventFilter {
 public:
     // Watches for the life of this object; the application must exist.
-    explicit BlockedCloseBox(Windows& windows);
+    explicit BlockedCloseBox(WindowSet& windows);
     ~BlockedCloseBox() override;
     BlockedCloseBox(const BlockedCloseBox&) = delete;
     BlockedCloseBox& operator=(const BlockedCloseBox&) = delete;
@@ -26,7 +26,7 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    Windows& windows_;
+    WindowSet& windows_;
     std::uint32_t protocols_ = 0;      // WM_PROTOCOLS
     std::uint32_t delete_window_ = 0;  // WM_DELETE_WINDOW, what a close box sends
 };

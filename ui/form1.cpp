@@ -10,7 +10,7 @@
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -74,7 +74,7 @@ QLabel* make_display(QWidget* parent, const QRect& geometry)
 
 }  // namespace
 
-Form1::Form1(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
+Form1::Form1(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
     // Before the first control: a control asks for its accessible interface as it is made.
     install_form1_accessibility();

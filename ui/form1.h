@@ -23,12 +23,12 @@ class QPushButton;
 
 namespace tolve {
 
-class Windows;
+class WindowSet;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(CalendarState& state, Windows& windows);
+    Form1(CalendarState& state, WindowSet& windows);
 
     // Rebuilds every cell, label and display from the state, shows the window and moves
     // the focus to the chosen cell.
@@ -107,7 +107,7 @@ private:
     void cell_got_focus(int index);
 
     CalendarState& state_;
-    Windows& windows_;
+    WindowSet& windows_;
     DayFocusLedger focus_ledger_;
     std::array<DayButton*, grid_cells> cells_{};
     QFrame* frame_ = nullptr;

@@ -6,7 +6,7 @@
 #include "core/note_text.h"
 #include "core/texts.h"
 #include "ui/mark_limit_message.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QApplication>
 

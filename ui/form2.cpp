@@ -10,7 +10,7 @@
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/plain_text_box.h"
 #include "ui/toolkit/title_bar_hints.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -87,7 +87,7 @@ QPlainTextEdit* make_text_box(QWidget* parent)
 
 }  // namespace
 
-Form2::Form2(CalendarState& state, Windows& windows)
+Form2::Form2(CalendarState& state, WindowSet& windows)
     : QWidget(nullptr),
       state_(state),
       windows_(windows),

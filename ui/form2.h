@@ -24,12 +24,12 @@ class QPushButton;
 namespace tolve {
 
 struct CalendarState;
-class Windows;
+class WindowSet;
 
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    Form2(CalendarState& state, Windows& windows);
+    Form2(CalendarState& state, WindowSet& windows);
 
     // Takes the day the cell handlers have just chosen (note_caption, note_mode and the
     // key in selected_slot). Fills in at once when the dialog is already the active window,
@@ -62,7 +62,7 @@ private:
     bool mark_day_again(const std::string& note);
 
     CalendarState& state_;
-    Windows& windows_;
+    WindowSet& windows_;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* left_ = nullptr;
     QPushButton* right_ = nullptr;

@@ -11,7 +11,7 @@
 #include "ui/marked_dates_pointer.h"
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 #include "ui/window_place.h"
 
 #include <QCloseEvent>
@@ -57,7 +57,7 @@ QPushButton* make_button(QWidget* parent, const QString& caption, int left)
 
 }  // namespace
 
-Form3::Form3(CalendarState& state, Windows& windows) : QWidget(nullptr), state_(state), windows_(windows)
+Form3::Form3(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
     setWindowTitle(QStringLiteral("Marked Dates"));
     // A tool window stays out of the taskbar; with its title bar and close button the

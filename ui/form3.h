@@ -15,12 +15,12 @@ namespace tolve {
 
 struct CalendarState;
 class MarkedDatesList;
-class Windows;
+class WindowSet;
 
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    Form3(CalendarState& state, Windows& windows);
+    Form3(CalendarState& state, WindowSet& windows);
 
     // Rebuilds the list from the MarkTable; with no marks the focus moves to "OK".
     void form3_build();
@@ -62,7 +62,7 @@ private:
     void command2_click();
 
     CalendarState& state_;
-    Windows& windows_;
+    WindowSet& windows_;
     mutable MarkedDatesList* list_ = nullptr;
     mutable QPushButton* ok_button_ = nullptr;
     mutable QPushButton* clear_all_button_ = nullptr;

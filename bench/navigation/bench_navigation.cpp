@@ -7,7 +7,7 @@
 #include "core/calendar_state.h"
 #include "core/clock.h"
 #include "ui/form1.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -84,7 +84,7 @@ struct BurstResult {
 };
 
 // Posts a burst of wheel notches at once and runs the wheel loop until every step is done.
-BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::Windows& windows)
+BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& windows)
 {
     tolve::Form1& form = windows.form1();
     QWidget* cell = form.Command1(45);
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     tolve::fill_month_tables(state);
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
-    tolve::Windows windows(state);
+    tolve::WindowSet windows(state);
     tolve::Form1& form = windows.form1();
     form.build_cal();
     wait_until_exposed(form);

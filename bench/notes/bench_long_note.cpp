@@ -10,7 +10,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     tolve::fill_month_tables(state);
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
-    tolve::Windows windows(state);
+    tolve::WindowSet windows(state);
     tolve::Form1& form = windows.form1();
     form.build_cal();
     run_until([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });

@@ -248,7 +248,7 @@ public:
         fill_month_tables(state_);
         state_.anchor_date = today_;
         state_.focus_index = -1;
-        windows_ = std::make_unique<Windows>(state_);
+        windows_ = std::make_unique<WindowSet>(state_);
         windows_->form1().build_cal();
         (void)QTest::qWaitForWindowExposed(&windows_->form1());
         settle();
@@ -782,7 +782,7 @@ private:
 
     Date today_;
     CalendarState state_;
-    std::unique_ptr<Windows> windows_;
+    std::unique_ptr<WindowSet> windows_;
     DialogWatch dialog_watch_{*this};
     Form2* watched_dialog_ = nullptr;
     std::optional<FillIn> fill_in_;

@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "ui/form1.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/windows.h"
+#include "ui/window_set.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,7 +60,7 @@ protected:
         fill_month_tables(state);
         state.anchor_date = today;
         state.focus_index = -1;
-        windows = std::make_unique<Windows>(state);
+        windows = std::make_unique<WindowSet>(state);
     }
 
     void TearDown() override
@@ -91,7 +91,7 @@ protected:
 
     Date today = ymd(2019, 8, 1);
     CalendarState state;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowSet> windows;
     std::vector<MessageRequest> messages;
     MessageAnswer answer = MessageAnswer::ok;
 };

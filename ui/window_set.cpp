@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows.h"
+#include "window_set.h"
 
 #include "core/calendar_state.h"
 #include "ui/form1.h"
@@ -12,7 +12,7 @@
 
 namespace tolve {
 
-Windows::Windows(CalendarState& state)
+WindowSet::WindowSet(CalendarState& state)
     : state_(state),
       form1_([this] { return new Form1(state_, *this); }),
       form2_([this] { return new Form2(state_, *this); }),
@@ -21,33 +21,33 @@ Windows::Windows(CalendarState& state)
 }
 
 // The dialogs go first: they may refer to the main window while they close.
-Windows::~Windows()
+WindowSet::~WindowSet()
 {
     unload_dialogs();
     unloaded_.free_all();
 }
 
-Form1& Windows::form1()
+Form1& WindowSet::form1()
 {
     return form1_.get();
 }
 
-bool Windows::form1_exists() const
+bool WindowSet::form1_exists() const
 {
     return form1_.exists();
 }
 
-Form2& Windows::form2()
+Form2& WindowSet::form2()
 {
     return form2_.get();
 }
 
-Form2* Windows::existing_form2() const
+Form2* WindowSet::existing_form2() const
 {
     return form2_.existing();
 }
 
-void Windows::show_note_dialog()
+void WindowSet::show_note_dialog()
 {
     if (state_.quitting)
         return;
@@ -60,22 +60,22 @@ void Windows::show_note_dialog()
     dialog.activateWindow();
 }
 
-Form3& Windows::form3()
+Form3& WindowSet::form3()
 {
     return form3_.get();
 }
 
-Form3* Windows::existing_form3() const
+Form3* WindowSet::existing_form3() const
 {
     return form3_.existing();
 }
 
-bool Windows::marked_dates_visible()
+bool WindowSet::marked_dates_visible()
 {
     return form3_.is_visible();
 }
 
-void Windows::refresh_marked_dates()
+void WindowSet::refresh_marked_dates()
 {
     if (state_.quitting || !marked_dates_visible())
         return;
@@ -83,7 +83,7 @@ void Windows::refresh_marked_dates()
     form3_.get().form3_build();
 }
 
-void Windows::open_marked_dates()
+void WindowSet::open_marked_dates()
 {
     if (state_.quitting)
         return;
@@ -94,18 +94,18 @@ void Windows::open_marked_dates()
     list.form3_build();
 }
 
-void Windows::unload_marked_dates()
+void WindowSet::unload_marked_dates()
 {
     unloaded_.add(form3_.unload());
 }
 
-void Windows::unload_dialogs()
+void WindowSet::unload_dialogs()
 {
     unloaded_.add(form2_.unload());
     unloaded_.add(form3_.unload());
 }
 
-void Windows::begin_close()
+void WindowSet::begin_close()
 {
     state_.quitting = true;
     unload_dialogs();
@@ -120,7 +120,7 @@ void Windows::begin_close()
     QDrag::cancel();
 }
 
-void Windows::marks_changed()
+void WindowSet::marks_changed()
 {
     if (marks_listener_)
         marks_listener_();

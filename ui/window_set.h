@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar's windows, each made on first use: the grid window Form1, the note dialog
-// Form2 and the marked-dates window Form3. Every window reaches the others and the shared
-// CalendarState through here.
+// The set of the calendar's windows, each made on first use: the grid window Form1, the
+// note dialog Form2 and the marked-dates window Form3. Every window reaches the others and
+// the shared CalendarState through here.
 
 #include "ui/toolkit/lazy_window.h"
 #include "ui/toolkit/unloaded_windows.h"
@@ -16,12 +16,12 @@ class Form1;
 class Form2;
 class Form3;
 
-class Windows {
+class WindowSet {
 public:
-    explicit Windows(CalendarState& state);
-    ~Windows();
-    Windows(const Windows&) = delete;
-    Windows& operator=(const Windows&) = delete;
+    explicit WindowSet(CalendarState& state);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
 
     CalendarState& state() { return state_; }
 
