@@ -2,9 +2,8 @@
 # The mark pictures, the day cell's painting and the application icon. The icon is checked
 # against the SVG it is rendered from, so the test (not the program) needs Qt6::Svg.
 add_executable(test_pictures ${CMAKE_CURRENT_LIST_DIR}/test_pictures.cpp)
-target_link_libraries(test_pictures PRIVATE tolve_ui Qt6::Widgets Qt6::Svg Qt6::Test GTest::gtest)
+target_link_libraries(test_pictures PRIVATE tolve_window_test_main Qt6::Svg)
 target_compile_definitions(test_pictures PRIVATE TOLVE_ICON_SVG="${TOLVE_ICON_SVG}")
-add_test(NAME ui_pictures COMMAND test_pictures)
-set_tests_properties(ui_pictures PROPERTIES
-  LABELS "ui"
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# Qt's default offscreen screen, not the window tests' configured one: the pictures are drawn
+# into images, whatever the screen.
+tolve_discover_tests(test_pictures PREFIX ui LABELS ui window ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -490,10 +490,3 @@ INSTANTIATE_TEST_SUITE_P(Icon, AppIconInRectangle, testing::Values(QSize(64, 32)
 
 }  // namespace
 }  // namespace tolve
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
