@@ -16,13 +16,14 @@
 // until it is idle again; every other action is delivered directly, as Qt Test does.
 #include "tests/ui/window_fixture.h"
 
+#include "tests/monkey/grid_model.h"
+
 #include "app/wheel_loop.h"
 #include "core/marked_dates.h"
 #include "core/month_steps.h"
 #include "core/note_text.h"
 #include "core/texts.h"
 #include "store/mark_lines.h"
-#include "ui/colours.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
@@ -215,6 +216,18 @@ std::string describe(const Action& x)
     case Act::today_moves: out << "today becomes " << describe(Date{days{x.days}}); break;
     }
     return out.str();
+}
+
+// The calendar's colours, as a user sees them.
+QColor model_colour(ModelBack back)
+{
+    switch (back) {
+    case ModelBack::cyan: return QColor(0, 255, 255);
+    case ModelBack::green: return QColor(0, 255, 0);
+    case ModelBack::white: return QColor(255, 255, 255);
+    case ModelBack::kept: break;
+    }
+    return {};
 }
 
 QWheelEvent* wheel_event(QWidget* target, int delta)
@@ -628,33 +641,57 @@ private:
             ++reach_.cleared;
     }
 
+    // The window against the monkey's own model of the grid.
     std::string check_grid()
     {
         Form1& f = form1();
         if (!f.isVisible())
             return "the grid window is hidden";
-        const GridView view = compute_grid(state_, local_today());
-        if (view.grid_start != state_.grid_start)
+        if (std::string fault = model_grid_range_fault(state_.anchor_date); !fault.empty())
+            return fault + " (anchor " + describe(state_.anchor_date) + ")";
+        const ModelGrid model = model_grid(state_.anchor_date, state_.band_flag, local_today(), state_.marks);
+        if (model.start != state_.grid_start)
             return "the grid starts on " + describe(state_.grid_start) + " but its anchor " +
-                   describe(state_.anchor_date) + " puts the start on " + describe(view.grid_start);
-        if (f.Text1()->text().toStdString() != view.year_text || f.Text2()->text().toStdString() != view.month_text)
+                   describe(state_.anchor_date) + " puts the start on " + describe(model.start);
+        if (f.Text1()->text().toStdString() != model.year_text || f.Text2()->text().toStdString() != model.month_text)
             return "the displays read " + f.Text2()->text().toStdString() + f.Text1()->text().toStdString() +
-                   " for an anchor in " + view.month_text + view.year_text;
-        for (int i = 0; i < grid_cells; ++i) {
-            const CellLook& look = view.cells[i];
+                   " for an anchor in " + model.month_text + model.year_text;
+        for (int column = 0; column < model_letter_months; ++column) {
+            std::string shown;
+            for (int index = 0; index < 6; ++index)
+                shown += f.month_letter(column, index).toStdString();
+            const std::string& abbrev = model.letters[column];
+            if (shown != abbrev + abbrev)
+                return "the month letters of column " + std::to_string(column) + " read " + shown + " for " + abbrev;
+        }
+        if (state_.today_index != model.today_cell)
+            return "today is taken for cell " + std::to_string(state_.today_index) + " instead of " +
+                   std::to_string(model.today_cell);
+        for (int i = 0; i < model_cells; ++i) {
+            const ModelCell& expected = model.cells[i];
             const DayButton* cell = f.Command1(i);
-            const std::string where = "cell " + std::to_string(i) + " (" + describe(look.date) + ") ";
-            if (cell->caption().toStdString() != look.caption)
+            const std::string where = "cell " + std::to_string(i) + " (" + describe(expected.date) + ") ";
+            if (cell->caption().toStdString() != expected.caption)
                 return where + "reads \"" + cell->caption().toStdString() + "\"";
-            if (cell->picture() != look.picture)
+            if (static_cast<int>(cell->picture()) != static_cast<int>(expected.picture))
                 return where + "shows picture " + std::to_string(static_cast<int>(cell->picture())) +
-                       ", its mark calls for " + std::to_string(static_cast<int>(look.picture));
-            if (cell->toolTip().toStdString() != look.tooltip)
-                return where + "has the tooltip " + quoted(cell->toolTip()) + ", its note is " +
-                       quoted(QString::fromStdString(look.tooltip));
-            if (look.back != CellBack::keep && cell->back_colour() != colours::of(look.back))
-                return where + "has the back colour " + cell->back_colour().name().toStdString() + " instead of " +
-                       colours::of(look.back).name().toStdString();
+                       ", its mark calls for " + std::to_string(static_cast<int>(expected.picture));
+            if (cell->font().pointSize() != expected.font_points || cell->font().italic() != expected.italic)
+                return where + "has " + std::to_string(cell->font().pointSize()) + "-point" +
+                       (cell->font().italic() ? " italic" : "") + " figures instead of " +
+                       std::to_string(expected.font_points) + "-point" + (expected.italic ? " italic" : "");
+            // A note longer than the box allows comes only from a hand-made file, never here.
+            const QString tip = QString::fromStdString(expected.marked ? expected.note : std::string());
+            if (cell->toolTip() != tip)
+                return where + "has the tooltip " + quoted(cell->toolTip()) + ", its note is " + quoted(tip);
+            const QColor back = cell->back_colour();
+            if (expected.back != ModelBack::kept && back != model_colour(expected.back))
+                return where + "has the back colour " + back.name().toStdString() + " instead of " +
+                       model_colour(expected.back).name().toStdString();
+            // A marked day keeps a colour some earlier build gave its cell, or none yet.
+            if (expected.back == ModelBack::kept && back.isValid() && back != model_colour(ModelBack::cyan) &&
+                back != model_colour(ModelBack::green) && back != model_colour(ModelBack::white))
+                return where + "has the back colour " + back.name().toStdString() + ", which no build gives";
         }
         return {};
     }
