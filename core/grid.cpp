@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid.h"
 
+#include "mark_rules.h"
 #include "note_text.h"
 #include "texts.h"
 
@@ -40,18 +41,6 @@ std::array<std::string, 6> letters_of(const std::string& abbrev)
     const std::string second = abbrev.size() > 1 ? abbrev.substr(1, 1) : std::string();
     const std::string last = abbrev.empty() ? std::string() : abbrev.substr(abbrev.size() - 1);
     return {first, second, last, first, second, last};
-}
-
-// The first slot holding the key; a free slot ends the search, since the table has no gaps.
-int slot_of(const MarkTable& table, DateKey key)
-{
-    for (int j = 0; j < max_marks; ++j) {
-        if (table.mark_keys[j] == no_date_key)
-            return -1;
-        if (table.mark_keys[j] == key)
-            return j;
-    }
-    return -1;
 }
 
 CellPicture picture_for(MarkKind kind)
@@ -99,10 +88,9 @@ GridView compute_grid(const CalendarState& state, Date today)
             view.today_index = i;
         }
 
-        const int slot = slot_of(state.marks, cell.key);
-        if (slot >= 0) {
-            cell.mark_kind = state.marks.mark_kinds[slot];
-            cell.tooltip = shown_note(state.marks.mark_notes[slot]);
+        if (const std::optional<int> slot = slot_of_day(state.marks, cell.key)) {
+            cell.mark_kind = state.marks.mark_kinds[*slot];
+            cell.tooltip = shown_note(state.marks.mark_notes[*slot]);
             // Today keeps its cyan cell and upright figure; only other days show a picture.
             if (!cell.is_today) {
                 cell.font_points = 20;

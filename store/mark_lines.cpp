@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_lines.h"
 
+#include "core/mark_rules.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -153,15 +155,6 @@ MarkKind kind_of_head(std::u32string_view head)
     return static_cast<MarkKind>(head[6] - U'0');
 }
 
-bool holds_key(const MarkTable& table, int used_slots, DateKey key)
-{
-    for (int i = 0; i < used_slots; ++i) {
-        if (table.mark_keys[i] == key)
-            return true;
-    }
-    return false;
-}
-
 // A note that would not survive on one plain line: its line breaks become \r and \n,
 // its backslashes \\ and its trailing spaces (which the reader trims) \s.
 bool needs_escaping(std::string_view note)
@@ -234,10 +227,9 @@ bool has_unknown_kind(std::u32string_view head)
     return head[7] == U'=';
 }
 
-// Puts the line into the next free slot if it is an acceptable mark line; else says why
-// not. A line of spaces alone is no loss.
-std::optional<LineChange> take_line(std::u32string_view line, MarkTable& table, int& used_slots,
-                                    bool* blank)
+// Puts the line into the first free slot if it is an acceptable mark line, and names that
+// slot in *slot; else says why not. A line of spaces alone is no loss.
+std::optional<LineChange> take_line(std::u32string_view line, MarkTable& table, int* slot, bool* blank)
 {
     line = trim_spaces(line);
     *blank = line.empty();
@@ -253,14 +245,16 @@ std::optional<LineChange> take_line(std::u32string_view line, MarkTable& table, 
     // The grid and the list rely on real, distinct days.
     if (*key <= 0 || !date_of_key(*key))
         return LineChange::no_real_day;
-    if (holds_key(table, used_slots, *key))
+    // A day read before counts as repeated even once the table is full.
+    const DaySlot day = find_day_slot(table, *key);
+    if (day.outcome == SlotSearch::found)
         return LineChange::repeated_day;
-    if (used_slots >= max_marks)
+    if (day.outcome == SlotSearch::full)
         return LineChange::past_hundredth;
-    table.mark_keys[used_slots] = *key;
-    table.mark_kinds[used_slots] = kind;
-    table.mark_notes[used_slots] = note_of_line(line);
-    ++used_slots;
+    table.mark_keys[day.slot] = *key;
+    table.mark_kinds[day.slot] = kind;
+    table.mark_notes[day.slot] = note_of_line(line);
+    *slot = day.slot;
     return std::nullopt;
 }
 
@@ -376,7 +370,6 @@ MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bo
         bytes.remove_prefix(utf8_bom.size());
 
     MarkFileReading reading;
-    int used_slots = mark_count(table);
     std::u32string line;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -394,10 +387,10 @@ MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bo
         const MarkFileEncoding encoding = detect_mark_file_encoding(raw);
         decode_line(raw, encoding, line);
         bool blank = false;
-        std::optional<LineChange> change = take_line(line, table, used_slots, &blank);
+        int slot = 0;
+        std::optional<LineChange> change = take_line(line, table, &slot, &blank);
         if (!change) {
             ++reading.accepted;
-            const int slot = used_slots - 1;
             if (encoding == MarkFileEncoding::windows1252)
                 change = LineChange::windows1252;
             else if (trim_space_bytes(raw) !=

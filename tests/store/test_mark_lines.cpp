@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"NulInANote", std::string("marked1=20190801 a\0b\r\n", 21), {}},
         ChangeCase{"HundredAndFiftyMarks", many_marks(150), {{LineChange::past_hundredth, 50}}},
         ChangeCase{"RepeatedDay", "marked1=20190801 a\r\nmarked2=20190801 b\r\n", {{LineChange::repeated_day, 1}}},
+        ChangeCase{"RepeatOfTheHundredthDayIsARepeat", many_marks(100) + "marked2=20200416 again\r\n",
+                   {{LineChange::repeated_day, 1}}},
         ChangeCase{"NoRealDay", "marked1=20191301 a\r\nmarked1=00000000 b\r\nmarked1=00991231 c\r\n",
                    {{LineChange::no_real_day, 3}}},
         ChangeCase{"KeyThatDoesNotFit", "marked1=9e999999 x\r\nmarked1=1e10     x\r\n", {{LineChange::key_too_large, 2}}},
