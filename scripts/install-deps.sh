@@ -14,6 +14,7 @@ packages=(
   openbox
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin
   python3-icalendar lintian man-db
+  clang-format
 )
 # Other calendars, run only by the start-up benchmark as comparisons.
 if [ "${TOLVE_BENCH_PEERS:-0}" = 1 ]; then
