@@ -9,7 +9,7 @@
 #include "core/calendar_state.h"
 #include "ui/app_icon.h"
 #include "ui/blocked_close_box.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     }
     // The main window's own window is made before the application gets its icon: made with an
     // application icon already set, it sends the icon to the X server twice, made first, once.
-    windows.form1().winId();
+    windows.calendar_window().winId();
     QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     tolve::MarkFileHooks hooks = tolve::mark_file_hooks(mark_file, windows);

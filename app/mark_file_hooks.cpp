@@ -2,7 +2,7 @@
 #include "mark_file_hooks.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -30,7 +30,7 @@ namespace {
 void show_notices(const QStringList& notices, WindowSet& windows)
 {
     for (const QString& notice : notices)
-        show_message({windows.form1_exists() ? &windows.form1() : nullptr, notice});
+        show_message({windows.calendar_window_exists() ? &windows.calendar_window() : nullptr, notice});
 }
 
 }  // namespace

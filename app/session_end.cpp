@@ -2,7 +2,7 @@
 #include "session_end.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -31,8 +31,8 @@ void on_signal(int)
 void end_session(WindowSet& windows)
 {
     await_answers(false);
-    if (windows.form1_exists() && !windows.state().quitting)
-        windows.form1().close();
+    if (windows.calendar_window_exists() && !windows.state().quitting)
+        windows.calendar_window().close();
     // Before the main window is shown, or while the close's own boxes are open.
     windows.begin_close();
 }

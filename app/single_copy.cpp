@@ -2,7 +2,7 @@
 #include "single_copy.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -311,8 +311,8 @@ void RunningCopy::read_from(int fd)
 
 void RunningCopy::answer(int fd)
 {
-    if (windows_.form1_exists() && !windows_.state().quitting)
-        bring_to_front(windows_.form1());
+    if (windows_.calendar_window_exists() && !windows_.state().quitting)
+        bring_to_front(windows_.calendar_window());
     // The reply is short and goes out at once on a fresh local socket; a caller that has
     // gone gets nothing, and no SIGPIPE ends this copy.
     (void)::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL);

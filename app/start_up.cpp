@@ -5,7 +5,7 @@
 #include "core/calendar_state.h"
 #include "core/clock.h"
 #include "core/month_steps.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/window_set.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hoo
     // The session may have ended while a box about the file was open.
     if (state.quitting)
         return;
-    windows.form1().set_save_hook([&state, save = hooks.save] {
+    windows.calendar_window().set_save_hook([&state, save = hooks.save] {
         if (save)
             save(state);
     });
@@ -48,7 +48,7 @@ void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hoo
     // on Qt's own dispatch rather than retrying without end.
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            windows.form1().build_cal();
+            windows.calendar_window().build_cal();
             wheel_loop(state, windows);
             return;
         } catch (const std::exception&) {

@@ -2,7 +2,7 @@
 #include "wheel_loop.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/window_set.h"
 
 #include <QAbstractEventDispatcher>
@@ -36,10 +36,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !windows_.form1_exists())
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !windows_.calendar_window_exists())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() != &windows_.form1())
+        if (widget->window() != &windows_.calendar_window())
             return false;
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const int dy = wheel->angleDelta().y();
@@ -79,8 +79,8 @@ void wheel_loop(CalendarState& state, WindowSet& windows)
             const int step = collector.take_step();
             if (step == 0)
                 break;
-            Form1& form = windows.form1();
-            step > 0 ? form.month_forward() : form.month_back();
+            CalendarWindow& form = windows.calendar_window();
+            step > 0 ? form.month_up_clicked() : form.month_down_clicked();
         }
     }
     qApp->removeEventFilter(&collector);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen-week grid as plain values: what every one of the 91 day cells, the month
-// letters and the two displays show for a given state. Form1 applies the result to its
-// widgets; nothing here needs a widget, so tests check the whole grid without a window.
+// letters and the two displays show for a given state. The calendar window applies the
+// result to its widgets; nothing here needs a widget, so tests check the whole grid
+// without a window.
 //
 // The grid always starts on a Monday two to seven weeks before the anchor date and
 // covers the month before the anchor month, the anchor month and the two months after.

@@ -2,7 +2,7 @@
 #include "blocked_close_box.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/x11_atom.h"
 #include "ui/window_set.h"
 
@@ -41,9 +41,9 @@ bool BlockedCloseBox::nativeEventFilter(const QByteArray& type, void* message, q
     if (request->format != 32 || request->type != protocols_ || request->data.data32[0] != delete_window_)
         return false;
     // Unblocked, Qt delivers the close itself.
-    if (!QApplication::activeModalWidget() || !windows_.form1_exists() || windows_.state().quitting)
+    if (!QApplication::activeModalWidget() || !windows_.calendar_window_exists() || windows_.state().quitting)
         return false;
-    if (request->window != static_cast<xcb_window_t>(windows_.form1().winId()))
+    if (request->window != static_cast<xcb_window_t>(windows_.calendar_window().winId()))
         return false;
     // Not from inside the dispatch of a native event: the close runs nested loops of its own.
     WindowSet* windows = &windows_;
@@ -52,7 +52,7 @@ bool BlockedCloseBox::nativeEventFilter(const QByteArray& type, void* message, q
         [windows] {
             if (windows->state().quitting)
                 return;
-            windows->form1().close();
+            windows->calendar_window().close();
             windows->begin_close();
         },
         Qt::QueuedConnection);

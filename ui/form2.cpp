@@ -4,7 +4,7 @@
 #include "core/accessible_text.h"
 #include "core/calendar_state.h"
 #include "core/note_text.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
 #include "ui/toolkit/enter_key.h"
@@ -212,14 +212,14 @@ void Form2::left_button()
         if (slot >= 0) {
             state_.marks.mark_notes[slot] = note;
             windows_.marks_changed();
-            windows_.form1().set_cell_tip(slot);
+            windows_.calendar_window().set_cell_tip(slot);
         } else {
             // The day lost its mark while the dialog was open; the note marks it again,
             // and the new picture needs a rebuild.
             if (!mark_day_again(note))
                 return;  // the table is full: nothing is stored and the dialog stays open
             windows_.marks_changed();
-            windows_.form1().build_cal();
+            windows_.calendar_window().build_cal();
         }
     }
     hide();
@@ -232,7 +232,7 @@ void Form2::right_button()
     if (slot >= 0) {
         remove_mark(state_.marks, slot);
         windows_.marks_changed();
-        windows_.form1().build_cal();
+        windows_.calendar_window().build_cal();
     }
     hide();
 }
@@ -280,7 +280,7 @@ QRect Form2::centred_geometry() const
     // asked for before the frame exists can be taken for the client's. Until the window
     // manager has framed the dialog, the main window's frame, drawn by the same manager,
     // stands in for its frame.
-    const QWidget* main = windows_.form1_exists() ? &windows_.form1() : nullptr;
+    const QWidget* main = windows_.calendar_window_exists() ? &windows_.calendar_window() : nullptr;
     const QScreen* where = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!where)
         return geometry();

@@ -5,7 +5,7 @@
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
 #include "core/note_text.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
 #include "ui/marked_dates_pointer.h"
@@ -114,7 +114,7 @@ void Form3::place()
     // Just right of the main window and a little lower, wherever the main window is now, on
     // its screen and inside it; until this window is framed, its frame is taken to be the
     // main window's.
-    Form1& main_window = windows_.form1();
+    CalendarWindow& main_window = windows_.calendar_window();
     place_on_screen(*this, main_window.pos() + QPoint(px(9000), px(3000)), main_window.screen(),
                     frame_margins(main_window));
     // At start-up the main window is still to be framed, and a frame that does not fit the
@@ -179,9 +179,9 @@ void Form3::list1_click(int row)
 
     // The rebuild lets pending events run: this window may be closed meanwhile.
     const QPointer<Form3> self(this);
-    Form1& form1 = windows_.form1();
-    form1.build_cal();
-    point_at_cell(form1, state_.focus_index);
+    CalendarWindow& calendar = windows_.calendar_window();
+    calendar.build_cal();
+    point_at_cell(calendar, state_.focus_index);
 
     // The rebuild refilled the list; keep the chosen row marked. The rebuild also disarmed
     // the list, so this selection is no new choice.
@@ -209,7 +209,7 @@ void Form3::command2_click()
     list_->clear();
     list_order_.clear();
     const QPointer<Form3> self(this);
-    windows_.form1().build_cal();
+    windows_.calendar_window().build_cal();
     // The rebuild activated the main window; the user is still working here, on "OK".
     if (self && windows_.existing_form3() == this && isVisible())
         activateWindow();

@@ -5,8 +5,8 @@
 
 namespace tolve {
 
-class Form1;
+class CalendarWindow;
 
-void point_at_cell(Form1& form1, int cell);
+void point_at_cell(CalendarWindow& calendar, int cell);
 
 }  // namespace tolve

@@ -2,7 +2,7 @@
 #include "window_set.h"
 
 #include "core/calendar_state.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/toolkit/message_box.h"
@@ -14,7 +14,7 @@ namespace tolve {
 
 WindowSet::WindowSet(CalendarState& state)
     : state_(state),
-      form1_([this] { return new Form1(state_, *this); }),
+      calendar_window_([this] { return new CalendarWindow(state_, *this); }),
       form2_([this] { return new Form2(state_, *this); }),
       form3_([this] { return new Form3(state_, *this); })
 {
@@ -27,14 +27,14 @@ WindowSet::~WindowSet()
     unloaded_.free_all();
 }
 
-Form1& WindowSet::form1()
+CalendarWindow& WindowSet::calendar_window()
 {
-    return form1_.get();
+    return calendar_window_.get();
 }
 
-bool WindowSet::form1_exists() const
+bool WindowSet::calendar_window_exists() const
 {
-    return form1_.exists();
+    return calendar_window_.exists();
 }
 
 Form2& WindowSet::form2()

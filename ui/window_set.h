@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The set of the calendar's windows, each made on first use: the grid window Form1, the
-// note dialog Form2 and the marked-dates window Form3. Every window reaches the others and
-// the shared CalendarState through here.
+// The set of the calendar's windows, each made on first use: the calendar window, the note
+// dialog and the marked-dates window. Every window reaches the others and the shared
+// CalendarState through here.
 
 #include "ui/toolkit/lazy_window.h"
 #include "ui/toolkit/unloaded_windows.h"
@@ -12,7 +12,7 @@
 namespace tolve {
 
 struct CalendarState;
-class Form1;
+class CalendarWindow;
 class Form2;
 class Form3;
 
@@ -25,8 +25,8 @@ public:
 
     CalendarState& state() { return state_; }
 
-    Form1& form1();
-    bool form1_exists() const;
+    CalendarWindow& calendar_window();
+    bool calendar_window_exists() const;
 
     // The note dialog, made on first use; null until then.
     Form2& form2();
@@ -64,7 +64,7 @@ public:
 
 private:
     CalendarState& state_;
-    LazyWindow<Form1> form1_;
+    LazyWindow<CalendarWindow> calendar_window_;
     LazyWindow<Form2> form2_;
     LazyWindow<Form3> form3_;
     UnloadedWindows unloaded_;

@@ -6,7 +6,7 @@
 #include "app/wheel_loop.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/window_set.h"
 
 #include <QAbstractEventDispatcher>
@@ -86,8 +86,8 @@ struct BurstResult {
 // Posts a burst of wheel notches at once and runs the wheel loop until every step is done.
 BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& windows)
 {
-    tolve::Form1& form = windows.form1();
-    QWidget* cell = form.Command1(45);
+    tolve::CalendarWindow& form = windows.calendar_window();
+    QWidget* cell = form.day_cell(45);
     const int builds_before = form.build_count();
     const QPointF at = QRectF(cell->rect()).center();
 
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
     tolve::WindowSet windows(state);
-    tolve::Form1& form = windows.form1();
+    tolve::CalendarWindow& form = windows.calendar_window();
     form.build_cal();
     wait_until_exposed(form);
 
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
 
     // A few steps of each first, so that fonts and pictures are loaded before the clock runs.
     for (int i = 0; i < 10; ++i) {
-        i % 2 ? form.month_back() : form.month_forward();
+        i % 2 ? form.month_down_clicked() : form.month_up_clicked();
         i % 2 ? calendar.showPreviousMonth() : calendar.showNextMonth();
         QCoreApplication::processEvents();
     }
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     // and half back, so that both end where they began.
     for (int i = 0; i < timed_steps; ++i) {
         const bool forward = i < timed_steps / 2;
-        time_step(tolve_steps, tolve_paints, [&] { forward ? form.month_forward() : form.month_back(); });
+        time_step(tolve_steps, tolve_paints, [&] { forward ? form.month_up_clicked() : form.month_down_clicked(); });
         time_step(calendar_steps, calendar_paints, [&] {
             forward ? calendar.showNextMonth() : calendar.showPreviousMonth();
             QCoreApplication::processEvents();

@@ -6,7 +6,7 @@
 #include "core/calendar_state.h"
 #include "core/clock.h"
 #include "core/texts.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
     tolve::WindowSet windows(state);
-    tolve::Form1& form = windows.form1();
+    tolve::CalendarWindow& form = windows.calendar_window();
     form.build_cal();
     run_until([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
 
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         run_until([&] { return form.isActiveWindow(); });
 
         hovers.push_back(time_ms([&] {
-            QWidget* cell = form.Command1(day_cell);
+            QWidget* cell = form.day_cell(day_cell);
             const QPoint inside = cell->rect().center();
             QHelpEvent help(QEvent::ToolTip, inside, cell->mapToGlobal(inside));
             QApplication::sendEvent(cell, &help);

@@ -94,7 +94,7 @@ TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
     EXPECT_EQ(messages[0].parent, nullptr);
-    EXPECT_FALSE(windows->form1_exists());
+    EXPECT_FALSE(windows->calendar_window_exists());
     EXPECT_TRUE(messages[0].text.contains(program_ + QStringLiteral("/tolve.ini")));
 }
 

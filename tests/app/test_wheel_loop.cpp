@@ -82,7 +82,7 @@ protected:
         wheel_loop(state, *windows);
     }
 
-    int steps() const { return windows->form1().build_count() - builds_before; }
+    int steps() const { return windows->calendar_window().build_count() - builds_before; }
 
     QObject helper;
     int builds_before = 0;
@@ -114,14 +114,14 @@ class WheelTurnTest : public WheelLoopTest, public ::testing::WithParamInterface
 protected:
     QWidget* widget(Target target)
     {
-        Form1& f = form();
+        CalendarWindow& f = form();
         switch (target) {
-        case Target::cell: return f.Command1(40);
+        case Target::cell: return f.day_cell(40);
         case Target::month_letter: return f.month_letter_strip(1);
-        case Target::frame: return f.Frame1();
-        case Target::weekday_label: return f.Label1(3);
-        case Target::arrow_button: return f.Command6();
-        case Target::month_display: return f.Text2();
+        case Target::frame: return f.weekday_frame();
+        case Target::weekday_label: return f.weekday_label(3);
+        case Target::arrow_button: return f.month_down_button();
+        case Target::month_display: return f.month_display();
         case Target::window: return &f;
         case Target::other_window: return &windows->form3();
         }
@@ -206,8 +206,8 @@ TEST_F(WheelLoopTest, AQuickTurnForwardAndBackMakesTwoSteps)
     state.anchor_date = ymd(2025, 3, 31);
     form().build_cal();
     builds_before = form().build_count();
-    post_wheel(form().Command1(30), toward_user);
-    post_wheel(form().Command1(30), away_from_user);
+    post_wheel(form().day_cell(30), toward_user);
+    post_wheel(form().day_cell(30), away_from_user);
 
     run_loop_until_idle();
 
@@ -222,8 +222,8 @@ TEST_F(WheelLoopTest, RefusedStepsAtTheEndOfTheRangeLeaveTheLoopRunning)
     form().build_cal();
     builds_before = form().build_count();
     for (int i = 0; i < 3; ++i)
-        post_wheel(form().Command1(30), toward_user);
-    post_wheel(form().Command1(30), away_from_user);
+        post_wheel(form().day_cell(30), toward_user);
+    post_wheel(form().day_cell(30), away_from_user);
 
     run_loop_until_idle();
 
@@ -246,13 +246,13 @@ TEST_F(WheelLoopTest, ATurnDuringARebuildRunsAfterItNotInsideIt)
         post_action([&] {
             turned_inside_click = in_click;
             builds_when_turned = form().build_count();
-            QWheelEvent* turn = wheel_event(form().Command1(50), toward_user);
-            QCoreApplication::sendEvent(form().Command1(50), turn);
+            QWheelEvent* turn = wheel_event(form().day_cell(50), toward_user);
+            QCoreApplication::sendEvent(form().day_cell(50), turn);
             delete turn;
             builds_after_turn = form().build_count();
         });
         in_click = true;
-        QTest::mouseClick(form().Command5(), Qt::LeftButton);
+        QTest::mouseClick(form().month_up_button(), Qt::LeftButton);
         in_click = false;
     });
 
@@ -293,7 +293,7 @@ TEST_F(WheelLoopTest, ACallWhileTheLoopRunsReturnsAtOnceAndCollectsNothingTwice)
         wheel_loop(state, *windows);
         inner_returned = true;
     });
-    post_wheel(form().Command1(10), away_from_user);
+    post_wheel(form().day_cell(10), away_from_user);
 
     run_loop_until_idle();
 
@@ -306,10 +306,10 @@ TEST_F(WheelLoopTest, EventsOtherThanTheWheelStillRunInOrderWithTheTurns)
 {
     bool clicked = false;
     post_action([&] {
-        QTest::mouseClick(form().Command2(), Qt::LeftButton);
+        QTest::mouseClick(form().year_up_button(), Qt::LeftButton);
         clicked = true;
     });
-    post_wheel(form().Command1(0), toward_user);
+    post_wheel(form().day_cell(0), toward_user);
 
     run_loop_until_idle();
 

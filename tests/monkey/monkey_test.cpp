@@ -98,7 +98,7 @@ enum class Act {
     cell_press_slide,    // a: cell, b: button, c: the cell the release is over
     key,                 // a: index into main_keys
     wheel,               // a: WheelTarget, c: cell; deltas
-    form1_button,        // a: 2..7, Command2 .. Command7
+    calendar_button,     // a: 2..7, the buttons from year up to All  Dates
     note_type,           // text, typed key by key where the dialog's focus is
     note_paste,          // text, b: 1 replaces the whole box
     note_erase,          // a: backspaces, 0 for the whole box
@@ -151,7 +151,7 @@ const KeyChoice list_keys[] = {
 constexpr int list_key_count = static_cast<int>(std::size(list_keys));
 
 const char* const button_names[] = {"left", "right", "middle"};
-const char* const form1_button_names[] = {"", "", "year up", "year down", "Current  Month", "month up",
+const char* const calendar_button_names[] = {"", "", "year up", "year down", "Current  Month", "month up",
                                           "month down", "All  Dates"};
 const char* const wheel_target_names[] = {"cell", "grid window", "month display", "month letter",
                                           "month-down button", "marked-dates list", "note box"};
@@ -191,7 +191,7 @@ std::string describe(const Action& x)
         for (const int d : x.deltas)
             out << " " << (d > 0 ? "+" : "") << d;
         break;
-    case Act::form1_button: out << "button " << form1_button_names[x.a]; break;
+    case Act::calendar_button: out << "button " << calendar_button_names[x.a]; break;
     case Act::note_type: out << "type " << quoted(x.text) << " in the note dialog"; break;
     case Act::note_paste:
         out << "paste " << quoted(x.text) << (x.b ? " over the whole note box" : " into the note box");
@@ -262,8 +262,8 @@ public:
         state_.anchor_date = today_;
         state_.focus_index = -1;
         windows_ = std::make_unique<WindowSet>(state_);
-        windows_->form1().build_cal();
-        (void)QTest::qWaitForWindowExposed(&windows_->form1());
+        windows_->calendar_window().build_cal();
+        (void)QTest::qWaitForWindowExposed(&windows_->calendar_window());
         settle();
     }
 
@@ -280,7 +280,7 @@ public:
     Calendar& operator=(const Calendar&) = delete;
 
     CalendarState& state() { return state_; }
-    Form1& form1() { return windows_->form1(); }
+    CalendarWindow& calendar_window() { return windows_->calendar_window(); }
     Form2* visible_dialog() const
     {
         Form2* d = windows_->existing_form2();
@@ -395,14 +395,14 @@ private:
     QPoint outside_the_cells(int cell) const
     {
         // Above the grid, over the weekday frame: a release that is over no cell.
-        return QPoint(10, -Form1::cell_top_left(cell).y() + 2);
+        return QPoint(10, -CalendarWindow::cell_top_left(cell).y() + 2);
     }
 
     void press_cell(const Action& x)
     {
-        Form1& f = form1();
+        CalendarWindow& f = calendar_window();
         bring_forward(&f);
-        DayButton* cell = f.Command1(x.a);
+        DayButton* cell = f.day_cell(x.a);
         press_key_ = make_date_key(state_.grid_start + days{x.a});
         const Qt::MouseButton button = mouse_button(x.b);
         switch (x.act) {
@@ -413,7 +413,7 @@ private:
             break;
         case Act::cell_press_slide: {
             QTest::mousePress(cell, button);
-            const QPoint over = Form1::cell_top_left(x.c) - Form1::cell_top_left(x.a) + QPoint(20, 20);
+            const QPoint over = CalendarWindow::cell_top_left(x.c) - CalendarWindow::cell_top_left(x.a) + QPoint(20, 20);
             QTest::mouseRelease(cell, button, {}, over);
             break;
         }
@@ -446,13 +446,13 @@ private:
     {
         QWidget* target = nullptr;
         bool steps = true;
-        Form1& f = form1();
+        CalendarWindow& f = calendar_window();
         switch (x.a) {
-        case wheel_cell: target = f.Command1(x.c); break;
+        case wheel_cell: target = f.day_cell(x.c); break;
         case wheel_window: target = &f; break;
-        case wheel_month_display: target = f.Text2(); break;
+        case wheel_month_display: target = f.month_display(); break;
         case wheel_letter: target = f.month_letter_strip(1); break;
-        case wheel_arrow: target = f.Command6(); break;
+        case wheel_arrow: target = f.month_down_button(); break;
         case wheel_list:
             if (Form3* l = visible_list())
                 target = l->List1()->viewport();
@@ -519,7 +519,7 @@ private:
 
     void perform(const Action& x)
     {
-        Form1& f = form1();
+        CalendarWindow& f = calendar_window();
         switch (x.act) {
         case Act::cell_press:
         case Act::cell_press_outside:
@@ -534,10 +534,10 @@ private:
             break;
         }
         case Act::wheel: wheel(x); break;
-        case Act::form1_button: {
+        case Act::calendar_button: {
             bring_forward(&f);
-            QPushButton* buttons[] = {nullptr, nullptr, f.Command2(), f.Command3(), f.Command4(),
-                                      f.Command5(), f.Command6(), f.Command7()};
+            QPushButton* buttons[] = {nullptr, nullptr, f.year_up_button(), f.year_down_button(), f.current_month_button(),
+                                      f.month_up_button(), f.month_down_button(), f.all_dates_button()};
             QTest::mouseClick(buttons[x.a], Qt::LeftButton);
             break;
         }
@@ -644,7 +644,7 @@ private:
     // The window against the monkey's own model of the grid.
     std::string check_grid()
     {
-        Form1& f = form1();
+        CalendarWindow& f = calendar_window();
         if (!f.isVisible())
             return "the grid window is hidden";
         if (std::string fault = model_grid_range_fault(state_.anchor_date); !fault.empty())
@@ -653,8 +653,8 @@ private:
         if (model.start != state_.grid_start)
             return "the grid starts on " + describe(state_.grid_start) + " but its anchor " +
                    describe(state_.anchor_date) + " puts the start on " + describe(model.start);
-        if (f.Text1()->text().toStdString() != model.year_text || f.Text2()->text().toStdString() != model.month_text)
-            return "the displays read " + f.Text2()->text().toStdString() + f.Text1()->text().toStdString() +
+        if (f.year_display()->text().toStdString() != model.year_text || f.month_display()->text().toStdString() != model.month_text)
+            return "the displays read " + f.month_display()->text().toStdString() + f.year_display()->text().toStdString() +
                    " for an anchor in " + model.month_text + model.year_text;
         for (int column = 0; column < model_letter_months; ++column) {
             std::string shown;
@@ -669,7 +669,7 @@ private:
                    std::to_string(model.today_cell);
         for (int i = 0; i < model_cells; ++i) {
             const ModelCell& expected = model.cells[i];
-            const DayButton* cell = f.Command1(i);
+            const DayButton* cell = f.day_cell(i);
             const std::string where = "cell " + std::to_string(i) + " (" + describe(expected.date) + ") ";
             if (cell->caption().toStdString() != expected.caption)
                 return where + "reads \"" + cell->caption().toStdString() + "\"";
@@ -780,7 +780,7 @@ private:
             const auto index = day ? (*day - state_.grid_start).count() : -1;
             if (index < 0 || index >= grid_cells)
                 return "choosing the row of " + std::to_string(jump_key_) + " left its day off the grid";
-            if (form1().focusWidget() != form1().Command1(static_cast<int>(index)))
+            if (calendar_window().focusWidget() != calendar_window().day_cell(static_cast<int>(index)))
                 return "choosing the row of " + std::to_string(jump_key_) + " left the focus off its cell";
         }
         if (std::string grid = check_grid(); !grid.empty())
@@ -990,7 +990,7 @@ private:
                     x.deltas.push_back(sign * 120 * pick(1, 2));
             }
         } else if (roll <= 950) {
-            x.act = Act::form1_button;
+            x.act = Act::calendar_button;
             const int b = pick(1, 100);
             x.a = b <= 30 ? 7 : pick(2, 6);
         } else if (roll <= 975) {
@@ -1230,7 +1230,7 @@ INSTANTIATE_TEST_SUITE_P(
         // its row moved the grid to start on 18 January, and the focus went elsewhere.
         Recorded{"ARowOfJanuaryOfTheYear100JumpsToAGridShowingIt",
                  ymd(2019, 8, 1),
-                 {act(Act::form1_button, 7), today_becomes(ymd(100, 2, 15)), act(Act::key, 10), press(24), press(7),
+                 {act(Act::calendar_button, 7), today_becomes(ymd(100, 2, 15)), act(Act::key, 10), press(24), press(7),
                   press(9), press(34, 1), press(28, 2), press(25), press(19), press(16), act(Act::list_row, 7),
                   press(1, 1), act(Act::list_row, 0)}}),
     [](const auto& info) { return std::string(info.param.name); });

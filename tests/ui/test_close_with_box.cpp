@@ -49,7 +49,7 @@ public:
     void open_list()
     {
         form().build_cal();
-        QTest::mouseClick(form().Command7(), Qt::LeftButton);
+        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows->existing_form3()));
     }
 
@@ -65,7 +65,7 @@ public:
 // Closes the main window as soon as a modal box is open, from inside that box's loop.
 class CloserOnBox {
 public:
-    explicit CloserOnBox(Form1& main)
+    explicit CloserOnBox(CalendarWindow& main)
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this, &main] {

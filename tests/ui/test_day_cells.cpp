@@ -37,7 +37,7 @@ class DayCellPress : public NoteWindowTest, public ::testing::WithParamInterface
 TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
 {
     const PressCase& c = GetParam();
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     const int cell = c.day == Day::today ? today_cell : other_cell;
     const Date day = date_of_cell(cell);
     if (c.before.kind != 0)
@@ -149,13 +149,13 @@ CellPicture picture_of(MarkKind kind)
 
 TEST_F(DayCellTest, LeftClicksCycleAnotherDayThroughTheKindsAndOff)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     const Date day = date_of_cell(other_cell);
     for (const MarkKind expected : {1, 2, 3, 0, 1}) {
         SCOPED_TRACE(expected);
         press(Press::left, other_cell);
         EXPECT_EQ(mark_of(day).kind, expected);
-        EXPECT_EQ(f.Command1(other_cell)->picture(), picture_of(expected));
+        EXPECT_EQ(f.day_cell(other_cell)->picture(), picture_of(expected));
         EXPECT_EQ(mark_count(state.marks), expected == 0 ? 0 : 1);
     }
     EXPECT_FALSE(dialog_visible());
@@ -177,7 +177,7 @@ TEST_F(DayCellTest, LeftClicksOnTodayCycleOneTwoThreeOneAndNeverRemoveIt)
 
 TEST_F(DayCellTest, TheHundredthMarkIsSilentAndTheHundredAndFirstIsRefused)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     fill_marks_to(99);
     press(Press::left, 30);
     EXPECT_TRUE(messages.empty());
@@ -202,7 +202,7 @@ TEST_F(DayCellTest, TheHundredthMarkIsSilentAndTheHundredAndFirstIsRefused)
 
 TEST_F(DayCellTest, RemovingAMarkMovesTheLaterMarksDownAndTheGridKeepsThem)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     add_mark(date_of_cell(40), 2);
     add_mark(date_of_cell(41), 3);
     add_mark(date_of_cell(42), 1);
@@ -218,23 +218,23 @@ TEST_F(DayCellTest, RemovingAMarkMovesTheLaterMarksDownAndTheGridKeepsThem)
     const CellPicture expected[] = {CellPicture::kind2, CellPicture::none, CellPicture::kind1, CellPicture::kind2};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(40 + i);
-        EXPECT_EQ(f.Command1(40 + i)->picture(), expected[i]);
+        EXPECT_EQ(f.day_cell(40 + i)->picture(), expected[i]);
     }
-    EXPECT_EQ(f.Command1(43)->toolTip(), QStringLiteral("Dentist 10:30"));
+    EXPECT_EQ(f.day_cell(43)->toolTip(), QStringLiteral("Dentist 10:30"));
 }
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     const DateKey focus_before = state.focus_key;
     const int index_before = state.focus_index;
     state.skip_focus_event = true;
-    f.Command1(30)->take_focus();
+    f.day_cell(30)->take_focus();
     EXPECT_FALSE(state.skip_focus_event);
     EXPECT_EQ(state.focus_key, focus_before);
     EXPECT_EQ(state.focus_index, index_before);
 
-    f.Command1(31)->take_focus();
+    f.day_cell(31)->take_focus();
     EXPECT_EQ(state.focus_key, make_date_key(date_of_cell(31)));
     EXPECT_EQ(state.focus_index, 31);
 }
@@ -271,20 +271,20 @@ TEST_F(DayCellTest, EveryCellIsNamedByItsWholeDateItsMarkAndItsNote)
     add_mark(ymd(2019, 8, 4), 2, "Dentist 10:30");
     add_mark(ymd(2019, 8, 1), 3, "Two\r\nlines");
     add_mark(ymd(2019, 8, 5), 1);
-    Form1& f = shown_form();
-    EXPECT_EQ(spoken_name(f.Command1(today_cell)),
+    CalendarWindow& f = shown_form();
+    EXPECT_EQ(spoken_name(f.day_cell(today_cell)),
               QStringLiteral("Thursday 1 August 2019, today, mark 3, note Two lines"));
-    EXPECT_EQ(spoken_name(f.Command1(20)), QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30"));
-    EXPECT_EQ(spoken_name(f.Command1(21)), QStringLiteral("Monday 5 August 2019, mark 1"));
-    EXPECT_EQ(spoken_name(f.Command1(0)), QStringLiteral("Monday 15 July 2019, no mark"));
+    EXPECT_EQ(spoken_name(f.day_cell(20)), QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30"));
+    EXPECT_EQ(spoken_name(f.day_cell(21)), QStringLiteral("Monday 5 August 2019, mark 1"));
+    EXPECT_EQ(spoken_name(f.day_cell(0)), QStringLiteral("Monday 15 July 2019, no mark"));
 
     // A rebuild keeps the names current: another month, and a mark gone.
     press(Press::left, 21);
     press(Press::left, 21);
     press(Press::left, 21);
-    EXPECT_EQ(spoken_name(f.Command1(21)), QStringLiteral("Monday 5 August 2019, no mark"));
-    f.month_forward();
-    EXPECT_EQ(spoken_name(f.Command1(cell_of(ymd(2019, 9, 30)))), QStringLiteral("Monday 30 September 2019, no mark"));
+    EXPECT_EQ(spoken_name(f.day_cell(21)), QStringLiteral("Monday 5 August 2019, no mark"));
+    f.month_up_clicked();
+    EXPECT_EQ(spoken_name(f.day_cell(cell_of(ymd(2019, 9, 30)))), QStringLiteral("Monday 30 September 2019, no mark"));
 }
 
 // The grid is kept inside the date range, but a day beyond it must never be marked even

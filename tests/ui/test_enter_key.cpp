@@ -18,7 +18,7 @@ enum class Window { grid, note, list };
 struct ButtonCase {
     const char* name;
     Window window;
-    std::function<QPushButton*(Form1&, Form2*, Form3*)> button;
+    std::function<QPushButton*(CalendarWindow&, Form2*, Form3*)> button;
 };
 
 struct EnterCase {
@@ -36,14 +36,14 @@ class EnterKey : public NoteWindowTest, public ::testing::WithParamInterface<Ent
 protected:
     QPushButton* button_of(const ButtonCase& c)
     {
-        Form1& f = shown_form();
+        CalendarWindow& f = shown_form();
         Form2* note = nullptr;
         Form3* list = nullptr;
         if (c.window == Window::note) {
             press(Press::right, 20);
             note = &active_dialog();
         } else if (c.window == Window::list) {
-            QTest::mouseClick(f.Command7(), Qt::LeftButton);
+            QTest::mouseClick(f.all_dates_button(), Qt::LeftButton);
             list = windows->existing_form3();
         }
         return c.button(f, note, list);
@@ -62,16 +62,16 @@ TEST_P(EnterKey, PressesTheFocusedButtonOnce)
 }
 
 const ButtonCase buttons[] = {
-    {"CurrentMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command4(); }},
-    {"AllDates", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command7(); }},
-    {"NextMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command5(); }},
-    {"PreviousMonth", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command6(); }},
-    {"NextYear", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command2(); }},
-    {"PreviousYear", Window::grid, [](Form1& f, Form2*, Form3*) { return f.Command3(); }},
-    {"SaveNote", Window::note, [](Form1&, Form2* d, Form3*) { return d->Command1(); }},
-    {"ClearDate", Window::note, [](Form1&, Form2* d, Form3*) { return d->Command2(); }},
-    {"ListOk", Window::list, [](Form1&, Form2*, Form3* l) { return l->Command1(); }},
-    {"ClearAll", Window::list, [](Form1&, Form2*, Form3* l) { return l->Command2(); }},
+    {"CurrentMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.current_month_button(); }},
+    {"AllDates", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.all_dates_button(); }},
+    {"NextMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.month_up_button(); }},
+    {"PreviousMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.month_down_button(); }},
+    {"NextYear", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.year_up_button(); }},
+    {"PreviousYear", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.year_down_button(); }},
+    {"SaveNote", Window::note, [](CalendarWindow&, Form2* d, Form3*) { return d->Command1(); }},
+    {"ClearDate", Window::note, [](CalendarWindow&, Form2* d, Form3*) { return d->Command2(); }},
+    {"ListOk", Window::list, [](CalendarWindow&, Form2*, Form3* l) { return l->Command1(); }},
+    {"ClearAll", Window::list, [](CalendarWindow&, Form2*, Form3* l) { return l->Command2(); }},
 };
 
 std::vector<EnterCase> enter_cases()
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(enter_cases()), 
 
 TEST_F(NoteWindowTest, EnterWithCtrlOrHeldDownPressesNothingMore)
 {
-    Form1& f = shown_form();
-    QPushButton* button = f.Command5();
+    CalendarWindow& f = shown_form();
+    QPushButton* button = f.month_up_button();
     button->setFocus();
     QSignalSpy clicks(button, &QAbstractButton::clicked);
     QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);

@@ -46,7 +46,7 @@ protected:
         }
     }
 
-    QString tip(int cell) { return form().Command1(cell)->toolTip(); }
+    QString tip(int cell) { return form().day_cell(cell)->toolTip(); }
 };
 
 TEST_F(Form2Test, IsASmallFixedWindowWithoutTitleBarButtons)
@@ -175,7 +175,7 @@ TEST_P(Form2Store, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
 {
     const StoreCase& c = GetParam();
     add_mark(day(), 3, "old note");
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(Press::right);
     const int builds = f.build_count();
 
@@ -186,10 +186,10 @@ TEST_P(Form2Store, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
     EXPECT_EQ(f.build_count(), builds);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(tip(day_cell), QString::fromUtf8(c.stored));
-    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::kind3);
+    EXPECT_EQ(f.day_cell(day_cell)->picture(), CellPicture::kind3);
     const std::string spoken = std::string("Sunday 4 August 2019, mark 3") + (*c.stored ? ", note " : "");
-    EXPECT_TRUE(spoken_name(f.Command1(day_cell)).startsWith(QString::fromStdString(spoken)))
-        << spoken_name(f.Command1(day_cell)).toStdString();
+    EXPECT_TRUE(spoken_name(f.day_cell(day_cell)).startsWith(QString::fromStdString(spoken)))
+        << spoken_name(f.day_cell(day_cell)).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +219,7 @@ TEST_F(Form2Test, EnterBreaksTheLineAndPressesNoButton)
 TEST_F(Form2Test, OkInViewModeStoresNothingAndCloses)
 {
     add_mark(day(), 2, "Dentist 10:30");
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(Press::left);
     d.Text1()->setPlainText(QStringLiteral("changed"));
     const int builds = f.build_count();
@@ -238,7 +238,7 @@ TEST_P(Form2Remove, TheRightButtonUnmarksTheDayCompletely)
     add_mark(before, 1);
     add_mark(day(), 2, "Dentist 10:30");
     add_mark(after, 3, "later");
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(GetParam());
     EXPECT_EQ(d.Command2()->text(), GetParam() == Press::right ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
     const int builds = f.build_count();
@@ -250,7 +250,7 @@ TEST_P(Form2Remove, TheRightButtonUnmarksTheDayCompletely)
     EXPECT_EQ(slot_of(after), 1);
     EXPECT_EQ(mark_of(after), (DayMark{3, "later"}));
     EXPECT_EQ(f.build_count(), builds + 1);
-    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::none);
+    EXPECT_EQ(f.day_cell(day_cell)->picture(), CellPicture::none);
     EXPECT_EQ(tip(day_cell), QString());
     EXPECT_FALSE(d.isVisible());
 }
@@ -408,7 +408,7 @@ TEST_F(Form2Test, ADayCycledAwayIsMarkedAgainWithItsNoteAndNoOtherDayIsTouched)
     const Date later = date_of_cell(30);
     add_mark(day(), 1);   // slot 0
     add_mark(later, 2);   // slot 1, moves into slot 0
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(Press::right);
     for (int i = 0; i < 3; ++i)
         press(Press::left, day_cell);  // 2, 3, unmarked
@@ -425,7 +425,7 @@ TEST_F(Form2Test, ADayCycledAwayIsMarkedAgainWithItsNoteAndNoOtherDayIsTouched)
     QTest::mouseClick(d.Command1(), Qt::LeftButton);
     EXPECT_EQ(mark_of(day()), (DayMark{1, "Dentist"}));
     EXPECT_EQ(mark_of(later), (DayMark{2, ""}));
-    EXPECT_EQ(f.Command1(day_cell)->picture(), CellPicture::kind1);
+    EXPECT_EQ(f.day_cell(day_cell)->picture(), CellPicture::kind1);
     EXPECT_EQ(tip(day_cell), QStringLiteral("Dentist"));
     EXPECT_EQ(invariant_violation(state.marks), "");
 }
@@ -435,7 +435,7 @@ TEST_F(Form2Test, RemovingADayCycledAwayOnlyCloses)
     const Date later = date_of_cell(30);
     add_mark(day(), 3);
     add_mark(later, 2, "keep me");
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(Press::right);
     press(Press::left, day_cell);  // kind 3: unmarked
     const MarkTable before = state.marks;
@@ -493,10 +493,10 @@ class Form2AfterGridMove : public Form2Test, public ::testing::WithParamInterfac
 TEST_P(Form2AfterGridMove, PutsTheTooltipOnlyWhereItsDayIsShown)
 {
     add_mark(day(), 2);
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     Form2& d = open(Press::right);
     for (int i = 0; i < GetParam().months_forward; ++i)
-        f.month_forward();
+        f.month_up_clicked();
     ASSERT_NE(date_of_cell(day_cell), day());
     ASSERT_EQ(state.last_cell, day_cell);
 

@@ -41,7 +41,7 @@ protected:
     Form3& open_list()
     {
         shown_form();
-        QTest::mouseClick(form().Command7(), Qt::LeftButton);
+        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
         Form3* list = windows->existing_form3();
         EXPECT_NE(list, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(list));
@@ -64,9 +64,9 @@ protected:
         return texts;
     }
 
-    static QPoint pointer_spot(Form1& form1, int cell)
+    static QPoint pointer_spot(CalendarWindow& calendar, int cell)
     {
-        return form1.mapToGlobal(Form1::cell_top_left(cell) + QPoint(20, 30));
+        return calendar.mapToGlobal(CalendarWindow::cell_top_left(cell) + QPoint(20, 30));
     }
 };
 
@@ -160,17 +160,17 @@ TEST_P(Form3ChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 
     GetParam().choose(f);
 
-    Form1& form1 = form();
+    CalendarWindow& calendar = form();
     EXPECT_EQ(state.anchor_date, ymd(2020, 3, 14));
-    EXPECT_EQ(form1.Text2()->text(), QStringLiteral("March"));
-    EXPECT_EQ(form1.Text1()->text(), QStringLiteral(" 2020"));
+    EXPECT_EQ(calendar.month_display()->text(), QStringLiteral("March"));
+    EXPECT_EQ(calendar.year_display()->text(), QStringLiteral(" 2020"));
     EXPECT_EQ(state.focus_key, 20200314);
     const int cell = state.focus_index;
     ASSERT_GE(cell, 0);
     EXPECT_EQ(state.grid_start + std::chrono::days{cell}, ymd(2020, 3, 14));
-    EXPECT_EQ(QCursor::pos(), pointer_spot(form1, cell));
-    EXPECT_TRUE(eventually([&] { return form1.isActiveWindow(); }));
-    EXPECT_TRUE(eventually([&] { return form1.Command1(cell)->hasFocus(); }));
+    EXPECT_EQ(QCursor::pos(), pointer_spot(calendar, cell));
+    EXPECT_TRUE(eventually([&] { return calendar.isActiveWindow(); }));
+    EXPECT_TRUE(eventually([&] { return calendar.day_cell(cell)->hasFocus(); }));
 
     // The refilled list marks the same row again, and that selection chose nothing new.
     EXPECT_EQ(f.List1()->count(), 3);
@@ -270,7 +270,7 @@ TEST_F(Form3Test, ClearAllAnsweredNoChangesNothing)
     EXPECT_EQ(messages[0].buttons, MessageButtons::yes_no);
     EXPECT_EQ(state.marks, before);
     EXPECT_EQ(f.List1()->count(), 3);
-    EXPECT_EQ(form().Command1(21)->picture(), CellPicture::kind1);
+    EXPECT_EQ(form().day_cell(21)->picture(), CellPicture::kind1);
 }
 
 TEST_F(Form3Test, ClearAllAnsweredYesEmptiesTableGridAndList)
@@ -284,8 +284,8 @@ TEST_F(Form3Test, ClearAllAnsweredYesEmptiesTableGridAndList)
     EXPECT_EQ(state.marks, MarkTable{});
     for (int k = 0; k < grid_cells; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(form().Command1(k)->picture(), CellPicture::none);
-        EXPECT_TRUE(form().Command1(k)->toolTip().isEmpty());
+        EXPECT_EQ(form().day_cell(k)->picture(), CellPicture::none);
+        EXPECT_TRUE(form().day_cell(k)->toolTip().isEmpty());
     }
     EXPECT_EQ(f.List1()->count(), 0);
     EXPECT_TRUE(f.isVisible());
@@ -320,14 +320,14 @@ TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
         state.marks.mark_notes[0] = "Dentist 10:30";
 
     switch (GetParam()) {
-    case Rebuild::month_forward: QTest::mouseClick(form().Command5(), Qt::LeftButton); break;
-    case Rebuild::year_back: QTest::mouseClick(form().Command3(), Qt::LeftButton); break;
-    case Rebuild::current_month: QTest::mouseClick(form().Command4(), Qt::LeftButton); break;
-    case Rebuild::day_marked: QTest::mouseClick(form().Command1(20), Qt::LeftButton); break;  // 4 August
+    case Rebuild::month_forward: QTest::mouseClick(form().month_up_button(), Qt::LeftButton); break;
+    case Rebuild::year_back: QTest::mouseClick(form().year_down_button(), Qt::LeftButton); break;
+    case Rebuild::current_month: QTest::mouseClick(form().current_month_button(), Qt::LeftButton); break;
+    case Rebuild::day_marked: QTest::mouseClick(form().day_cell(20), Qt::LeftButton); break;  // 4 August
     case Rebuild::note_stored: {
         // Storing a note rebuilds no grid, only the list.
         const int builds = form().build_count();
-        QTest::mouseClick(form().Command1(21), Qt::RightButton);  // 5 August
+        QTest::mouseClick(form().day_cell(21), Qt::RightButton);  // 5 August
         Form2* dialog = windows->existing_form2();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -366,7 +366,7 @@ TEST_F(Form3Test, OkHidesAndAHiddenListIsLeftAlone)
     EXPECT_EQ(f.List1()->count(), 1);
     EXPECT_TRUE(state.list_armed);
 
-    QTest::mouseClick(form().Command7(), Qt::LeftButton);
+    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
     EXPECT_EQ(windows->existing_form3(), &f);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.List1()->count(), 2);
@@ -376,15 +376,15 @@ TEST_F(Form3Test, OkHidesAndAHiddenListIsLeftAlone)
 
 TEST_F(Form3Test, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
 {
-    Form1& form1 = shown_form();
+    CalendarWindow& calendar = shown_form();
     Form3* list = windows->existing_form3();
     ASSERT_NE(list, nullptr) << "the first build asks whether the list is visible, which loads it";
     EXPECT_FALSE(list->isVisible());
-    const QPoint place = form1.pos() + QPoint(600, 200);
+    const QPoint place = calendar.pos() + QPoint(600, 200);
     EXPECT_EQ(list->pos(), place);
 
-    form1.move(form1.pos() + QPoint(-250, 40));
-    QTest::mouseClick(form1.Command7(), Qt::LeftButton);
+    calendar.move(calendar.pos() + QPoint(-250, 40));
+    QTest::mouseClick(calendar.all_dates_button(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
     EXPECT_EQ(list->pos(), place);
 }

@@ -49,7 +49,7 @@ public:
     void clear_all(MessageAnswer reply)
     {
         mark_day(1);
-        QTest::mouseClick(form().Command7(), Qt::LeftButton);
+        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
         answer = reply;
         QTest::mouseClick(windows->existing_form3()->Command2(), Qt::LeftButton);
     }
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ChangeCase{"ClearAll", [](MarksChanged& t) { t.clear_all(MessageAnswer::yes); }, true},
         ChangeCase{"ClearAllAnsweredNo", [](MarksChanged& t) { t.clear_all(MessageAnswer::no); }, false},
-        ChangeCase{"MonthStep", [](MarksChanged& t) { t.form().month_forward(); }, false},
+        ChangeCase{"MonthStep", [](MarksChanged& t) { t.form().month_up_clicked(); }, false},
         ChangeCase{"NoteDialogEscaped",
                    [](MarksChanged& t) {
                        t.mark_day(1, "Gym");

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono;
 
-using Button = QPushButton* (Form1::*)() const;
+using Button = QPushButton* (CalendarWindow::*)() const;
 
 // Months counted from year 0, so that the parity of a difference tells the band colour.
 int month_number(Date date)
@@ -42,9 +42,9 @@ std::string describe(Date date)
 
 class NavigationTest : public WindowTest {
 protected:
-    Form1& active_form()
+    CalendarWindow& active_form()
     {
-        Form1& f = shown_form();
+        CalendarWindow& f = shown_form();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         return f;
     }
@@ -62,8 +62,8 @@ protected:
     {
         const auto index = static_cast<int>((date - state.grid_start).count());
         ASSERT_TRUE(index >= 0 && index < grid_cells) << describe(date);
-        form().Command7()->setFocus(Qt::TabFocusReason);
-        form().Command1(index)->take_focus();
+        form().all_dates_button()->setFocus(Qt::TabFocusReason);
+        form().day_cell(index)->take_focus();
         ASSERT_EQ(state.focus_key, make_date_key(date));
     }
 
@@ -73,7 +73,7 @@ protected:
         ASSERT_GE(state.focus_index, 0);
         ASSERT_LT(state.focus_index, grid_cells);
         EXPECT_EQ(describe(cell_date(state, state.focus_index)), describe(date));
-        EXPECT_EQ(QApplication::focusWidget(), form().Command1(state.focus_index));
+        EXPECT_EQ(QApplication::focusWidget(), form().day_cell(state.focus_index));
     }
 
     // Every cell but today's shows its month's band: months an even number away from
@@ -87,7 +87,7 @@ protected:
                                                                                         : colours::band_white;
             if (date == today)
                 expected = colours::today_cyan;
-            EXPECT_EQ(form().Command1(k)->back_colour(), expected);
+            EXPECT_EQ(form().day_cell(k)->back_colour(), expected);
         }
     }
 
@@ -109,12 +109,12 @@ protected:
 
     Snapshot snapshot()
     {
-        Form1& f = form();
+        CalendarWindow& f = form();
         Snapshot s{state.anchor_date, state.grid_start,  state.band_flag,    state.focus_index, state.focus_key,
-                   f.build_count(),   f.Text1()->text(), f.Text2()->text(), {},                {}};
+                   f.build_count(),   f.year_display()->text(), f.month_display()->text(), {},                {}};
         for (int k = 0; k < grid_cells; ++k) {
-            s.captions.push_back(f.Command1(k)->caption());
-            s.backs.push_back(f.Command1(k)->back_colour());
+            s.captions.push_back(f.day_cell(k)->caption());
+            s.backs.push_back(f.day_cell(k)->back_colour());
         }
         return s;
     }
@@ -145,7 +145,7 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
     // The last day of a month shows whether a step keeps the day where it can.
     state.anchor_date = ymd(2020, 1, 31);
     state.band_flag = true;
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     const int builds = f.build_count();
     state.focus_index = 5;
 
@@ -154,13 +154,13 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
     EXPECT_EQ(describe(state.anchor_date), describe(c.expected_anchor));
     EXPECT_EQ(state.band_flag, c.expected_band_flag);
     EXPECT_EQ(f.build_count(), builds + 1);
-    EXPECT_EQ(f.Text1()->text(), QString::fromLatin1(c.year_text));
-    EXPECT_EQ(f.Text2()->text(), QString::fromLatin1(c.month_text));
+    EXPECT_EQ(f.year_display()->text(), QString::fromLatin1(c.year_text));
+    EXPECT_EQ(f.month_display()->text(), QString::fromLatin1(c.month_text));
     // The grid is built around the new anchor.
     const auto anchor_cell = static_cast<int>((state.anchor_date - state.grid_start).count());
     ASSERT_GE(anchor_cell, 14);
     ASSERT_LE(anchor_cell, 48);
-    EXPECT_EQ(f.Command1(anchor_cell)->caption(),
+    EXPECT_EQ(f.day_cell(anchor_cell)->caption(),
               QStringLiteral(" %1").arg(fields_of(state.anchor_date).day));
     // The step let the build choose the focus: today where it is shown, else cell 0.
     expect_focus_on(state.today_index >= 0 ? today : state.grid_start);
@@ -169,19 +169,19 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
 INSTANTIATE_TEST_SUITE_P(
     EachButton, NavigationButtonTest,
     ::testing::Values(
-        ButtonCase{"MonthUpGoesToTheLastDayOfFebruary", &Form1::Command5, ymd(2020, 2, 29), false, " 2020",
+        ButtonCase{"MonthUpGoesToTheLastDayOfFebruary", &CalendarWindow::month_up_button, ymd(2020, 2, 29), false, " 2020",
                    "February"},
-        ButtonCase{"MonthDownGoesToDecember", &Form1::Command6, ymd(2019, 12, 31), false, " 2019", "December"},
-        ButtonCase{"YearUpKeepsTheBand", &Form1::Command2, ymd(2021, 1, 31), true, " 2021", "January"},
-        ButtonCase{"YearDownKeepsTheBand", &Form1::Command3, ymd(2019, 1, 31), true, " 2019", "January"},
-        ButtonCase{"CurrentMonthGoesToTodayWithTheBandCleared", &Form1::Command4, ymd(2019, 8, 1), false, " 2019",
+        ButtonCase{"MonthDownGoesToDecember", &CalendarWindow::month_down_button, ymd(2019, 12, 31), false, " 2019", "December"},
+        ButtonCase{"YearUpKeepsTheBand", &CalendarWindow::year_up_button, ymd(2021, 1, 31), true, " 2021", "January"},
+        ButtonCase{"YearDownKeepsTheBand", &CalendarWindow::year_down_button, ymd(2019, 1, 31), true, " 2019", "January"},
+        ButtonCase{"CurrentMonthGoesToTodayWithTheBandCleared", &CalendarWindow::current_month_button, ymd(2019, 8, 1), false, " 2019",
                    "August"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugustGreen)
 {
-    Form1& f = active_form();
-    QTest::mouseClick(f.Command5(), Qt::LeftButton);
+    CalendarWindow& f = active_form();
+    QTest::mouseClick(f.month_up_button(), Qt::LeftButton);
     ASSERT_EQ(state.anchor_date, ymd(2019, 9, 1));
     bool saw_august = false;
     bool saw_september = false;
@@ -190,11 +190,11 @@ TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugu
         SCOPED_TRACE(describe(cell_date(state, k)));
         if (d.month == 8 && d.day != 1) {
             saw_august = true;
-            EXPECT_EQ(f.Command1(k)->back_colour(), colours::band_green);
+            EXPECT_EQ(f.day_cell(k)->back_colour(), colours::band_green);
         }
         if (d.month == 9) {
             saw_september = true;
-            EXPECT_EQ(f.Command1(k)->back_colour(), colours::band_white);
+            EXPECT_EQ(f.day_cell(k)->back_colour(), colours::band_white);
         }
     }
     EXPECT_TRUE(saw_august);
@@ -203,17 +203,17 @@ TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugu
 
 TEST_F(NavigationTest, EveryMonthKeepsItsBandThroughAnyMixtureOfStepsAndCurrentMonthRestoresIt)
 {
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     expect_bands(today);
 
     struct Step {
         const char* name;
         Button button;
     };
-    const Step forward{"month up", &Form1::Command5};
-    const Step back{"month down", &Form1::Command6};
-    const Step year_up{"year up", &Form1::Command2};
-    const Step year_down{"year down", &Form1::Command3};
+    const Step forward{"month up", &CalendarWindow::month_up_button};
+    const Step back{"month down", &CalendarWindow::month_down_button};
+    const Step year_up{"year up", &CalendarWindow::year_up_button};
+    const Step year_down{"year down", &CalendarWindow::year_down_button};
     // Crosses year ends both ways and leaves an odd number of month steps behind.
     const Step steps[] = {forward, forward, back, year_up, forward, forward, forward, forward,
                           forward, year_down, year_down, back, back, back, back, back,
@@ -226,11 +226,11 @@ TEST_F(NavigationTest, EveryMonthKeepsItsBandThroughAnyMixtureOfStepsAndCurrentM
     }
     ASSERT_TRUE(state.band_flag) << "the mixture should leave the band flag set";
 
-    QTest::mouseClick(f.Command4(), Qt::LeftButton);
+    QTest::mouseClick(f.current_month_button(), Qt::LeftButton);
     EXPECT_EQ(state.anchor_date, today);
     EXPECT_FALSE(state.band_flag);
     ASSERT_EQ(state.today_index, 17);
-    EXPECT_EQ(f.Command1(17)->back_colour(), colours::today_cyan);
+    EXPECT_EQ(f.day_cell(17)->back_colour(), colours::today_cyan);
     expect_bands(today);  // August green
     expect_focus_on(today);
 }
@@ -258,7 +258,7 @@ TEST_P(NavigationFocusTest, StepPutsTheFocusOnTheChosenDay)
     const FocusStepCase& c = GetParam();
     for (const Date mark : c.marks)
         add_mark(mark, 1);
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     if (c.user_focus)
         focus_day(*c.user_focus);
     const DateKey focus_key = state.focus_key;
@@ -274,14 +274,14 @@ TEST_P(NavigationFocusTest, StepPutsTheFocusOnTheChosenDay)
 INSTANTIATE_TEST_SUITE_P(
     Precedence, NavigationFocusTest,
     ::testing::Values(
-        FocusStepCase{"UsersDayStillInTheGridWinsOverMarks", &Form1::Command5, ymd(2019, 9, 20),
+        FocusStepCase{"UsersDayStillInTheGridWinsOverMarks", &CalendarWindow::month_up_button, ymd(2019, 9, 20),
                       {ymd(2019, 8, 25)}, ymd(2019, 9, 20)},
-        FocusStepCase{"FirstMarkedDayInGridOrderWhenTheUsersDayLeftTheGrid", &Form1::Command5,
+        FocusStepCase{"FirstMarkedDayInGridOrderWhenTheUsersDayLeftTheGrid", &CalendarWindow::month_up_button,
                       ymd(2019, 7, 16), {ymd(2019, 9, 10), ymd(2019, 8, 25), ymd(2019, 12, 1)}, ymd(2019, 8, 25)},
-        FocusStepCase{"MarkedTodayIsNotTheFirstMarkedDay", &Form1::Command6, std::nullopt,
+        FocusStepCase{"MarkedTodayIsNotTheFirstMarkedDay", &CalendarWindow::month_down_button, std::nullopt,
                       {ymd(2019, 8, 1), ymd(2019, 9, 3)}, ymd(2019, 9, 3)},
-        FocusStepCase{"TodayWithoutMarks", &Form1::Command6, std::nullopt, {}, ymd(2019, 8, 1)},
-        FocusStepCase{"CellZeroWhenNothingElseIsShown", &Form1::Command2, ymd(2019, 8, 20), {ymd(2019, 8, 20)},
+        FocusStepCase{"TodayWithoutMarks", &CalendarWindow::month_down_button, std::nullopt, {}, ymd(2019, 8, 1)},
+        FocusStepCase{"CellZeroWhenNothingElseIsShown", &CalendarWindow::year_up_button, ymd(2019, 8, 20), {ymd(2019, 8, 20)},
                       ymd(2020, 7, 13)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -316,12 +316,12 @@ protected:
 
     void act(Action action)
     {
-        Form1& f = form();
+        CalendarWindow& f = form();
         switch (action) {
-        case Action::month_up: QTest::mouseClick(f.Command5(), Qt::LeftButton); break;
-        case Action::month_down: QTest::mouseClick(f.Command6(), Qt::LeftButton); break;
-        case Action::year_up: QTest::mouseClick(f.Command2(), Qt::LeftButton); break;
-        case Action::year_down: QTest::mouseClick(f.Command3(), Qt::LeftButton); break;
+        case Action::month_up: QTest::mouseClick(f.month_up_button(), Qt::LeftButton); break;
+        case Action::month_down: QTest::mouseClick(f.month_down_button(), Qt::LeftButton); break;
+        case Action::year_up: QTest::mouseClick(f.year_up_button(), Qt::LeftButton); break;
+        case Action::year_down: QTest::mouseClick(f.year_down_button(), Qt::LeftButton); break;
         case Action::page_down: press(Qt::Key_PageDown); break;
         case Action::page_up: press(Qt::Key_PageUp); break;
         case Action::ctrl_page_down: press(Qt::Key_PageDown, Qt::ControlModifier); break;
@@ -373,11 +373,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, CurrentMonthIsRefusedWhenTodayLiesBeyondTheRange)
 {
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     const Snapshot before = snapshot();
     today = ymd(9999, 12, 20);  // a clock set far ahead; its grid would reach the year 10000
     press(Qt::Key_Home);
-    QTest::mouseClick(f.Command4(), Qt::LeftButton);
+    QTest::mouseClick(f.current_month_button(), Qt::LeftButton);
     Snapshot after = snapshot();
     EXPECT_EQ(after.anchor, before.anchor);
     EXPECT_EQ(after.builds, before.builds);
@@ -457,9 +457,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, PageKeysStepFromABottomButtonToo)
 {
-    Form1& f = active_form();
-    f.Command7()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(f.Command7()->hasFocus());
+    CalendarWindow& f = active_form();
+    f.all_dates_button()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.all_dates_button()->hasFocus());
     press(Qt::Key_PageDown);
     EXPECT_EQ(state.anchor_date, ymd(2019, 9, 1));
 }
@@ -468,9 +468,9 @@ TEST_F(NavigationTest, PageKeysStepFromABottomButtonToo)
 // grid, the arrows go on from the day that has the focus.
 TEST_F(NavigationTest, ArrowsMoveOnAfterTheNoteDialogWasOpenedAndClosed)
 {
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     focus_day(ymd(2019, 8, 2));
-    QTest::keyClick(f.Command1(state.focus_index), Qt::Key_Menu);
+    QTest::keyClick(f.day_cell(state.focus_index), Qt::Key_Menu);
     Form2* dialog = windows->existing_form2();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -507,7 +507,7 @@ TEST_P(TodayMovesOverTest, CyanCellMovesAndNothingElse)
     const TodayCase& c = GetParam();
     today = c.before;
     state.anchor_date = ymd(2019, 8, 1);
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     focus_day(ymd(2019, 8, 20));
     const Snapshot before = snapshot();
 
@@ -516,12 +516,12 @@ TEST_P(TodayMovesOverTest, CyanCellMovesAndNothingElse)
 
     for (int k = 0; k < grid_cells; ++k) {
         SCOPED_TRACE(k);
-        const bool cyan = f.Command1(k)->back_colour() == colours::today_cyan;
+        const bool cyan = f.day_cell(k)->back_colour() == colours::today_cyan;
         EXPECT_EQ(cyan, k == c.new_cell);
     }
     if (c.old_cell >= 0) {
         const int month = fields_of(cell_date(state, c.old_cell)).month;
-        EXPECT_EQ(f.Command1(c.old_cell)->back_colour(),
+        EXPECT_EQ(f.day_cell(c.old_cell)->back_colour(),
                   month % 2 == 0 ? colours::band_green : colours::band_white);
     }
     EXPECT_EQ(state.today_index, c.new_cell);
@@ -533,7 +533,7 @@ TEST_P(TodayMovesOverTest, CyanCellMovesAndNothingElse)
     EXPECT_EQ(after.focus_key, before.focus_key);
     EXPECT_EQ(after.builds, before.builds);
     EXPECT_EQ(after.captions, before.captions);
-    EXPECT_EQ(QApplication::focusWidget(), f.Command1(36));
+    EXPECT_EQ(QApplication::focusWidget(), f.day_cell(36));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, TodayMovingOverLeavesAnotherWindowActive)
 {
-    Form1& f = active_form();
+    CalendarWindow& f = active_form();
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
     other.resize(200, 100);
@@ -560,7 +560,7 @@ TEST_F(NavigationTest, TodayMovingOverLeavesAnotherWindowActive)
     f.check_today();
     QApplication::processEvents();
 
-    EXPECT_EQ(f.Command1(18)->back_colour(), colours::today_cyan);
+    EXPECT_EQ(f.day_cell(18)->back_colour(), colours::today_cyan);
     EXPECT_TRUE(other.isActiveWindow());
     EXPECT_EQ(QApplication::activeWindow(), &other);
     EXPECT_FALSE(f.isActiveWindow());

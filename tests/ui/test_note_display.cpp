@@ -28,7 +28,7 @@ protected:
     // Hovers the cell until its tooltip is up, and returns what the tooltip reads.
     QString hover(int cell)
     {
-        DayButton* button = form().Command1(cell);
+        DayButton* button = form().day_cell(cell);
         const QPoint inside = button->rect().center();
         QHelpEvent help(QEvent::ToolTip, inside, button->mapToGlobal(inside));
         QApplication::sendEvent(button, &help);
@@ -68,7 +68,7 @@ TEST_P(NoteTooltip, ReadsExactlyAsTheNote)
     add_mark(day(), 1, GetParam().note);
     shown_form();
     EXPECT_EQ(hover(day_cell), GetParam().reads);
-    EXPECT_EQ(form().Command1(day_cell)->toolTip(), QString::fromStdString(GetParam().note));
+    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), QString::fromStdString(GetParam().note));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,14 +104,14 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
     const QString beginning = QString(qsizetype(note_shown_code_points), QLatin1Char('w')) + ellipsis;
     add_mark(day(), 2, note);
     shown_form();
-    EXPECT_EQ(form().Command1(day_cell)->toolTip(), beginning);
+    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), beginning);
     EXPECT_EQ(hover(day_cell), beginning);
-    EXPECT_TRUE(form().Command1(day_cell)->spoken_name().endsWith(beginning));
+    EXPECT_TRUE(form().day_cell(day_cell)->spoken_name().endsWith(beginning));
 
     form().set_cell_tip(0);
-    EXPECT_EQ(form().Command1(day_cell)->toolTip(), beginning);
+    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), beginning);
 
-    QTest::mouseClick(form().Command7(), Qt::LeftButton);
+    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
     const Form3& list = windows->form3();
     ASSERT_EQ(list.List1()->count(), 1);
     EXPECT_EQ(list.List1()->item(0)->text(), QStringLiteral(" 4-Aug-2019    ") + beginning);
@@ -123,7 +123,7 @@ TEST_F(NoteDisplayTest, AListRowShowsANoteOfSeveralLinesOnOneLine)
 {
     add_mark(day(), 1, "Line one\r\nLine two");
     shown_form();
-    QTest::mouseClick(form().Command7(), Qt::LeftButton);
+    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
     const MarkedDatesList* rows = windows->form3().List1();
     ASSERT_EQ(rows->count(), 1);
     EXPECT_EQ(rows->item(0)->text(), QStringLiteral(" 4-Aug-2019    Line one\u21B5Line two"));

@@ -5,7 +5,7 @@
 #include "note_test_support.h"
 
 #include "core/texts.h"
-#include "ui/form1_accessible.h"
+#include "ui/calendar_window_accessible.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 
@@ -24,7 +24,7 @@ using ScreenReaderTest = NoteWindowTest;
 
 struct StepCase {
     const char* name;
-    QPushButton* (Form1::*button)() const;
+    QPushButton* (CalendarWindow::*button)() const;
     const char* spoken;
     Date anchor_after;  // from 1 August 2019
 };
@@ -35,7 +35,7 @@ class StepButtonName : public ScreenReaderTest, public ::testing::WithParamInter
 TEST_P(StepButtonName, SaysWhichWayItSteps)
 {
     const StepCase& c = GetParam();
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     QPushButton* button = (f.*c.button)();
     EXPECT_EQ(spoken_name(button), QString::fromLatin1(c.spoken));
     EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
@@ -45,27 +45,27 @@ TEST_P(StepButtonName, SaysWhichWayItSteps)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepButtonName,
-    ::testing::Values(StepCase{"MonthUp", &Form1::Command5, "Next month", ymd(2019, 9, 1)},
-                      StepCase{"MonthDown", &Form1::Command6, "Previous month", ymd(2019, 7, 1)},
-                      StepCase{"YearUp", &Form1::Command2, "Next year", ymd(2020, 8, 1)},
-                      StepCase{"YearDown", &Form1::Command3, "Previous year", ymd(2018, 8, 1)}),
+    ::testing::Values(StepCase{"MonthUp", &CalendarWindow::month_up_button, "Next month", ymd(2019, 9, 1)},
+                      StepCase{"MonthDown", &CalendarWindow::month_down_button, "Previous month", ymd(2019, 7, 1)},
+                      StepCase{"YearUp", &CalendarWindow::year_up_button, "Next year", ymd(2020, 8, 1)},
+                      StepCase{"YearDown", &CalendarWindow::year_down_button, "Previous year", ymd(2018, 8, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenReaderTest, DisplaysSayWhatTheyShow)
 {
     state.anchor_date = ymd(2019, 12, 1);
-    Form1& f = shown_form();
-    EXPECT_EQ(spoken_name(f.Text2()), QStringLiteral("Month: December"));
-    EXPECT_EQ(spoken_name(f.Text1()), QStringLiteral("Year: 2019"));
-    EXPECT_EQ(accessible(f.Text1())->text(QAccessible::Value), QStringLiteral("2019"));
-    f.month_forward();
-    EXPECT_EQ(spoken_name(f.Text2()), QStringLiteral("Month: January"));
-    EXPECT_EQ(spoken_name(f.Text1()), QStringLiteral("Year: 2020"));
+    CalendarWindow& f = shown_form();
+    EXPECT_EQ(spoken_name(f.month_display()), QStringLiteral("Month: December"));
+    EXPECT_EQ(spoken_name(f.year_display()), QStringLiteral("Year: 2019"));
+    EXPECT_EQ(accessible(f.year_display())->text(QAccessible::Value), QStringLiteral("2019"));
+    f.month_up_clicked();
+    EXPECT_EQ(spoken_name(f.month_display()), QStringLiteral("Month: January"));
+    EXPECT_EQ(spoken_name(f.year_display()), QStringLiteral("Year: 2020"));
 }
 
 TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     std::set<QObject*> letters;
     for (int index = 0; index < 6; ++index)
         letters.insert(f.month_letter_strip(index));
@@ -84,10 +84,10 @@ TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
         EXPECT_FALSE(children.count(letter)) << letter->metaObject()->className();
     // Everything else is there: the cells, the buttons, the displays and the weekday frame.
     for (int k = 0; k < grid_cells; ++k)
-        EXPECT_TRUE(children.count(f.Command1(k))) << "cell " << k;
-    for (QObject* control : std::initializer_list<QObject*>{f.Command2(), f.Command3(), f.Command4(), f.Command5(),
-                                                            f.Command6(), f.Command7(), f.Text1(), f.Text2(),
-                                                            f.Frame1()})
+        EXPECT_TRUE(children.count(f.day_cell(k))) << "cell " << k;
+    for (QObject* control : std::initializer_list<QObject*>{f.year_up_button(), f.year_down_button(), f.current_month_button(), f.month_up_button(),
+                                                            f.month_down_button(), f.all_dates_button(), f.year_display(), f.month_display(),
+                                                            f.weekday_frame()})
         EXPECT_TRUE(children.count(control)) << control->metaObject()->className();
 
     // A letter reached all the same has nothing to say and is not shown.
@@ -105,7 +105,7 @@ TEST_F(ScreenReaderTest, MarkedDatesListIsNamedAndItsRowsSayDateKindAndNote)
     add_mark(ymd(2019, 8, 4), 2, "Dentist\r\n10:30");
     add_mark(ymd(2019, 1, 10), 1);
     shown_form();
-    QTest::mouseClick(form().Command7(), Qt::LeftButton);
+    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
     Form3* list = windows->existing_form3();
     ASSERT_TRUE(list);
     QAccessibleInterface* rows = accessible(list->List1());
@@ -178,29 +178,29 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
     {
         // The window's and the cells' own interface factories come first (a cell installs
         // its kind's with the first cell), so that the counting one, after them, is asked first.
-        install_form1_accessibility();
+        install_calendar_window_accessibility();
         DayFocusLedger ledger;
         DayButton first(0, ledger, state.month_names, nullptr);
     }
     QAccessible::installFactory(counting);
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     std::set<const QObject*> watched;
     for (int k = 0; k < grid_cells; ++k)
-        watched.insert(f.Command1(k));
+        watched.insert(f.day_cell(k));
     for (int index = 0; index < 6; ++index)
         watched.insert(f.month_letter_strip(index));
-    watched.insert(f.Text1());
-    watched.insert(f.Text2());
+    watched.insert(f.year_display());
+    watched.insert(f.month_display());
     const std::function<void()> rebuilds[] = {
         [&] { add_mark(date_of_cell(20), 2, "Dentist"); f.build_cal(); },
-        [&] { f.month_forward(); },
+        [&] { f.month_up_clicked(); },
         [&] { press(Press::left, 40); },
-        [&] { f.year_back(); },
+        [&] { f.year_down_clicked(); },
     };
     for (const auto& rebuild : rebuilds) {
         questions.clear();
         rebuild();
-        questions.erase(f.Command1(state.focus_index));
+        questions.erase(f.day_cell(state.focus_index));
         int told = 0;
         for (const auto& [object, count] : questions)
             told += watched.count(object) ? count : 0;

@@ -16,20 +16,20 @@ class WindowFitTest : public WindowTest {};
 
 TEST_F(WindowFitTest, MainWindowMovesLeftJustEnoughToFit)
 {
-    Form1& f = shown_form();
+    CalendarWindow& f = shown_form();
     const QRect area = f.screen()->availableGeometry();
     ASSERT_EQ(area, QRect(0, 0, 1024, 768)) << "the test's screen";
     EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(f.frameGeometry()); }, 5000))
         << "frame at (" << f.frameGeometry().x() << ", " << f.frameGeometry().y() << ")";
     EXPECT_EQ(f.frameGeometry().right(), area.right()) << "moved further than it had to";
     EXPECT_EQ(f.pos().y(), 85) << "its height on the screen fitted and is kept";
-    EXPECT_TRUE(area.contains(f.Command3()->mapToGlobal(f.Command3()->rect().bottomRight())));
+    EXPECT_TRUE(area.contains(f.year_down_button()->mapToGlobal(f.year_down_button()->rect().bottomRight())));
 }
 
 TEST_F(WindowFitTest, ListWindowMovesLeftJustEnoughToFit)
 {
-    Form1& f = shown_form();
-    QTest::mouseClick(f.Command7(), Qt::LeftButton);
+    CalendarWindow& f = shown_form();
+    QTest::mouseClick(f.all_dates_button(), Qt::LeftButton);
     Form3* list = windows->existing_form3();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));

@@ -5,7 +5,7 @@
 
 #include "core/calendar_state.h"
 #include "core/clock.h"
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -71,10 +71,10 @@ protected:
         set_today_source({});
     }
 
-    Form1& form() { return windows->form1(); }
+    CalendarWindow& form() { return windows->calendar_window(); }
 
     // Builds the grid, as start-up does, and waits until the window is on screen.
-    Form1& shown_form()
+    CalendarWindow& shown_form()
     {
         form().build_cal();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What presses, clicks and focus changes on the day cells do.
 
-#include "form1.h"
+#include "calendar_window.h"
 
 #include "core/note_text.h"
 #include "core/texts.h"
@@ -36,7 +36,7 @@ SlotResult search_slot(const MarkTable& table, DateKey key)
 
 }  // namespace
 
-void Form1::cell_preamble(int index)
+void CalendarWindow::cell_preamble(int index)
 {
     state_.focus_index = index;
     clicked_date_ = state_.grid_start + std::chrono::days{index};
@@ -45,7 +45,7 @@ void Form1::cell_preamble(int index)
     state_.note_caption = caption_text(clicked_date_, state_.month_abbrevs);
 }
 
-bool Form1::refuse_day_outside_range()
+bool CalendarWindow::refuse_day_outside_range()
 {
     // The grid is kept inside the range, but should a cell ever show a day beyond it, that
     // day cannot be marked: the mark file has no key for it.
@@ -55,7 +55,7 @@ bool Form1::refuse_day_outside_range()
     return true;
 }
 
-void Form1::cell_click(int index)
+void CalendarWindow::day_cell_clicked(int index)
 {
     cell_preamble(index);
     if (refuse_day_outside_range())
@@ -94,7 +94,7 @@ void Form1::cell_click(int index)
     build_cal();
 }
 
-void Form1::cell_mouse_up(int index, Qt::MouseButton button)
+void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
 {
     cell_preamble(index);
     if (refuse_day_outside_range())
@@ -110,7 +110,7 @@ void Form1::cell_mouse_up(int index, Qt::MouseButton button)
     int s = found.slot;
     if (found.outcome == SlotSearch::free_slot) {
         const DateKey day = state_.work_key;
-        cell_click(index);  // marks the day kind 1 and rebuilds
+        day_cell_clicked(index);  // marks the day kind 1 and rebuilds
         // The rebuild lets pending events run, and they may have moved the marks or the
         // grid: look the day up again rather than open the dialog on a stale slot.
         const SlotResult again = search_slot(state_.marks, day);
@@ -126,7 +126,7 @@ void Form1::cell_mouse_up(int index, Qt::MouseButton button)
     windows_.show_note_dialog();
 }
 
-void Form1::cell_got_focus(int index)
+void CalendarWindow::day_cell_focused(int index)
 {
     // build_cal's own focus move is not the user's.
     if (state_.skip_focus_event) {
@@ -138,7 +138,7 @@ void Form1::cell_got_focus(int index)
     state_.focus_key = make_date_key(clicked_date_);
 }
 
-void Form1::set_cell_tip(int slot)
+void CalendarWindow::set_cell_tip(int slot)
 {
     // The tooltip goes to the cell that shows the slot's day, which is the cell last
     // pressed unless the grid or the marks have moved since; no cell when the day is out

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
+#include "calendar_window.h"
 
 #include "core/clock.h"
 #include "ui/arrow_button.h"
 #include "ui/colours.h"
-#include "ui/form1_accessible.h"
+#include "ui/calendar_window_accessible.h"
 #include "ui/layout.h"
 #include "ui/plain_tool_tip.h"
 #include "ui/toolkit/enter_key.h"
@@ -74,10 +74,10 @@ QLabel* make_display(QWidget* parent, const QRect& geometry)
 
 }  // namespace
 
-Form1::Form1(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
+CalendarWindow::CalendarWindow(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
     // Before the first control: a control asks for its accessible interface as it is made.
-    install_form1_accessibility();
+    install_calendar_window_accessibility();
     setWindowTitle(QStringLiteral("  Tolve"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -103,16 +103,16 @@ Form1::Form1(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state
 
     auto* today_timer = new QTimer(this);
     today_timer->setInterval(std::chrono::seconds(20));
-    connect(today_timer, &QTimer::timeout, this, &Form1::check_today);
+    connect(today_timer, &QTimer::timeout, this, &CalendarWindow::check_today);
     today_timer->start();
 }
 
-QPoint Form1::cell_top_left(int index)
+QPoint CalendarWindow::cell_top_left(int index)
 {
     return {px(cell_lefts[index % grid_columns]), px(840 + 600 * (index / grid_columns))};
 }
 
-void Form1::create_cells()
+void CalendarWindow::create_cells()
 {
     const QFont cell_font = arial(11.25);
     // A note is plain text, whatever it looks like.
@@ -122,14 +122,14 @@ void Form1::create_cells()
         cell->setFont(cell_font);
         cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
         cell->installEventFilter(plain_tips);
-        connect(cell, &DayButton::click, this, &Form1::cell_click);
-        connect(cell, &DayButton::mouse_up, this, &Form1::cell_mouse_up);
-        connect(cell, &DayButton::got_focus, this, &Form1::cell_got_focus);
+        connect(cell, &DayButton::click, this, &CalendarWindow::day_cell_clicked);
+        connect(cell, &DayButton::mouse_up, this, &CalendarWindow::day_cell_released);
+        connect(cell, &DayButton::got_focus, this, &CalendarWindow::day_cell_focused);
         cells_[k] = cell;
     }
 }
 
-void Form1::create_weekday_frame()
+void CalendarWindow::create_weekday_frame()
 {
     frame_ = new QFrame(this);
     frame_->setGeometry(twips_rect(480, 120, 7575, 440));
@@ -150,7 +150,7 @@ void Form1::create_weekday_frame()
     }
 }
 
-void Form1::create_month_letters()
+void CalendarWindow::create_month_letters()
 {
     // Label2 (anchor month), Label3 (next), Label4 (previous), Label5 (second next),
     // each beside the grid rows its month usually covers.
@@ -169,7 +169,7 @@ void Form1::create_month_letters()
     }
 }
 
-void Form1::create_bottom_row()
+void CalendarWindow::create_bottom_row()
 {
     current_month_button_ =
         make_button(this, QStringLiteral("Current  Month"), twips_rect(500, 9120, 1700, 315));
@@ -189,15 +189,15 @@ void Form1::create_bottom_row()
     year_up_->setAccessibleName(QStringLiteral("Next year"));
     year_down_->setAccessibleName(QStringLiteral("Previous year"));
 
-    connect(month_up_, &QPushButton::clicked, this, &Form1::month_forward);
-    connect(month_down_, &QPushButton::clicked, this, &Form1::month_back);
-    connect(year_up_, &QPushButton::clicked, this, &Form1::year_forward);
-    connect(year_down_, &QPushButton::clicked, this, &Form1::year_back);
-    connect(current_month_button_, &QPushButton::clicked, this, &Form1::current_month);
+    connect(month_up_, &QPushButton::clicked, this, &CalendarWindow::month_up_clicked);
+    connect(month_down_, &QPushButton::clicked, this, &CalendarWindow::month_down_clicked);
+    connect(year_up_, &QPushButton::clicked, this, &CalendarWindow::year_up_clicked);
+    connect(year_down_, &QPushButton::clicked, this, &CalendarWindow::year_down_clicked);
+    connect(current_month_button_, &QPushButton::clicked, this, &CalendarWindow::current_month_clicked);
     connect(all_dates_button_, &QPushButton::clicked, this, [this] { windows_.open_marked_dates(); });
 }
 
-void Form1::apply_cell(int index, const CellLook& look)
+void CalendarWindow::apply_cell(int index, const CellLook& look)
 {
     DayButton* cell = cells_[index];
     cell->set_caption(QString::fromStdString(look.caption));
@@ -212,7 +212,7 @@ void Form1::apply_cell(int index, const CellLook& look)
         cell->set_back_colour(colours::of(look.back));
 }
 
-GridView Form1::paint_grid()
+GridView CalendarWindow::paint_grid()
 {
     GridView view = compute_grid(state_, local_today());
 
@@ -235,7 +235,7 @@ GridView Form1::paint_grid()
     return view;
 }
 
-void Form1::build_cal()
+void CalendarWindow::build_cal()
 {
     // A handler that was running when the close came may still ask for a rebuild; the
     // closed window stays closed.
@@ -258,7 +258,7 @@ void Form1::build_cal()
     windows_.refresh_marked_dates();
 }
 
-void Form1::check_today()
+void CalendarWindow::check_today()
 {
     // A calendar stays open for days: when the date has moved on (midnight, a resume from
     // sleep, a clock change), repaint today's cell where it now is, without moving the
@@ -268,7 +268,7 @@ void Form1::check_today()
     paint_grid();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void CalendarWindow::closeEvent(QCloseEvent* event)
 {
     // The close is never refused: whatever asked for it, the boxes still open are closed
     // unanswered, the marks are written, and the program ends once the handlers below this

@@ -11,7 +11,7 @@ class QString;
 namespace tolve {
 
 // Idempotent; the grid window calls it when it is made.
-void install_form1_accessibility();
+void install_calendar_window_accessibility();
 
 // Sets the text of the month or year display. Named for what it shows, a display does not
 // announce a new text itself; an assistive tool that listens hears of each real change here.

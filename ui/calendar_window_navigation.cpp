@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The month and year steps, and the keys that move between days and months.
 
-#include "form1.h"
+#include "calendar_window.h"
 
 #include "core/clock.h"
 #include "core/month_steps.h"
@@ -11,7 +11,7 @@
 
 namespace tolve {
 
-bool Form1::step_anchor(int months)
+bool CalendarWindow::step_anchor(int months)
 {
     const std::optional<Date> anchor = stepped_anchor(state_.anchor_date, months);
     if (!anchor) {
@@ -23,7 +23,7 @@ bool Form1::step_anchor(int months)
     return true;
 }
 
-void Form1::month_forward()
+void CalendarWindow::month_up_clicked()
 {
     if (!step_anchor(1))
         return;
@@ -33,7 +33,7 @@ void Form1::month_forward()
     build_cal();
 }
 
-void Form1::month_back()
+void CalendarWindow::month_down_clicked()
 {
     if (!step_anchor(-1))
         return;
@@ -42,7 +42,7 @@ void Form1::month_back()
     build_cal();
 }
 
-void Form1::year_forward()
+void CalendarWindow::year_up_clicked()
 {
     if (!step_anchor(12))
         return;
@@ -50,7 +50,7 @@ void Form1::year_forward()
     build_cal();
 }
 
-void Form1::year_back()
+void CalendarWindow::year_down_clicked()
 {
     if (!step_anchor(-12))
         return;
@@ -58,7 +58,7 @@ void Form1::year_back()
     build_cal();
 }
 
-void Form1::current_month()
+void CalendarWindow::current_month_clicked()
 {
     const Date today = local_today();
     if (!grid_fits_range(today)) {
@@ -71,18 +71,19 @@ void Form1::current_month()
     build_cal();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+void CalendarWindow::keyPressEvent(QKeyEvent* event)
 {
+    // The page keys and Home do what the arrows and "Current  Month" do.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_PageUp:
-        ctrl ? year_back() : month_back();
+        ctrl ? year_down_clicked() : month_down_clicked();
         return;
     case Qt::Key_PageDown:
-        ctrl ? year_forward() : month_forward();
+        ctrl ? year_up_clicked() : month_up_clicked();
         return;
     case Qt::Key_Home:
-        current_month();
+        current_month_clicked();
         return;
     default:
         break;
@@ -115,7 +116,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
     const DateKey before = state_.focus_key;
     state_.focus_key = make_date_key(wanted);
     const Date anchor_before = state_.anchor_date;
-    target < 0 ? month_back() : month_forward();
+    target < 0 ? month_down_clicked() : month_up_clicked();
     if (state_.anchor_date == anchor_before)
         state_.focus_key = before;  // refused at the edge of the date range
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1_accessible.h"
+#include "calendar_window_accessible.h"
 
-#include "ui/form1.h"
+#include "ui/calendar_window.h"
 #include "ui/month_letter_strip.h"
 
 #include <QAccessible>
@@ -18,9 +18,9 @@ bool is_month_letter(const QObject* object)
 }
 
 // The window, with the month letters left out of its children.
-class Form1Accessible : public QAccessibleWidget {
+class CalendarWindowAccessible : public QAccessibleWidget {
 public:
-    explicit Form1Accessible(Form1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit CalendarWindowAccessible(CalendarWindow* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
     int childCount() const override { return static_cast<int>(spoken_children().size()); }
 
@@ -51,9 +51,9 @@ private:
 
 // The window's own labels. Which one is which is asked when a tool reads it: a label
 // already asks for its interface while it is being made, before the window knows it.
-class Form1LabelAccessible : public QAccessibleWidget {
+class CalendarWindowLabelAccessible : public QAccessibleWidget {
 public:
-    explicit Form1LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit CalendarWindowLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -88,22 +88,22 @@ public:
     }
 };
 
-QAccessibleInterface* form1_accessible(const QString& class_name, QObject* object)
+QAccessibleInterface* calendar_window_accessible(const QString& class_name, QObject* object)
 {
-    if (class_name == QLatin1String(Form1::staticMetaObject.className()))
-        return new Form1Accessible(static_cast<Form1*>(object));
+    if (class_name == QLatin1String(CalendarWindow::staticMetaObject.className()))
+        return new CalendarWindowAccessible(static_cast<CalendarWindow*>(object));
     if (class_name == QLatin1String(MonthLetterStrip::staticMetaObject.className()))
         return new MonthLettersAccessible(static_cast<MonthLetterStrip*>(object));
-    if (class_name == QLatin1String("QLabel") && qobject_cast<const Form1*>(object->parent()))
-        return new Form1LabelAccessible(static_cast<QLabel*>(object));
+    if (class_name == QLatin1String("QLabel") && qobject_cast<const CalendarWindow*>(object->parent()))
+        return new CalendarWindowLabelAccessible(static_cast<QLabel*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-void install_form1_accessibility()
+void install_calendar_window_accessibility()
 {
-    QAccessible::installFactory(form1_accessible);
+    QAccessible::installFactory(calendar_window_accessible);
 }
 
 void set_display_text(QLabel* display, const QString& text)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Form1, the grid window: thirteen weeks of day cells, the month letters beside them and
-// the month and year steps below. The shared CalendarState holds everything the window
+// The calendar window (Form1 in the layout): thirteen weeks of day cells, the month letters
+// beside them and the month and year steps below. The shared CalendarState holds everything the window
 // shows; core's compute_grid turns it into plain cell looks, and build_cal, the window's
 // only painting routine, applies them to the widgets. Every change of the anchor or of a
 // mark ends in build_cal. The day cells' handlers and the navigation steps live in their
@@ -25,10 +25,10 @@ namespace tolve {
 
 class WindowSet;
 
-class Form1 : public QWidget {
+class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
-    Form1(CalendarState& state, WindowSet& windows);
+    CalendarWindow(CalendarState& state, WindowSet& windows);
 
     // Rebuilds every cell, label and display from the state, shows the window and moves
     // the focus to the chosen cell.
@@ -42,28 +42,29 @@ public:
     // its note; an empty note leaves the cell without a tooltip.
     void set_cell_tip(int slot);
 
-    // Navigation steps; each ends in build_cal, or is refused at the edge of the date range.
-    void month_forward();
-    void month_back();
-    void year_forward();
-    void year_back();
-    void current_month();
+    // The steps of the month and year arrows and "Current  Month", also taken by the keys
+    // and the wheel; each ends in build_cal, or is refused at the edge of the date range.
+    void month_up_clicked();
+    void month_down_clicked();
+    void year_up_clicked();
+    void year_down_clicked();
+    void current_month_clicked();
 
     // Runs from the close handler after the other windows are unloaded.
     void set_save_hook(std::function<void()> hook) { save_hook_ = std::move(hook); }
 
-    // Controls, by their names in the window's layout.
-    DayButton* Command1(int index) const { return cells_[index]; }
-    QPushButton* Command2() const { return year_up_; }
-    QPushButton* Command3() const { return year_down_; }
-    QPushButton* Command4() const { return current_month_button_; }
-    QPushButton* Command5() const { return month_up_; }
-    QPushButton* Command6() const { return month_down_; }
-    QPushButton* Command7() const { return all_dates_button_; }
-    QLabel* Text1() const { return year_display_; }
-    QLabel* Text2() const { return month_display_; }
-    QFrame* Frame1() const { return frame_; }
-    QLabel* Label1(int index) const { return weekday_labels_[index]; }
+    // The controls, each with its name in the window's layout.
+    DayButton* day_cell(int index) const { return cells_[index]; }            // Command1(index)
+    QPushButton* year_up_button() const { return year_up_; }                  // Command2
+    QPushButton* year_down_button() const { return year_down_; }              // Command3
+    QPushButton* current_month_button() const { return current_month_button_; }  // Command4
+    QPushButton* month_up_button() const { return month_up_; }                // Command5
+    QPushButton* month_down_button() const { return month_down_; }            // Command6
+    QPushButton* all_dates_button() const { return all_dates_button_; }       // Command7
+    QLabel* year_display() const { return year_display_; }                    // Text1
+    QLabel* month_display() const { return month_display_; }                  // Text2
+    QFrame* weekday_frame() const { return frame_; }                          // Frame1
+    QLabel* weekday_label(int index) const { return weekday_labels_[index]; }  // Label1(index)
     // Month letters, Label2 (anchor month), Label3 (next), Label4 (previous) and Label5
     // (second next): column is one of LetterColumn, index 0..5; 0..2 stand left of the grid,
     // 3..5 right. Each side's letters are drawn by one strip.
@@ -98,13 +99,13 @@ private:
     // Moves the anchor by whole months; false when the step would leave the date range.
     bool step_anchor(int months);
 
-    // Day-cell handlers.
+    // What a press on a day cell does: its Click, MouseUp and GotFocus.
     void cell_preamble(int index);
     // True, with a beep, when the pressed cell's day lies outside the date range.
     bool refuse_day_outside_range();
-    void cell_click(int index);
-    void cell_mouse_up(int index, Qt::MouseButton button);
-    void cell_got_focus(int index);
+    void day_cell_clicked(int index);
+    void day_cell_released(int index, Qt::MouseButton button);
+    void day_cell_focused(int index);
 
     CalendarState& state_;
     WindowSet& windows_;
