@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/export_ical.h"
+#include "app/font_warm_up.h"
 #include "app/mark_file_hooks.h"
 #include "app/mark_saver.h"
 #include "app/session_end.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
             return command.exit_status;
     }
     QApplication app(argc, argv);
+    const tolve::FontWarmUp fonts;
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);
