@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A window made on first use: asking for it, or asking whether it is visible, creates it
-// (hidden), and its constructor does its load step. Unloading hides it and hands it over,
-// to be freed once none of its handlers can be on the stack (see unloaded_windows.h).
+// A window made on first use: asking for it, or asking whether it is visible, constructs it,
+// hidden. Unloading hides it and hands it over, to be freed once none of its handlers can be
+// on the stack (see unloaded_windows.h); the next use makes a new one.
 
 #include <QPointer>
 #include <QWidget>
