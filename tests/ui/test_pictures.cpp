@@ -34,9 +34,9 @@ struct KindColours {
     QColor panel;
 };
 const KindColours kinds[] = {
-    {CellPicture::kind1, "kind1", QColor(0, 0, 0), QColor(161, 176, 121)},
-    {CellPicture::kind2, "kind2", QColor(56, 166, 193), QColor(255, 216, 217)},
-    {CellPicture::kind3, "kind3", QColor(255, 157, 84), QColor(255, 157, 84)},
+    {CellPicture::kind1, "Kind1", QColor(0, 0, 0), QColor(161, 176, 121)},
+    {CellPicture::kind2, "Kind2", QColor(56, 166, 193), QColor(255, 216, 217)},
+    {CellPicture::kind3, "Kind3", QColor(255, 157, 84), QColor(255, 157, 84)},
 };
 const QColor white(255, 255, 255);
 
@@ -77,27 +77,27 @@ struct Spot {
     Part part;
 };
 const Spot spots[] = {
-    {"band_top_left", 0, 0, Part::main},
-    {"band_middle", 34, 12, Part::main},
-    {"band_bottom_right", 68, 23, Part::main},
-    {"left_strip_outer", 0, 30, Part::white},
-    {"left_strip_inner", 1, 60, Part::white},
-    {"right_strip_inner", 66, 30, Part::white},
-    {"right_strip_outer", 68, 80, Part::white},
-    {"inside_left_strip", 2, 30, Part::main},
-    {"inside_right_strip", 65, 30, Part::main},
-    {"above_line", 34, 38, Part::main},
-    {"line_left_edge", 0, 39, Part::white},
-    {"line_middle", 34, 40, Part::white},
-    {"line_right_edge", 68, 41, Part::white},
-    {"below_line", 34, 42, Part::main},
-    {"beside_panel_left", 4, 60, Part::main},
-    {"panel_top_left", 5, 45, Part::panel},
-    {"panel_middle", 34, 60, Part::panel},
-    {"panel_bottom_right", 63, 74, Part::panel},
-    {"beside_panel_right", 64, 60, Part::main},
-    {"below_panel", 34, 75, Part::main},
-    {"bottom_row", 34, 85, Part::main},
+    {"BandTopLeft", 0, 0, Part::main},
+    {"BandMiddle", 34, 12, Part::main},
+    {"BandBottomRight", 68, 23, Part::main},
+    {"LeftStripOuter", 0, 30, Part::white},
+    {"LeftStripInner", 1, 60, Part::white},
+    {"RightStripInner", 66, 30, Part::white},
+    {"RightStripOuter", 68, 80, Part::white},
+    {"InsideLeftStrip", 2, 30, Part::main},
+    {"InsideRightStrip", 65, 30, Part::main},
+    {"AboveLine", 34, 38, Part::main},
+    {"LineLeftEdge", 0, 39, Part::white},
+    {"LineMiddle", 34, 40, Part::white},
+    {"LineRightEdge", 68, 41, Part::white},
+    {"BelowLine", 34, 42, Part::main},
+    {"BesidePanelLeft", 4, 60, Part::main},
+    {"PanelTopLeft", 5, 45, Part::panel},
+    {"PanelMiddle", 34, 60, Part::panel},
+    {"PanelBottomRight", 63, 74, Part::panel},
+    {"BesidePanelRight", 64, 60, Part::main},
+    {"BelowPanel", 34, 75, Part::main},
+    {"BottomRow", 34, 85, Part::main},
 };
 
 void PrintTo(const Spot& s, std::ostream* os) { *os << s.name; }
@@ -122,9 +122,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureShape,
                                           testing::Values(1.0, 2.0)),
                          [](const auto& info) {
                              const auto& p = info.param;
-                             return std::string(std::get<0>(p).name) + "_" + std::get<1>(p).name + "_x" +
+                             return std::string(std::get<0>(p).name) + std::get<1>(p).name + "AtRatio" +
                                     std::to_string(int(std::get<2>(p)));
                          });
+
+// A ratio in a case name: "1", "1Point5".
+std::string ratio_name(qreal ratio)
+{
+    const int tenths = static_cast<int>(std::lround(ratio * 10));
+    return std::to_string(tenths / 10) + (tenths % 10 ? "Point" + std::to_string(tenths % 10) : "");
+}
 
 class PictureAtRatio : public testing::TestWithParam<std::tuple<KindColours, qreal>> {};
 
@@ -146,8 +153,8 @@ TEST_P(PictureAtRatio, IsDrawnAtTheRatioWithOnlyItsOwnColours)
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureAtRatio,
                          testing::Combine(testing::ValuesIn(kinds), testing::Values(1.0, 1.5, 2.0, 3.0)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_x" +
-                                    std::to_string(int(std::get<1>(info.param) * 10));
+                             return std::string(std::get<0>(info.param).name) + "AtRatio" +
+                                    ratio_name(std::get<1>(info.param));
                          });
 
 class PictureAtTwo : public testing::TestWithParam<KindColours> {};
@@ -209,9 +216,9 @@ struct Back {
     QColor colour;
 };
 const Back backs[] = {
-    {"green", QColor(0, 255, 0)},
-    {"white", QColor(255, 255, 255)},
-    {"cyan", QColor(0, 255, 255)},
+    {"Green", QColor(0, 255, 0)},
+    {"White", QColor(255, 255, 255)},
+    {"Cyan", QColor(0, 255, 255)},
 };
 
 struct Face {
@@ -219,10 +226,10 @@ struct Face {
     CellPicture picture;
 };
 const Face faces[] = {
-    {"plain", CellPicture::none},
-    {"kind1", CellPicture::kind1},
-    {"kind2", CellPicture::kind2},
-    {"kind3", CellPicture::kind3},
+    {"Plain", CellPicture::none},
+    {"Kind1", CellPicture::kind1},
+    {"Kind2", CellPicture::kind2},
+    {"Kind3", CellPicture::kind3},
 };
 
 void PrintTo(const Back& b, std::ostream* os) { *os << b.name; }
@@ -356,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, DayCell,
                                           testing::Values(" 1", " 28", " 31"), testing::Values(1.0, 2.0)),
                          [](const auto& info) {
                              const auto& p = info.param;
-                             return std::string(std::get<0>(p).name) + "_" + std::get<1>(p).name + "_" +
-                                    QString::fromLatin1(std::get<2>(p)).trimmed().toStdString() + "_x" +
+                             return std::string(std::get<0>(p).name) + std::get<1>(p).name + "Day" +
+                                    QString::fromLatin1(std::get<2>(p)).trimmed().toStdString() + "AtRatio" +
                                     std::to_string(int(std::get<3>(p)));
                          });
 
@@ -384,7 +391,7 @@ TEST_P(CellEdge, IsLitFromTheTopLeftUnlessPressed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellEdge, testing::Bool(),
-                         [](const auto& info) { return info.param ? "pressed" : "raised"; });
+                         [](const auto& info) { return info.param ? "Pressed" : "Raised"; });
 
 TEST(DayCellAtTwo, ShowsThePictureSharp)
 {
@@ -447,7 +454,7 @@ TEST_P(AppIcon, MatchesTheSvgAtEachSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Icon, AppIcon, testing::Values(16, 24, 32, 48, 64),
-                         [](const auto& info) { return "px" + std::to_string(info.param); });
+                         [](const auto& info) { return "Side" + std::to_string(info.param); });
 
 // Every built-in size goes to the X server with the window (4 bytes a pixel); the large ones
 // belong to the installed icon theme, where a desktop that shows them looks.
@@ -485,7 +492,8 @@ TEST_P(AppIconInRectangle, IsSquareAndCentred)
 
 INSTANTIATE_TEST_SUITE_P(Icon, AppIconInRectangle, testing::Values(QSize(64, 32), QSize(32, 64)),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return (info.param.width() > info.param.height() ? "Wide" : "Tall") + std::to_string(info.param.width()) +
+                                    "By" + std::to_string(info.param.height());
                          });
 
 }  // namespace
