@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The monkey's driver: one calendar as start-up leaves it, with today fixed and the message
+// boxes answered, on which actions are performed as a user would, each followed by the
+// checks. Wheel turns are posted to the window and stepped by the calendar's own wheel loop,
+// run until it is idle again; every other action is delivered directly, as Qt Test does.
+
+#include "core/calendar_state.h"
+#include "tests/monkey/actions.h"
+#include "tests/monkey/checks.h"
+#include "ui/calendar_window.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/window_set.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+#include <string>
+
+namespace tolve::testing {
+
+// What a run reached, printed so that a change of the generator that stops reaching
+// something shows.
+struct Reach {
+    int most_marks = 0;
+    int limit_messages = 0;
+    int dialog_fill_ins = 0;
+    int notes_stored = 0;
+    int list_jumps = 0;
+    int cleared = 0;
+    int wheel_steps = 0;
+};
+
+class Calendar {
+public:
+    explicit Calendar(Date start_today);
+
+    ~Calendar();
+
+    Calendar(const Calendar&) = delete;
+    Calendar& operator=(const Calendar&) = delete;
+
+    CalendarState& state() { return state_; }
+    CalendarWindow& calendar_window() { return windows_->calendar_window(); }
+    Form2* visible_dialog() const;
+    Form3* visible_list() const;
+
+    const Reach& reach() const { return reach_; }
+
+    // Performs one action, lets the events it caused run, and checks the calendar.
+    // Empty when everything holds, else what went wrong.
+    std::string act(const Action& x);
+
+private:
+    class DialogWatch : public QObject {
+    public:
+        explicit DialogWatch(Calendar& calendar) : calendar_(calendar) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        Calendar& calendar_;
+    };
+
+    MessageAnswer answer(const MessageRequest& request);
+    void dialog_activated(Form2* dialog);
+
+    void watch_dialog();
+    void settle();
+    // The window a click lands in becomes the active one, as the window manager makes it.
+    void bring_forward(QWidget* window);
+
+    QPoint outside_the_cells(int cell) const;
+    void press_cell(const Action& x);
+    void type_text(QWidget* window, const QString& text);
+    void wheel(const Action& x);
+    // Runs the calendar's loop over what has been posted and ends it once it has handled
+    // everything and is about to wait again: every step a turn made has run by then.
+    void run_wheel_loop_until_idle();
+
+    void perform(const Action& x);
+    void tally(const Action& x, const MarkTable& before);
+
+    Date today_;
+    CalendarState state_;
+    std::unique_ptr<WindowSet> windows_;
+    DialogWatch dialog_watch_{*this};
+    Form2* watched_dialog_ = nullptr;
+    Observed seen_;
+    MessageAnswer clear_all_answer_ = MessageAnswer::no;
+    std::string problems_;
+    Reach reach_;
+};
+
+}  // namespace tolve::testing
