@@ -3,7 +3,7 @@
 
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 #include "ui/form3.h"
 #include "ui/toolkit/message_box.h"
 
@@ -15,7 +15,7 @@ namespace tolve {
 WindowSet::WindowSet(CalendarState& state)
     : state_(state),
       calendar_window_([this] { return new CalendarWindow(state_, *this); }),
-      form2_([this] { return new Form2(state_, *this); }),
+      note_dialog_([this] { return new NoteDialog(state_, *this); }),
       form3_([this] { return new Form3(state_, *this); })
 {
 }
@@ -37,21 +37,21 @@ bool WindowSet::calendar_window_exists() const
     return calendar_window_.exists();
 }
 
-Form2& WindowSet::form2()
+NoteDialog& WindowSet::note_dialog()
 {
-    return form2_.get();
+    return note_dialog_.get();
 }
 
-Form2* WindowSet::existing_form2() const
+NoteDialog* WindowSet::existing_note_dialog() const
 {
-    return form2_.existing();
+    return note_dialog_.existing();
 }
 
 void WindowSet::show_note_dialog()
 {
     if (state_.quitting)
         return;
-    Form2& dialog = form2_.get();
+    NoteDialog& dialog = note_dialog_.get();
     dialog.take_day();
     if (dialog.isMinimized())
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
@@ -101,7 +101,7 @@ void WindowSet::unload_marked_dates()
 
 void WindowSet::unload_dialogs()
 {
-    unloaded_.add(form2_.unload());
+    unloaded_.add(note_dialog_.unload());
     unloaded_.add(form3_.unload());
 }
 

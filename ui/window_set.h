@@ -13,7 +13,7 @@ namespace tolve {
 
 struct CalendarState;
 class CalendarWindow;
-class Form2;
+class NoteDialog;
 class Form3;
 
 class WindowSet {
@@ -29,8 +29,8 @@ public:
     bool calendar_window_exists() const;
 
     // The note dialog, made on first use; null until then.
-    Form2& form2();
-    Form2* existing_form2() const;
+    NoteDialog& note_dialog();
+    NoteDialog* existing_note_dialog() const;
     // Shows the note dialog, modeless, for the day the cell handlers chose; it fills
     // itself in when it becomes active. A dialog that a window manager minimised or hid
     // comes back normal, in front and active.
@@ -65,7 +65,7 @@ public:
 private:
     CalendarState& state_;
     LazyWindow<CalendarWindow> calendar_window_;
-    LazyWindow<Form2> form2_;
+    LazyWindow<NoteDialog> note_dialog_;
     LazyWindow<Form3> form3_;
     UnloadedWindows unloaded_;
     std::function<void()> marks_listener_;

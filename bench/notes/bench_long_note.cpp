@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/texts.h"
 #include "ui/calendar_window.h"
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 #include "ui/window_set.h"
@@ -129,11 +129,11 @@ int main(int argc, char** argv)
             state.last_cell = day_cell;
             state.note_caption = tolve::caption_text(day, state.month_abbrevs);
             windows.show_note_dialog();
-            tolve::Form2* dialog = windows.existing_form2();
-            run_until([&] { return dialog->isActiveWindow() && !dialog->Text1()->toPlainText().isEmpty(); });
+            tolve::NoteDialog* dialog = windows.existing_note_dialog();
+            run_until([&] { return dialog->isActiveWindow() && !dialog->note_box()->toPlainText().isEmpty(); });
             dialog->repaint();
         }));
-        windows.existing_form2()->hide();
+        windows.existing_note_dialog()->hide();
         form.activateWindow();
         run_until([&] { return form.isActiveWindow(); });
 

@@ -11,7 +11,7 @@
 #include "tests/monkey/actions.h"
 #include "tests/monkey/grid_model.h"
 #include "ui/calendar_window.h"
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 #include "ui/note_limit.h"
@@ -91,7 +91,7 @@ std::string check_grid(const CalendarState& state, const CalendarWindow& f)
     return {};
 }
 
-std::string check_dialog(const CalendarState& state, const Form2* d, const Observed& seen)
+std::string check_dialog(const CalendarState& state, const NoteDialog* d, const Observed& seen)
 {
     if (!d)
         return {};
@@ -110,12 +110,12 @@ std::string check_dialog(const CalendarState& state, const Form2* d, const Obser
     if (seen.press_key && seen.fill_in->serial == seen.serial && key != *seen.press_key)
         return "a press on the day " + std::to_string(*seen.press_key) + " opened the note dialog of " +
                std::to_string(key);
-    const QString shown = d->Text1()->toPlainText();
+    const QString shown = d->note_box()->toPlainText();
     const QString filled = QString::fromStdString(note_for_box(seen.fill_in->note));
-    const std::string left = d->Command1()->text().toStdString();
-    const std::string right = d->Command2()->text().toStdString();
+    const std::string left = d->save_button()->text().toStdString();
+    const std::string right = d->remove_button()->text().toStdString();
     if (d->edit_mode()) {
-        if (!d->Text1()->isEnabled())
+        if (!d->note_box()->isEnabled())
             return "the note dialog edits with its box disabled";
         if (right != "Clear Date" || left != (seen.fill_in->note.empty() ? "Save Note" : "OK"))
             return "the editing note dialog's buttons read " + left + " / " + right;
@@ -123,7 +123,7 @@ std::string check_dialog(const CalendarState& state, const Form2* d, const Obser
             return "the note dialog of " + iso_text(*day) + " shows " + quoted(shown) + " for the note " +
                    quoted(filled);
     } else {
-        if (d->Text1()->isEnabled())
+        if (d->note_box()->isEnabled())
             return "the note dialog shows a note in an editable box";
         if (left != "OK" || right != "Remove Note")
             return "the viewing note dialog's buttons read " + left + " / " + right;
@@ -156,7 +156,7 @@ std::string check_list(const CalendarState& state, const Form3* l)
 
 }  // namespace
 
-std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const Form2* dialog, const Form3* list,
+std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const NoteDialog* dialog, const Form3* list,
                            const Observed& seen)
 {
     if (const std::string broken = invariant_violation(state.marks); !broken.empty())

@@ -12,7 +12,7 @@
 
 namespace tolve {
 class CalendarWindow;
-class Form2;
+class NoteDialog;
 class Form3;
 }  // namespace tolve
 
@@ -39,7 +39,7 @@ struct Observed {
 };
 
 // The whole calendar after an action; dialog and list are null when not visible.
-std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const Form2* dialog, const Form3* list,
+std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const NoteDialog* dialog, const Form3* list,
                            const Observed& seen);
 
 }  // namespace tolve::testing

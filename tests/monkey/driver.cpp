@@ -59,13 +59,13 @@ bool Calendar::DialogWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // Seen just before the dialog fills itself in from the same values.
     if (event->type() == QEvent::WindowActivate)
-        calendar_.dialog_activated(static_cast<Form2*>(watched));
+        calendar_.dialog_activated(static_cast<NoteDialog*>(watched));
     return false;
 }
 
-Form2* Calendar::visible_dialog() const
+NoteDialog* Calendar::visible_dialog() const
 {
-    Form2* d = windows_->existing_form2();
+    NoteDialog* d = windows_->existing_note_dialog();
     return d && d->isVisible() ? d : nullptr;
 }
 
@@ -105,7 +105,7 @@ MessageAnswer Calendar::answer(const MessageRequest& request)
     return MessageAnswer::ok;
 }
 
-void Calendar::dialog_activated(Form2* dialog)
+void Calendar::dialog_activated(NoteDialog* dialog)
 {
     FillIn fill;
     fill.key = dialog->day_key();
@@ -121,7 +121,7 @@ void Calendar::dialog_activated(Form2* dialog)
 
 void Calendar::watch_dialog()
 {
-    Form2* dialog = windows_->existing_form2();
+    NoteDialog* dialog = windows_->existing_note_dialog();
     if (dialog && dialog != watched_dialog_) {
         dialog->installEventFilter(&dialog_watch_);
         watched_dialog_ = dialog;
@@ -213,8 +213,8 @@ void Calendar::wheel(const Action& x)
         steps = false;
         break;
     case wheel_note:
-        if (Form2* d = visible_dialog())
-            target = d->Text1()->viewport();
+        if (NoteDialog* d = visible_dialog())
+            target = d->note_box()->viewport();
         steps = false;
         break;
     default: break;
@@ -299,7 +299,7 @@ void Calendar::perform(const Action& x)
     case Act::note_left:
     case Act::note_right:
     case Act::note_escape: {
-        Form2* d = visible_dialog();
+        NoteDialog* d = visible_dialog();
         if (!d)
             return;
         bring_forward(d);
@@ -308,7 +308,7 @@ void Calendar::perform(const Action& x)
         if (x.act == Act::note_type) {
             type_text(d, x.text);
         } else if (x.act == Act::note_paste || x.act == Act::note_erase) {
-            QPlainTextEdit* box = d->Text1();
+            QPlainTextEdit* box = d->note_box();
             if (!box->isEnabled())
                 return;
             if (x.act == Act::note_paste) {
@@ -326,7 +326,7 @@ void Calendar::perform(const Action& x)
         } else if (x.act == Act::note_escape) {
             QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(x.act == Act::note_left ? d->Command1() : d->Command2(), Qt::LeftButton);
+            QTest::mouseClick(x.act == Act::note_left ? d->save_button() : d->remove_button(), Qt::LeftButton);
         }
         break;
     }

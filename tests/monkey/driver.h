@@ -9,7 +9,7 @@
 #include "tests/monkey/actions.h"
 #include "tests/monkey/checks.h"
 #include "ui/calendar_window.h"
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 #include "ui/form3.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
@@ -45,7 +45,7 @@ public:
 
     CalendarState& state() { return state_; }
     CalendarWindow& calendar_window() { return windows_->calendar_window(); }
-    Form2* visible_dialog() const;
+    NoteDialog* visible_dialog() const;
     Form3* visible_list() const;
 
     const Reach& reach() const { return reach_; }
@@ -67,7 +67,7 @@ private:
     };
 
     MessageAnswer answer(const MessageRequest& request);
-    void dialog_activated(Form2* dialog);
+    void dialog_activated(NoteDialog* dialog);
 
     void watch_dialog();
     void settle();
@@ -89,7 +89,7 @@ private:
     CalendarState state_;
     std::unique_ptr<WindowSet> windows_;
     DialogWatch dialog_watch_{*this};
-    Form2* watched_dialog_ = nullptr;
+    NoteDialog* watched_dialog_ = nullptr;
     Observed seen_;
     MessageAnswer clear_all_answer_ = MessageAnswer::no;
     std::string problems_;

@@ -5,7 +5,7 @@
 
 #include "window_fixture.h"
 
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,11 +106,11 @@ protected:
             add_mark(ymd(2021, 1, 1) + std::chrono::days{i}, static_cast<MarkKind>(1 + i % 3));
     }
 
-    Form2* dialog() const { return windows->existing_form2(); }
+    NoteDialog* dialog() const { return windows->existing_note_dialog(); }
     bool dialog_visible() const { return dialog() && dialog()->isVisible(); }
 
     // Waits until the dialog is the active window, that is until it has filled itself in.
-    Form2& active_dialog()
+    NoteDialog& active_dialog()
     {
         EXPECT_TRUE(dialog());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog()));

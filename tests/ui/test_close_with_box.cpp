@@ -119,7 +119,7 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
     EXPECT_EQ(mark_count(state.marks), c.marks_after);
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(windows->existing_form2(), nullptr);
+    EXPECT_EQ(windows->existing_note_dialog(), nullptr);
     EXPECT_EQ(windows->existing_form3(), nullptr);
 }
 
@@ -145,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](CloseWithBoxOpen& t) {
                     t.fill_marks_to(99);
                     t.press(Press::right, day_cell);
-                    Form2& dialog = t.active_dialog();
+                    NoteDialog& dialog = t.active_dialog();
                     for (int i = 0; i < 3; ++i)
                         t.press(Press::left, day_cell);
                     t.press(Press::left, other_cell);
-                    QTest::mouseClick(dialog.Command1(), Qt::LeftButton);
+                    QTest::mouseClick(dialog.save_button(), Qt::LeftButton);
                 },
                 "Tolve", 100}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -162,7 +162,7 @@ TEST_F(NoteWindowTest, AnUnloadedDialogIsFreedOnlyOnceItsHandlerHasReturned)
     fill_marks_to(99);
     form().build_cal();
     press(Press::right, day_cell);
-    const QPointer<Form2> opened(&active_dialog());
+    const QPointer<NoteDialog> opened(&active_dialog());
     for (int i = 0; i < 3; ++i)
         press(Press::left, day_cell);
     press(Press::left, other_cell);
@@ -180,7 +180,7 @@ TEST_F(NoteWindowTest, AnUnloadedDialogIsFreedOnlyOnceItsHandlerHasReturned)
         alive_in_box = !opened.isNull();
     });
     closer.start();
-    QTest::mouseClick(opened->Command1(), Qt::LeftButton);
+    QTest::mouseClick(opened->save_button(), Qt::LeftButton);
 
     EXPECT_FALSE(watchdog.fired) << "the box stayed open after the close";
     EXPECT_TRUE(alive_in_box);

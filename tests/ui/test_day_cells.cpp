@@ -71,7 +71,7 @@ TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
     EXPECT_EQ(state.note_mode, expected_mode);
     ASSERT_EQ(dialog_visible(), c.dialog != Dialog::closed);
     if (c.dialog != Dialog::closed) {
-        Form2& d = active_dialog();
+        NoteDialog& d = active_dialog();
         EXPECT_EQ(d.day_key(), make_date_key(day));
         EXPECT_EQ(state.marks.mark_keys[state.selected_slot], make_date_key(day));
         EXPECT_EQ(d.edit_mode(), c.dialog == Dialog::edit);

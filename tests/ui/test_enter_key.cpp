@@ -18,7 +18,7 @@ enum class Window { grid, note, list };
 struct ButtonCase {
     const char* name;
     Window window;
-    std::function<QPushButton*(CalendarWindow&, Form2*, Form3*)> button;
+    std::function<QPushButton*(CalendarWindow&, NoteDialog*, Form3*)> button;
 };
 
 struct EnterCase {
@@ -37,7 +37,7 @@ protected:
     QPushButton* button_of(const ButtonCase& c)
     {
         CalendarWindow& f = shown_form();
-        Form2* note = nullptr;
+        NoteDialog* note = nullptr;
         Form3* list = nullptr;
         if (c.window == Window::note) {
             press(Press::right, 20);
@@ -62,16 +62,16 @@ TEST_P(EnterKey, PressesTheFocusedButtonOnce)
 }
 
 const ButtonCase buttons[] = {
-    {"CurrentMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.current_month_button(); }},
-    {"AllDates", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.all_dates_button(); }},
-    {"NextMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.month_up_button(); }},
-    {"PreviousMonth", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.month_down_button(); }},
-    {"NextYear", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.year_up_button(); }},
-    {"PreviousYear", Window::grid, [](CalendarWindow& f, Form2*, Form3*) { return f.year_down_button(); }},
-    {"SaveNote", Window::note, [](CalendarWindow&, Form2* d, Form3*) { return d->Command1(); }},
-    {"ClearDate", Window::note, [](CalendarWindow&, Form2* d, Form3*) { return d->Command2(); }},
-    {"ListOk", Window::list, [](CalendarWindow&, Form2*, Form3* l) { return l->Command1(); }},
-    {"ClearAll", Window::list, [](CalendarWindow&, Form2*, Form3* l) { return l->Command2(); }},
+    {"CurrentMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.current_month_button(); }},
+    {"AllDates", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.all_dates_button(); }},
+    {"NextMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.month_up_button(); }},
+    {"PreviousMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.month_down_button(); }},
+    {"NextYear", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.year_up_button(); }},
+    {"PreviousYear", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.year_down_button(); }},
+    {"SaveNote", Window::note, [](CalendarWindow&, NoteDialog* d, Form3*) { return d->save_button(); }},
+    {"ClearDate", Window::note, [](CalendarWindow&, NoteDialog* d, Form3*) { return d->remove_button(); }},
+    {"ListOk", Window::list, [](CalendarWindow&, NoteDialog*, Form3* l) { return l->Command1(); }},
+    {"ClearAll", Window::list, [](CalendarWindow&, NoteDialog*, Form3* l) { return l->Command2(); }},
 };
 
 std::vector<EnterCase> enter_cases()

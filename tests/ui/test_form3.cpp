@@ -3,7 +3,7 @@
 // "Clear All", the rebuilds while it is on screen, and where it stands.
 #include "window_fixture.h"
 
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 #include "ui/form3.h"
 #include "ui/marked_dates_list.h"
 
@@ -328,12 +328,12 @@ TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
         // Storing a note rebuilds no grid, only the list.
         const int builds = form().build_count();
         QTest::mouseClick(form().day_cell(21), Qt::RightButton);  // 5 August
-        Form2* dialog = windows->existing_form2();
+        NoteDialog* dialog = windows->existing_note_dialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         ASSERT_TRUE(dialog->edit_mode());
-        dialog->Text1()->setPlainText(QStringLiteral("Dentist 10:30"));
-        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        dialog->note_box()->setPlainText(QStringLiteral("Dentist 10:30"));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
         EXPECT_EQ(form().build_count(), builds);
         break;
     }

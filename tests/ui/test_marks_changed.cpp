@@ -40,7 +40,7 @@ public:
 
     void mark_day(MarkKind kind, const std::string& note = {}) { add_mark(date_of_cell(day_cell), kind, note); }
 
-    Form2& open_dialog(Press how)
+    NoteDialog& open_dialog(Press how)
     {
         press(how, day_cell);
         return active_dialog();
@@ -98,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"NoteStored",
                    [](MarksChanged& t) {
                        t.mark_day(2);
-                       Form2& d = t.open_dialog(Press::right);
-                       QTest::keyClicks(d.Text1(), "Gym");
-                       QTest::mouseClick(d.Command1(), Qt::LeftButton);
+                       NoteDialog& d = t.open_dialog(Press::right);
+                       QTest::keyClicks(d.note_box(), "Gym");
+                       QTest::mouseClick(d.save_button(), Qt::LeftButton);
                    },
                    true},
         ChangeCase{"NoteRemoved",
                    [](MarksChanged& t) {
                        t.mark_day(2, "Gym");
-                       QTest::mouseClick(t.open_dialog(Press::left).Command2(), Qt::LeftButton);
+                       QTest::mouseClick(t.open_dialog(Press::left).remove_button(), Qt::LeftButton);
                    },
                    true},
         ChangeCase{"ClearAll", [](MarksChanged& t) { t.clear_all(MessageAnswer::yes); }, true},
@@ -115,15 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"NoteDialogEscaped",
                    [](MarksChanged& t) {
                        t.mark_day(1, "Gym");
-                       Form2& d = t.open_dialog(Press::right);
-                       QTest::keyClicks(d.Text1(), "more");
-                       QTest::keyClick(d.Text1(), Qt::Key_Escape);
+                       NoteDialog& d = t.open_dialog(Press::right);
+                       QTest::keyClicks(d.note_box(), "more");
+                       QTest::keyClick(d.note_box(), Qt::Key_Escape);
                    },
                    false},
         ChangeCase{"NoteShownAndClosedWithOk",
                    [](MarksChanged& t) {
                        t.mark_day(1, "Gym");
-                       QTest::mouseClick(t.open_dialog(Press::left).Command1(), Qt::LeftButton);
+                       QTest::mouseClick(t.open_dialog(Press::left).save_button(), Qt::LeftButton);
                    },
                    false}),
     [](const auto& info) { return std::string(info.param.name); });

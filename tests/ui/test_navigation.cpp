@@ -5,7 +5,7 @@
 #include "window_fixture.h"
 
 #include "ui/colours.h"
-#include "ui/form2.h"
+#include "ui/note_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -471,7 +471,7 @@ TEST_F(NavigationTest, ArrowsMoveOnAfterTheNoteDialogWasOpenedAndClosed)
     CalendarWindow& f = active_form();
     focus_day(ymd(2019, 8, 2));
     QTest::keyClick(f.day_cell(state.focus_index), Qt::Key_Menu);
-    Form2* dialog = windows->existing_form2();
+    NoteDialog* dialog = windows->existing_note_dialog();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     press(Qt::Key_Escape);

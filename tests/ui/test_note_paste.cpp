@@ -50,7 +50,7 @@ protected:
     {
         form().build_cal();
         press(Press::right, day_cell);
-        return *active_dialog().Text1();
+        return *active_dialog().note_box();
     }
 
     static void paste(QPlainTextEdit& box, QMimeData* data)

@@ -130,7 +130,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<Form2*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<NoteDialog*>(watched))
             titles << static_cast<QWidget*>(watched)->windowTitle();
         return false;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Form2, the note dialog: a small modeless window that writes, shows or removes the note
-// of one marked day. The day cells choose the day and the mode and then show it; each time
-// it becomes active it fills itself in for that day.
+// The note dialog (Form2 in the layout): a small modeless window that writes, shows or
+// removes the note of one marked day. The day cells choose the day and the mode and then
+// show it; each time it becomes active it fills itself in for that day.
 //
 // The main window stays usable while the dialog is open, so the day's slot can move (a
 // removal closes up the table) and the grid can show other months. The dialog therefore
@@ -26,10 +26,10 @@ namespace tolve {
 struct CalendarState;
 class WindowSet;
 
-class Form2 : public QWidget {
+class NoteDialog : public QWidget {
     Q_OBJECT
 public:
-    Form2(CalendarState& state, WindowSet& windows);
+    NoteDialog(CalendarState& state, WindowSet& windows);
 
     // Takes the day the cell handlers have just chosen (note_caption, note_mode and the
     // key in selected_slot). Fills in at once when the dialog is already the active window,
@@ -40,9 +40,10 @@ public:
     DateKey day_key() const { return day_key_; }
     bool edit_mode() const { return edit_mode_; }
 
-    QPlainTextEdit* Text1() const { return text_; }
-    QPushButton* Command1() const { return left_; }
-    QPushButton* Command2() const { return right_; }
+    // The controls, each with its name in the window's layout.
+    QPlainTextEdit* note_box() const { return text_; }          // Text1
+    QPushButton* save_button() const { return save_button_; }      // Command1: "Save Note" or "OK"
+    QPushButton* remove_button() const { return remove_button_; }  // Command2: "Clear Date" or "Remove Note"
 
 protected:
     bool event(QEvent* event) override;
@@ -54,8 +55,8 @@ private:
     void keep_centred();
     void fill_in();
     void apply_mode(bool edit, bool note_empty);
-    void left_button();
-    void right_button();
+    void save_clicked();
+    void remove_clicked();
     // The day's slot now, or -1 when the day is not marked.
     int slot_of_day() const;
     // Stores the note for a day that lost its mark; false when the table is full.
@@ -64,8 +65,8 @@ private:
     CalendarState& state_;
     WindowSet& windows_;
     QPlainTextEdit* text_ = nullptr;
-    QPushButton* left_ = nullptr;
-    QPushButton* right_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QPushButton* remove_button_ = nullptr;
     NoteLimit limit_;
 
     DateKey day_key_ = no_date_key;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form2.h"
+#include "note_dialog.h"
 
 #include "core/accessible_text.h"
 #include "core/calendar_state.h"
@@ -87,13 +87,13 @@ QPlainTextEdit* make_text_box(QWidget* parent)
 
 }  // namespace
 
-Form2::Form2(CalendarState& state, WindowSet& windows)
+NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
     : QWidget(nullptr),
       state_(state),
       windows_(windows),
       text_(make_text_box(this)),
-      left_(make_button(this, 120)),
-      right_(make_button(this, 2650)),
+      save_button_(make_button(this, 120)),
+      remove_button_(make_button(this, 2650)),
       limit_(text_, note_max_characters)
 {
     // A fixed window whose title bar has no close, minimise or maximise button: only its
@@ -102,21 +102,21 @@ Form2::Form2(CalendarState& state, WindowSet& windows)
     setFixedSize(px(4485), px(1380));
     set_window_back(this, silver_grey);
 
-    left_->setText(QStringLiteral("Command1"));
-    right_->setText(QStringLiteral("Command2"));
-    setTabOrder(text_, left_);
-    setTabOrder(left_, right_);
+    save_button_->setText(QStringLiteral("Command1"));
+    remove_button_->setText(QStringLiteral("Command2"));
+    setTabOrder(text_, save_button_);
+    setTabOrder(save_button_, remove_button_);
 
     // Escape is seen before the focused control gets it.
-    for (QWidget* control : {static_cast<QWidget*>(text_), static_cast<QWidget*>(left_),
-                             static_cast<QWidget*>(right_)})
+    for (QWidget* control : {static_cast<QWidget*>(text_), static_cast<QWidget*>(save_button_),
+                             static_cast<QWidget*>(remove_button_)})
         control->installEventFilter(this);
 
-    connect(left_, &QPushButton::clicked, this, &Form2::left_button);
-    connect(right_, &QPushButton::clicked, this, &Form2::right_button);
+    connect(save_button_, &QPushButton::clicked, this, &NoteDialog::save_clicked);
+    connect(remove_button_, &QPushButton::clicked, this, &NoteDialog::remove_clicked);
 }
 
-void Form2::take_day()
+void NoteDialog::take_day()
 {
     const int slot = state_.selected_slot;
     day_key_ = slot >= 0 && slot < max_marks ? state_.marks.mark_keys[slot] : no_date_key;
@@ -129,7 +129,7 @@ void Form2::take_day()
         fill_in();
 }
 
-int Form2::slot_of_day() const
+int NoteDialog::slot_of_day() const
 {
     if (day_key_ == no_date_key)
         return -1;
@@ -142,7 +142,7 @@ int Form2::slot_of_day() const
     return -1;
 }
 
-void Form2::fill_in()
+void NoteDialog::fill_in()
 {
     setWindowTitle(QString::fromStdString(caption_));
     const int slot = slot_of_day();
@@ -158,11 +158,11 @@ void Form2::fill_in()
     apply_mode(mode_ == 1, note.empty());
 }
 
-void Form2::apply_mode(bool edit, bool note_empty)
+void NoteDialog::apply_mode(bool edit, bool note_empty)
 {
     edit_mode_ = edit;
-    left_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
-    right_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
+    save_button_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
+    remove_button_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
     set_window_back(this, edit ? silver_grey : white);
     set_box_colours(text_, edit ? light_blue : white, black);
     QFont font = text_->font();
@@ -178,17 +178,17 @@ void Form2::apply_mode(bool edit, bool note_empty)
     const std::optional<Date> day = date_of_key(day_key_);
     const QString spoken = day ? QString::fromStdString(spoken_date_text(*day, state_.month_names)) : QString();
     text_->setAccessibleName(QStringLiteral("Note of ") + spoken);
-    left_->setAccessibleName(left_->text());
-    right_->setAccessibleName(right_->text());
-    left_->setAccessibleDescription(edit ? QStringLiteral("Stores the note and closes")
+    save_button_->setAccessibleName(save_button_->text());
+    remove_button_->setAccessibleName(remove_button_->text());
+    save_button_->setAccessibleDescription(edit ? QStringLiteral("Stores the note and closes")
                                          : QStringLiteral("Closes the note"));
-    right_->setAccessibleDescription(QStringLiteral("Removes the mark and the note of ") + spoken);
+    remove_button_->setAccessibleDescription(QStringLiteral("Removes the mark and the note of ") + spoken);
 
     if (edit)
         text_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Form2::mark_day_again(const std::string& note)
+bool NoteDialog::mark_day_again(const std::string& note)
 {
     const int slot = mark_count(state_.marks);
     if (slot >= max_marks) {
@@ -201,7 +201,7 @@ bool Form2::mark_day_again(const std::string& note)
     return true;
 }
 
-void Form2::left_button()
+void NoteDialog::save_clicked()
 {
     if (edit_mode_ && day_key_ != no_date_key) {
         const QString box = text_->toPlainText();
@@ -226,7 +226,7 @@ void Form2::left_button()
     windows_.refresh_marked_dates();
 }
 
-void Form2::right_button()
+void NoteDialog::remove_clicked()
 {
     const int slot = slot_of_day();
     if (slot >= 0) {
@@ -237,7 +237,7 @@ void Form2::right_button()
     hide();
 }
 
-bool Form2::event(QEvent* event)
+bool NoteDialog::event(QEvent* event)
 {
     // Once the window manager has framed the dialog it is centred by its own frame.
     const bool frame_news = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
@@ -252,7 +252,7 @@ bool Form2::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool NoteDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         hide();  // nothing is stored
@@ -261,7 +261,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::showEvent(QShowEvent* event)
+void NoteDialog::showEvent(QShowEvent* event)
 {
     ask_for_title_bar_without_buttons(this);
     // Centred the first time only; later showings keep the place the user dragged it to.
@@ -273,7 +273,7 @@ void Form2::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-QRect Form2::centred_geometry() const
+QRect NoteDialog::centred_geometry() const
 {
     // Centred by the outer frame on the main window's screen, given as the client's place:
     // a window manager puts a client exactly where it is asked to, while a frame's place
@@ -291,7 +291,7 @@ QRect Form2::centred_geometry() const
     return {frame_place + client_offset, size()};
 }
 
-void Form2::keep_centred()
+void NoteDialog::keep_centred()
 {
     // Asked again, a few times at most, should the window manager have put it elsewhere.
     constexpr int most_corrections = 3;
