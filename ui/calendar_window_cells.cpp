@@ -3,6 +3,7 @@
 
 #include "calendar_window.h"
 
+#include "core/mark_rules.h"
 #include "core/note_text.h"
 #include "core/texts.h"
 #include "ui/mark_limit_message.h"
@@ -11,30 +12,6 @@
 #include <QApplication>
 
 namespace tolve {
-
-namespace {
-
-enum class SlotSearch { free_slot, found, table_full };
-
-struct SlotResult {
-    SlotSearch outcome;
-    int slot;
-};
-
-// Slots are visited upward; a free slot or the day's own slot decides before slot 99 can
-// count as full.
-SlotResult search_slot(const MarkTable& table, DateKey key)
-{
-    for (int s = 0; s < max_marks; ++s) {
-        if (table.mark_keys[s] == no_date_key)
-            return {SlotSearch::free_slot, s};
-        if (table.mark_keys[s] == key)
-            return {SlotSearch::found, s};
-    }
-    return {SlotSearch::table_full, max_marks - 1};
-}
-
-}  // namespace
 
 void CalendarWindow::cell_preamble(int index)
 {
@@ -60,38 +37,23 @@ void CalendarWindow::day_cell_clicked(int index)
     cell_preamble(index);
     if (refuse_day_outside_range())
         return;
-    MarkTable& marks = state_.marks;
-    const SlotResult found = search_slot(marks, state_.work_key);
-    switch (found.outcome) {
-    case SlotSearch::free_slot:
-        marks.mark_keys[found.slot] = state_.work_key;
-        marks.mark_kinds[found.slot] = 1;
-        marks.mark_notes[found.slot].clear();
+    const ClickResult click = cycle_mark(state_.marks, state_.work_key);
+    switch (click.outcome) {
+    case ClickOutcome::table_full:
+        show_mark_limit_message(this);
+        return;
+    case ClickOutcome::shows_note:
+        state_.note_mode = 2;
+        state_.selected_slot = click.slot;
+        windows_.show_note_dialog();
+        return;
+    case ClickOutcome::marked:
+    case ClickOutcome::kind_up:
+    case ClickOutcome::unmarked:
         windows_.marks_changed();
         build_cal();
         return;
-    case SlotSearch::table_full:
-        show_mark_limit_message(this);
-        return;
-    case SlotSearch::found:
-        break;
     }
-    const int s = found.slot;
-    if (!marks.mark_notes[s].empty()) {
-        // A day with a note shows it; its kind stays.
-        state_.note_mode = 2;
-        state_.selected_slot = s;
-        windows_.show_note_dialog();
-        return;
-    }
-    if (marks.mark_kinds[s] == 1)
-        marks.mark_kinds[s] = 2;
-    else if (marks.mark_kinds[s] == 2)
-        marks.mark_kinds[s] = 3;
-    else
-        remove_mark(marks, s);
-    windows_.marks_changed();
-    build_cal();
 }
 
 void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
@@ -102,21 +64,21 @@ void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
     const bool right = button == Qt::RightButton;
     if (!right && state_.work_key != state_.today_key)
         return;
-    const SlotResult found = search_slot(state_.marks, state_.work_key);
-    if (found.outcome == SlotSearch::table_full) {
+    const DaySlot found = find_day_slot(state_.marks, state_.work_key);
+    if (found.outcome == SlotSearch::full) {
         show_mark_limit_message(this);
         return;
     }
     int s = found.slot;
-    if (found.outcome == SlotSearch::free_slot) {
+    if (found.outcome == SlotSearch::free) {
         const DateKey day = state_.work_key;
         day_cell_clicked(index);  // marks the day kind 1 and rebuilds
         // The rebuild lets pending events run, and they may have moved the marks or the
         // grid: look the day up again rather than open the dialog on a stale slot.
-        const SlotResult again = search_slot(state_.marks, day);
-        if (again.outcome != SlotSearch::found)
+        const std::optional<int> again = slot_of_day(state_.marks, day);
+        if (!again)
             return;
-        s = again.slot;
+        s = *again;
     }
     const MarkTable& marks = state_.marks;
     const bool shows_note =
