@@ -3,6 +3,7 @@
 
 #include "core/accessible_text.h"
 #include "core/calendar_state.h"
+#include "core/mark_rules.h"
 #include "core/note_text.h"
 #include "ui/calendar_window.h"
 #include "ui/layout.h"
@@ -129,25 +130,12 @@ void NoteDialog::take_day()
         fill_in();
 }
 
-int NoteDialog::slot_of_day() const
-{
-    if (day_key_ == no_date_key)
-        return -1;
-    for (int s = 0; s < max_marks; ++s) {
-        if (state_.marks.mark_keys[s] == no_date_key)
-            return -1;
-        if (state_.marks.mark_keys[s] == day_key_)
-            return s;
-    }
-    return -1;
-}
-
 void NoteDialog::fill_in()
 {
     setWindowTitle(QString::fromStdString(caption_));
-    const int slot = slot_of_day();
+    const std::optional<int> slot = slot_of_day(state_.marks, day_key_);
     static const std::string no_note;
-    const std::string& note = slot >= 0 ? state_.marks.mark_notes[slot] : no_note;
+    const std::string& note = slot ? state_.marks.mark_notes[*slot] : no_note;
     // A note longer than the box shows (only a hand-made file holds one) fills it with its
     // beginning; the whole note is kept unless the user changes that text.
     long_note_ = note_is_cut(note) ? note : std::string();
@@ -188,19 +176,6 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
         text_->setFocus(Qt::OtherFocusReason);
 }
 
-bool NoteDialog::mark_day_again(const std::string& note)
-{
-    const int slot = mark_count(state_.marks);
-    if (slot >= max_marks) {
-        show_mark_limit_message(this);
-        return false;
-    }
-    state_.marks.mark_keys[slot] = day_key_;
-    state_.marks.mark_kinds[slot] = 1;
-    state_.marks.mark_notes[slot] = note;
-    return true;
-}
-
 void NoteDialog::save_clicked()
 {
     if (edit_mode_ && day_key_ != no_date_key) {
@@ -208,18 +183,20 @@ void NoteDialog::save_clicked()
         const bool kept_whole = !long_note_.empty() && box == shown_in_box_;
         const std::string note =
             kept_whole ? long_note_ : note_from_box(trim_note_spaces(box.toStdString()));
-        const int slot = slot_of_day();
-        if (slot >= 0) {
-            state_.marks.mark_notes[slot] = note;
+        const NoteResult stored = store_note(state_.marks, day_key_, note);
+        switch (stored.outcome) {
+        case NoteOutcome::table_full:
+            show_mark_limit_message(this);
+            return;  // nothing is stored and the dialog stays open
+        case NoteOutcome::stored:
             windows_.marks_changed();
-            windows_.calendar_window().set_cell_tip(slot);
-        } else {
-            // The day lost its mark while the dialog was open; the note marks it again,
-            // and the new picture needs a rebuild.
-            if (!mark_day_again(note))
-                return;  // the table is full: nothing is stored and the dialog stays open
+            windows_.calendar_window().set_cell_tip(stored.slot);
+            break;
+        case NoteOutcome::marked:
+            // The day lost its mark while the dialog was open; the new picture needs a rebuild.
             windows_.marks_changed();
             windows_.calendar_window().build_cal();
+            break;
         }
     }
     hide();
@@ -228,9 +205,7 @@ void NoteDialog::save_clicked()
 
 void NoteDialog::remove_clicked()
 {
-    const int slot = slot_of_day();
-    if (slot >= 0) {
-        remove_mark(state_.marks, slot);
+    if (unmark_day(state_.marks, day_key_)) {
         windows_.marks_changed();
         windows_.calendar_window().build_cal();
     }

@@ -57,10 +57,6 @@ private:
     void apply_mode(bool edit, bool note_empty);
     void save_clicked();
     void remove_clicked();
-    // The day's slot now, or -1 when the day is not marked.
-    int slot_of_day() const;
-    // Stores the note for a day that lost its mark; false when the table is full.
-    bool mark_day_again(const std::string& note);
 
     CalendarState& state_;
     WindowSet& windows_;
