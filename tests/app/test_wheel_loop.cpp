@@ -150,7 +150,7 @@ TEST_P(WheelTurnTest, TurnsMakeTheirSteps)
     run_loop_until_idle();
 
     EXPECT_EQ(steps(), c.expected_steps);
-    EXPECT_EQ(describe(state.anchor_date), describe(c.expected_anchor));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(c.expected_anchor));
     EXPECT_EQ(state.band_flag, c.expected_steps % 2 == 1) << "every month step toggles the band";
 }
 
@@ -212,8 +212,8 @@ TEST_F(WheelLoopTest, AQuickTurnForwardAndBackMakesTwoSteps)
     run_loop_until_idle();
 
     EXPECT_EQ(steps(), 2);
-    EXPECT_EQ(describe(state.anchor_date), describe(ymd(2025, 3, 30)));
-    EXPECT_EQ(describe(state.grid_start), describe(ymd(2025, 2, 10)));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(ymd(2025, 3, 30)));
+    EXPECT_EQ(iso_text(state.grid_start), iso_text(ymd(2025, 2, 10)));
 }
 
 TEST_F(WheelLoopTest, RefusedStepsAtTheEndOfTheRangeLeaveTheLoopRunning)
@@ -228,7 +228,7 @@ TEST_F(WheelLoopTest, RefusedStepsAtTheEndOfTheRangeLeaveTheLoopRunning)
     run_loop_until_idle();
 
     EXPECT_EQ(steps(), 2);  // October 9999, two refusals, back to September
-    EXPECT_EQ(describe(state.anchor_date), describe(ymd(9999, 9, 15)));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(ymd(9999, 9, 15)));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -34,12 +34,6 @@ Date cell_date(const CalendarState& state, int index)
     return state.grid_start + days{index};
 }
 
-std::string describe(Date date)
-{
-    const DateFields f = fields_of(date);
-    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
-}
-
 class NavigationTest : public WindowTest {
 protected:
     CalendarWindow& active_form()
@@ -61,7 +55,7 @@ protected:
     void focus_day(Date date)
     {
         const auto index = static_cast<int>((date - state.grid_start).count());
-        ASSERT_TRUE(index >= 0 && index < grid_cells) << describe(date);
+        ASSERT_TRUE(index >= 0 && index < grid_cells) << iso_text(date);
         form().all_dates_button()->setFocus(Qt::TabFocusReason);
         form().day_cell(index)->take_focus();
         ASSERT_EQ(state.focus_key, make_date_key(date));
@@ -72,7 +66,7 @@ protected:
     {
         ASSERT_GE(state.focus_index, 0);
         ASSERT_LT(state.focus_index, grid_cells);
-        EXPECT_EQ(describe(cell_date(state, state.focus_index)), describe(date));
+        EXPECT_EQ(iso_text(cell_date(state, state.focus_index)), iso_text(date));
         EXPECT_EQ(QApplication::focusWidget(), form().day_cell(state.focus_index));
     }
 
@@ -82,7 +76,7 @@ protected:
     {
         for (int k = 0; k < grid_cells; ++k) {
             const Date date = cell_date(state, k);
-            SCOPED_TRACE(describe(date));
+            SCOPED_TRACE(iso_text(date));
             QColor expected = (month_number(date) - month_number(green_month)) % 2 == 0 ? colours::band_green
                                                                                         : colours::band_white;
             if (date == today)
@@ -151,7 +145,7 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
 
     QTest::mouseClick((f.*c.button)(), Qt::LeftButton);
 
-    EXPECT_EQ(describe(state.anchor_date), describe(c.expected_anchor));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(c.expected_anchor));
     EXPECT_EQ(state.band_flag, c.expected_band_flag);
     EXPECT_EQ(f.build_count(), builds + 1);
     EXPECT_EQ(f.year_display()->text(), QString::fromLatin1(c.year_text));
@@ -187,7 +181,7 @@ TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugu
     bool saw_september = false;
     for (int k = 0; k < grid_cells; ++k) {
         const DateFields d = fields_of(cell_date(state, k));
-        SCOPED_TRACE(describe(cell_date(state, k)));
+        SCOPED_TRACE(iso_text(cell_date(state, k)));
         if (d.month == 8 && d.day != 1) {
             saw_august = true;
             EXPECT_EQ(f.day_cell(k)->back_colour(), colours::band_green);
@@ -343,11 +337,11 @@ TEST_P(NavigationEdgeTest, StepAtTheEdgeOfTheRange)
     act(c.action);
 
     if (c.moves_to) {
-        EXPECT_EQ(describe(state.anchor_date), describe(*c.moves_to));
+        EXPECT_EQ(iso_text(state.anchor_date), iso_text(*c.moves_to));
         EXPECT_EQ(form().build_count(), before.builds + 1);
     } else {
         EXPECT_TRUE(snapshot() == before) << "a refused step changed the grid, now at "
-                                          << describe(state.anchor_date);
+                                          << iso_text(state.anchor_date);
     }
 }
 
@@ -416,7 +410,7 @@ TEST_P(NavigationKeyTest, KeyMovesTheFocusOrTheGrid)
 
     press(c.key, c.modifiers);
 
-    EXPECT_EQ(describe(state.anchor_date), describe(c.expected_anchor));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(c.expected_anchor));
     expect_focus_on(c.expected_focus);
     EXPECT_EQ(state.focus_key, c.key_is_users_focus ? make_date_key(c.expected_focus) : focus_key);
 }

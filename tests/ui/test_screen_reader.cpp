@@ -40,7 +40,7 @@ TEST_P(StepButtonName, SaysWhichWayItSteps)
     EXPECT_EQ(spoken_name(button), QString::fromLatin1(c.spoken));
     EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(describe(state.anchor_date), describe(c.anchor_after));
+    EXPECT_EQ(iso_text(state.anchor_date), iso_text(c.anchor_after));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include "core/calendar_state.h"
 #include "core/clock.h"
+#include "tests/core/core_test_support.h"
 #include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
@@ -21,17 +22,9 @@
 
 namespace tolve::testing {
 
-inline Date ymd(int y, unsigned m, unsigned d)
-{
-    return Date{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
-}
-
-// "2019-8-1", for failure messages.
-inline std::string describe(Date date)
-{
-    const DateFields f = fields_of(date);
-    return std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
-}
+// Dates written as year, month, day, and "2019-08-01" in failure messages, as every test has them.
+using test::iso_text;
+using test::ymd;
 
 // The object as an assistive tool sees it.
 inline QAccessibleInterface* accessible(QObject* object)
