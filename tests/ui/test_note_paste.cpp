@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Route::ctrl_v, Route::drop)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Route::ctrl_v ? "_CtrlV" : "_Drop");
+               (std::get<1>(info.param) == Route::ctrl_v ? "ByCtrlV" : "ByDrop");
     });
 
 }  // namespace
