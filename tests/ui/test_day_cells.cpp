@@ -4,6 +4,8 @@
 
 #include "core/texts.h"
 
+#include <QTimer>
+
 #include <ostream>
 
 namespace tolve::testing {
@@ -221,6 +223,25 @@ TEST_F(DayCellTest, RemovingAMarkMovesTheLaterMarksDownAndTheGridKeepsThem)
         EXPECT_EQ(f.day_cell(40 + i)->picture(), expected[i]);
     }
     EXPECT_EQ(f.day_cell(43)->toolTip(), QStringLiteral("Dentist 10:30"));
+}
+
+TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks)
+{
+    // A click that reaches the window while the new mark's rebuild runs removes the mark in
+    // slot 0, so the day just marked in slot 1 moves down to slot 0 before the dialog opens.
+    CalendarWindow& f = shown_form();
+    add_mark(date_of_cell(40), 3);
+    f.build_cal();
+    const Date day = date_of_cell(41);
+    QTimer::singleShot(0, &f, [&] { press(Press::left, 40); });
+
+    press(Press::right, 41);
+
+    EXPECT_EQ(mark_of(date_of_cell(40)), DayMark{});
+    EXPECT_EQ(slot_of(day), 0);
+    ASSERT_TRUE(dialog_visible());
+    EXPECT_EQ(active_dialog().day_key(), make_date_key(day));
+    EXPECT_EQ(state.marks.mark_keys[state.selected_slot], make_date_key(day));
 }
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)
