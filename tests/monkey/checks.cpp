@@ -203,8 +203,13 @@ std::string check_calendar(const CalendarState& state, const CalendarWindow& f, 
     }
 
     if (seen.expected_anchor && state.anchor_date != *seen.expected_anchor)
-        return "the wheel turn left the anchor on " + iso_text(state.anchor_date) + " instead of " +
+        return seen.step + " left the anchor on " + iso_text(state.anchor_date) + " instead of " +
                iso_text(*seen.expected_anchor);
+    // A month step keeps every month in its colour by flipping the bands, a year step keeps them
+    // and the current month has its bands as at start-up.
+    if (seen.expected_flipped && state.band_flag != *seen.expected_flipped)
+        return seen.step + " left the bands " + (state.band_flag ? "flipped" : "unflipped") +
+               ", so a month changed its colour";
     if (seen.clear_all_yes && *seen.clear_all_yes && mark_count(state.marks) != 0)
         return "Clear All answered Yes left " + std::to_string(mark_count(state.marks)) + " marks";
     if (seen.clear_all_yes && !*seen.clear_all_yes && !(state.marks == seen.before))

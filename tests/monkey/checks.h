@@ -31,7 +31,9 @@ struct Observed {
     long serial = 0;                       // the action's number, from 1
     MarkTable before;                      // the marks before it
     std::optional<DateKey> press_key;      // the day a press, Space or Return acted on
-    std::optional<Date> expected_anchor;   // where a wheel turn must leave the anchor
+    std::string step;                      // the action that moves the grid, for messages
+    std::optional<Date> expected_anchor;   // where it must leave the anchor
+    std::optional<bool> expected_flipped;  // and whether the bands are flipped then
     DateKey jump_key = no_date_key;        // the day a chosen row of the list jumped to
     std::optional<bool> clear_all_yes;     // Clear All was pressed, answered Yes or No
     std::optional<FillIn> fill_in;         // kept from action to action

@@ -3,7 +3,7 @@
 
 #include "app/wheel_loop.h"
 #include "core/clock.h"
-#include "core/month_steps.h"
+#include "tests/monkey/grid_model.h"
 #include "ui/marked_dates_list.h"
 
 #include <QAbstractEventDispatcher>
@@ -81,6 +81,7 @@ std::string Calendar::act(const Action& x)
     problems_.clear();
     seen_.press_key.reset();
     seen_.expected_anchor.reset();
+    seen_.expected_flipped.reset();
     seen_.jump_key = no_date_key;
     seen_.clear_all_yes.reset();
     seen_.before = state_.marks;
@@ -222,18 +223,12 @@ void Calendar::wheel(const Action& x)
     if (!target)
         return;
 
-    // The turns are whole notches one way, or smaller deltas adding up to them.
-    std::optional<Date> anchor = state_.anchor_date;
-    if (steps) {
-        int total = 0;
-        for (const int d : x.deltas)
-            total += d;
-        for (int n = 0; n < std::abs(total) / 120; ++n) {
-            if (const auto next = stepped_anchor(*anchor, total < 0 ? 1 : -1))
-                anchor = next;
-        }
-    }
-    seen_.expected_anchor = anchor;
+    // The turns are whole notches one way, or smaller deltas adding up to them; a turn toward
+    // the user is a month later.
+    int total = 0;
+    for (const int d : x.deltas)
+        total += d;
+    expect_steps("the wheel turn", total < 0 ? 1 : -1, steps ? std::abs(total) / 120 : 0);
 
     for (const int d : x.deltas)
         QCoreApplication::postEvent(target, wheel_event(target, d));
@@ -280,6 +275,12 @@ void Calendar::perform(const Action& x)
         bring_forward(&f);
         QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
         const KeyChoice& k = main_keys[x.a];
+        const bool ctrl = k.modifiers & Qt::ControlModifier;
+        const std::string step = std::string("the key ") + k.name;
+        if (k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown)
+            expect_steps(step, (k.key == Qt::Key_PageDown ? 1 : -1) * (ctrl ? 12 : 1), 1);
+        else if (k.key == Qt::Key_Home)
+            expect_current_month(step);
         if (auto* cell = qobject_cast<DayButton*>(target); cell && (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
             seen_.press_key = make_date_key(state_.grid_start + days{cell->index()});
         QTest::keyClick(target, k.key, k.modifiers);
@@ -290,6 +291,12 @@ void Calendar::perform(const Action& x)
         bring_forward(&f);
         QPushButton* buttons[] = {nullptr, nullptr, f.year_up_button(), f.year_down_button(), f.current_month_button(),
                                   f.month_up_button(), f.month_down_button(), f.all_dates_button()};
+        const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
+        const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
+        if (months[x.a] != 0)
+            expect_steps(step, months[x.a], 1);
+        else if (x.a == 4)
+            expect_current_month(step);
         QTest::mouseClick(buttons[x.a], Qt::LeftButton);
         break;
     }
@@ -381,6 +388,33 @@ void Calendar::perform(const Action& x)
         today_ = Date{days{x.days}};
         f.check_today();  // what its timer does
         break;
+    }
+}
+
+void Calendar::expect_steps(const std::string& step, int months, int count)
+{
+    Date anchor = state_.anchor_date;
+    bool flipped = state_.band_flag;
+    for (int n = 0; n < count; ++n) {
+        if (const auto next = model_stepped_anchor(anchor, months)) {
+            anchor = *next;
+            flipped = months % 12 != 0 ? !flipped : flipped;
+        }
+    }
+    seen_.step = step;
+    seen_.expected_anchor = anchor;
+    seen_.expected_flipped = flipped;
+}
+
+void Calendar::expect_current_month(const std::string& step)
+{
+    seen_.step = step;
+    if (model_grid_range_fault(today_).empty()) {
+        seen_.expected_anchor = today_;
+        seen_.expected_flipped = false;
+    } else {
+        seen_.expected_anchor = state_.anchor_date;  // refused: the grid would leave the dates
+        seen_.expected_flipped = state_.band_flag;
     }
 }
 

@@ -83,6 +83,10 @@ private:
     void run_wheel_loop_until_idle();
 
     void perform(const Action& x);
+    // What a step of the grid must give: `count` steps of `months` each, refused ones leaving
+    // the grid as it is; or the current month.
+    void expect_steps(const std::string& step, int months, int count);
+    void expect_current_month(const std::string& step);
     void tally(const Action& x, const MarkTable& before);
 
     Date today_;

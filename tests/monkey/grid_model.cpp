@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/grid_model.h"
 
+#include <algorithm>
+
 namespace tolve::testing {
 namespace {
 
@@ -98,6 +100,19 @@ std::string model_grid_range_fault(Date anchor)
     if (start < first || start + days{model_cells - 1} > last)
         return "the grid around its anchor would run past the calendar's dates";
     return {};
+}
+
+std::optional<Date> model_stepped_anchor(Date anchor, int months)
+{
+    const year_month_day a{anchor};
+    const year_month target = year_month{a.year(), a.month()} + std::chrono::months{months};
+    if (target.year() < year{100} || target.year() > year{9999})
+        return std::nullopt;
+    const day last = year_month_day_last{target.year(), month_day_last{target.month()}}.day();
+    const Date next{target / std::min(a.day(), last)};
+    if (!model_grid_range_fault(next).empty())
+        return std::nullopt;
+    return next;
 }
 
 }  // namespace tolve::testing

@@ -13,6 +13,7 @@
 #include "core/mark_table.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tolve::testing {
@@ -51,5 +52,10 @@ ModelGrid model_grid(Date anchor, bool bands_flipped, Date today, const MarkTabl
 
 // Empty when the grid around this anchor lies inside the calendar's date range, else why not.
 std::string model_grid_range_fault(Date anchor);
+
+// The anchor a step of this many months moves to, keeping the day of month where the target
+// month has it and else taking its last day; nothing when the grid there would leave the
+// calendar's dates, so that the step is refused.
+std::optional<Date> model_stepped_anchor(Date anchor, int months);
 
 }  // namespace tolve::testing

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace tolve::testing {
@@ -156,6 +157,36 @@ INSTANTIATE_TEST_SUITE_P(Ends, GridModelRange,
                                            RangeCase{"October9999", ymd(9999, 10, 1), true},
                                            RangeCase{"November9999", ymd(9999, 11, 1), false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StepCase {
+    const char* name;
+    Date anchor;
+    int months;
+    std::optional<Date> moves_to;  // nothing: the step is refused
+};
+
+class GridModelStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(GridModelStep, MovesTheAnchorOrRefuses)
+{
+    const StepCase& c = GetParam();
+    const std::optional<Date> next = model_stepped_anchor(c.anchor, c.months);
+    EXPECT_EQ(next ? iso_text(*next) : "refused", c.moves_to ? iso_text(*c.moves_to) : "refused");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GridModelStep,
+    ::testing::Values(StepCase{"MonthAfterThe31stOfJanuary", ymd(2019, 1, 31), 1, ymd(2019, 2, 28)},
+                      StepCase{"MonthAfterThe31stOfJanuaryInALeapYear", ymd(2020, 1, 31), 1, ymd(2020, 2, 29)},
+                      StepCase{"TheDayIsNotRestored", ymd(2019, 2, 28), 1, ymd(2019, 3, 28)},
+                      StepCase{"MonthBeforeJanuary", ymd(2019, 1, 15), -1, ymd(2018, 12, 15)},
+                      StepCase{"YearAfterALeapDay", ymd(2020, 2, 29), 12, ymd(2021, 2, 28)},
+                      StepCase{"YearBeforeALeapDay", ymd(2020, 2, 29), -12, ymd(2019, 2, 28)},
+                      StepCase{"IntoNovember9999IsRefused", ymd(9999, 10, 1), 1, std::nullopt},
+                      StepCase{"PastTheYear9999IsRefused", ymd(9999, 5, 1), 12, std::nullopt},
+                      StepCase{"IntoJanuaryOfTheYear100IsRefused", ymd(100, 2, 15), -1, std::nullopt},
+                      StepCase{"IntoTheYear99IsRefused", ymd(100, 6, 1), -12, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolve::testing
