@@ -12,6 +12,8 @@ run, not figures of different runs.
 First frame: from just before the exec to the last drawing of the program's first frame. A program
 may draw in several passes, so every drawing on the screen is followed (the X Damage extension)
 until the screen has been still for a quarter of a second; the time of the last drawing counts.
+The time of the first drawing is given beside it: where the two differ, the program drew its first
+frame in more than one pass (a repaint after the window took the focus, say).
 Memory, VmRSS and PSS, is read then. Bytes written to the X server: in a few further runs of each
 program, through a counting relay between the program and the X server, up to the last drawing of
 the first frame.
@@ -49,7 +51,7 @@ ENVIRONMENT = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 class Program:
     def __init__(self, label, argv, copy):
         self.label, self.argv, self.copy = label, argv, copy
-        self.frames, self.rss, self.pss, self.x_bytes = [], [], [], []
+        self.frames, self.first_drawings, self.rss, self.pss, self.x_bytes = [], [], [], [], []
 
     def median(self, name):
         values = getattr(self, name)
@@ -98,14 +100,15 @@ class FirstFrame:
             self.d.next_event()
 
     def follow(self, app, label, timeout):
-        """(window, monotonic time of the last drawing); drawing counts once a window is mapped."""
+        """(window, monotonic times of the first and the last drawing); drawing counts once a
+        window is mapped."""
         window = None
-        last = None
+        first = last = None
         deadline = app.started + timeout
         while True:
             now = time.monotonic()
             if last is not None and now - last >= QUIET:
-                return window, last
+                return window, first, last
             if now > deadline:
                 raise harness.Timeout(f"{label} did not finish its first frame in {timeout:g} s")
             if not app.running():
@@ -119,6 +122,8 @@ class FirstFrame:
                     window = harness.Window(self.screen, event.window)
                 elif event.type == self.damage_notify and window is not None:
                     last = time.monotonic()
+                    if first is None:
+                        first = last
 
 
 def memory_kib(pid):
@@ -233,18 +238,19 @@ def start(program, display, home):
 
 
 def one_run(session, frames, program, home, timeout, display=None):
-    """(first frame in s, start time, time of the last drawing, VmRSS, PSS) of one start."""
+    """(first frame in s, its first drawing in s, start time, time of the last drawing, VmRSS, PSS)
+    of one start."""
     frames.drain()
     app = start(program, display or session.xvfb.name, home)
     try:
-        window, last = frames.follow(app, program.label, timeout)
+        window, first, last = frames.follow(app, program.label, timeout)
         rss, pss = memory_kib(app.pid)
         window.request_close()
         try:
             app.wait_exit(5)
         except harness.Timeout:
             pass  # stopped below; only the start counts here
-        return last - app.started, app.started, last, rss, pss
+        return last - app.started, first - app.started, app.started, last, rss, pss
     finally:
         app.stop()
 
@@ -264,15 +270,16 @@ def measure(progs, runs, warmup=2, byte_runs=3, timeout=20, session=None):
         for round_ in range(warmup + runs):
             shift = round_ % len(progs)
             for program in progs[shift:] + progs[:shift]:
-                frame, _, _, rss, pss = one_run(session, frames, program, home, timeout)
+                frame, first, _, _, rss, pss = one_run(session, frames, program, home, timeout)
                 if round_ >= warmup:
                     program.frames.append(frame)
+                    program.first_drawings.append(first)
                     program.rss.append(rss)
                     program.pss.append(pss)
         relay = XRelay(session.xvfb.name)
         for _ in range(byte_runs):
             for program in progs:
-                _, started, last, _, _ = one_run(session, frames, program, home, timeout, relay.name)
+                _, _, started, last, _, _ = one_run(session, frames, program, home, timeout, relay.name)
                 program.x_bytes.append(relay.written_since(started, last))
     finally:
         if relay is not None:
@@ -288,18 +295,20 @@ def report(progs, runs):
     tolve = progs[0]
     lines = [f"{runs} starts of each, interleaved, under one Xvfb, at today's date; "
              f"bytes to the X server from {len(tolve.x_bytes)} further starts",
-             f"{'':16} {'first frame':>11} {'x floor':>8} {'tolve x':>8} {'VmRSS':>8} {'PSS':>8} "
-             f"{'- floor':>8} {'X bytes':>9}",
-             f"{'':16} {'(ms)':>11} {'':>8} {'':>8} {'(MiB)':>8} {'(MiB)':>8} {'(MiB)':>8} {'(KB)':>9}"]
+             f"{'':16} {'first frame':>11} {'x floor':>8} {'tolve x':>8} {'1st drawn':>9} {'VmRSS':>8} "
+             f"{'PSS':>8} {'- floor':>8} {'X bytes':>9}",
+             f"{'':16} {'(ms)':>11} {'':>8} {'':>8} {'(ms)':>9} {'(MiB)':>8} {'(MiB)':>8} {'(MiB)':>8} "
+             f"{'(KB)':>9}"]
     for p in progs:
         frame = 1000 * p.median("frames")
         lines.append(
             f"{p.label:16} {frame:11.1f} {p.median('frames') / floor.median('frames'):8.2f} "
-            f"{tolve.median('frames') / p.median('frames'):8.2f} {p.median('rss') / 1024:8.1f} "
+            f"{tolve.median('frames') / p.median('frames'):8.2f} {1000 * p.median('first_drawings'):9.1f} "
+            f"{p.median('rss') / 1024:8.1f} "
             f"{p.median('pss') / 1024:8.1f} {(p.median('rss') - floor.median('rss')) / 1024:+8.1f} "
             f"{p.median('x_bytes') / 1000:9.1f}")
     lines.append("x floor: its median first frame over the text floor's; tolve x: tolve's over "
-                 "its; - floor: VmRSS less the text floor's")
+                 "its; 1st drawn: its first drawing; - floor: VmRSS less the text floor's")
     return "\n".join(lines)
 
 
