@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/calendar_wiring.h"
 #include "app/command_line.h"
 #include "app/export_ical.h"
 #include "app/font_warm_up.h"
@@ -52,15 +53,15 @@ int main(int argc, char* argv[])
     windows.calendar_window().winId();
     QApplication::setWindowIcon(tolve::tolve_app_icon());
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
-    tolve::MarkFileHooks hooks = tolve::mark_file_hooks(mark_file, windows);
-    const auto saver = tolve::mark_saver(mark_file, windows, hooks.save);
-    tolve::start_up(state, windows, {hooks.load, [&saver](tolve::CalendarState&) { saver->save_at_close(); }});
+    const auto saver = tolve::mark_saver(mark_file, windows);
+    tolve::CalendarWiring wiring(windows, *saver);
+    tolve::start_up(state, windows, [&mark_file](tolve::CalendarState& marks) { tolve::load_marks(mark_file, marks); });
     // Should the wheel loop have given up after a failure, the windows go on running on
     // Qt's own dispatch until the main window closes.
     if (!state.quitting)
         app.exec();
     // Every handler has returned: what the close has not written is written now, and the
     // windows go with `windows`.
-    saver->finish();
+    wiring.finish();
     return 0;
 }

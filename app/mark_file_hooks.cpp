@@ -6,7 +6,6 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -35,22 +34,15 @@ void show_notices(const QStringList& notices, WindowSet& windows)
 
 }  // namespace
 
-MarkFileHooks mark_file_hooks(MarkFile& file, WindowSet& windows)
+void load_marks(MarkFile& file, CalendarState& state)
 {
-    return {
-        // Before any window: what could not be read is said before the grid shows.
-        [&file](CalendarState& state) {
-            for (const QString& notice : file.load_marks(state))
-                show_message({nullptr, notice});
-        },
-        // After the marks are safe somewhere: the box may wait as long as the user likes.
-        [&file, &windows](CalendarState& state) {
-            QCoreApplication::processEvents();
-            const QStringList notices = file.save_marks(state, SaveMoment::at_close);
-            QCoreApplication::processEvents();
-            show_notices(notices, windows);
-        },
-    };
+    for (const QString& notice : file.load_marks(state))
+        show_message({nullptr, notice});
+}
+
+void save_marks_at_close(MarkFile& file, WindowSet& windows, const CalendarState& state)
+{
+    show_notices(file.save_marks(state, SaveMoment::at_close), windows);
 }
 
 void save_marks_during_session(MarkFile& file, WindowSet& windows, const CalendarState& state)

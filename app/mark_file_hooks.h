@@ -4,7 +4,6 @@
 // the grid is built, writing it during the session and at the close. What the user must hear about it (a file
 // that could not be read or written, a copy kept aside) is shown in a box titled "Tolve".
 
-#include "app/start_up.h"
 #include "store/mark_file.h"
 
 namespace tolve {
@@ -16,9 +15,13 @@ class WindowSet;
 // write there.
 MarkFilePlaces mark_file_places(const CalendarState& state);
 
-// The close's save lets queued events run first, so that the file holds the table as those
-// events leave it, and once more after the write.
-MarkFileHooks mark_file_hooks(MarkFile& file, WindowSet& windows);
+// The read at start-up, before any window: what could not be read is said before the grid
+// shows.
+void load_marks(MarkFile& file, CalendarState& state);
+
+// The write at the close. What it has to tell is shown once the marks are safe somewhere,
+// so that the box may wait as long as the user likes.
+void save_marks_at_close(MarkFile& file, WindowSet& windows, const CalendarState& state);
 
 // A save during the session, soon after a change of the marks; a failure is shown once,
 // not at every save, and the next save or the close tries again.

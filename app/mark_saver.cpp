@@ -76,22 +76,16 @@ void MarkSaver::save_at_exit()
     saver->quiet_save_();
 }
 
-std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows,
-                                      std::function<void(CalendarState&)> close_save)
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
 {
-    CalendarState& state = windows.state();
-    auto saver = std::make_unique<MarkSaver>(
+    const CalendarState& state = windows.state();
+    return std::make_unique<MarkSaver>(
         [&file, &windows, &state] { save_marks_during_session(file, windows, state); },
-        [&state, close_save = std::move(close_save)] {
-            if (close_save)
-                close_save(state);
-        },
+        [&file, &windows, &state] { save_marks_at_close(file, windows, state); },
         [&file, &state] {
             for (const QString& notice : file.save_marks(state, SaveMoment::at_close))
                 std::fprintf(stderr, "tolve: %s\n", qPrintable(notice));
         });
-    windows.set_marks_listener([saver = saver.get()] { saver->marks_changed(); });
-    return saver;
 }
 
 }  // namespace tolve

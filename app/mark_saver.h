@@ -13,7 +13,6 @@
 
 namespace tolve {
 
-struct CalendarState;
 class MarkFile;
 class WindowSet;
 
@@ -52,10 +51,8 @@ private:
     bool closed_ = false;   // the close has written
 };
 
-// The calendar's saver of its mark file, told of every change by the windows: session
-// writes through the mark file, the close's through close_save, and the one on the way out
-// with what it would tell the user on standard error.
-std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows,
-                                      std::function<void(CalendarState&)> close_save);
+// The calendar's saver of its mark file: the writes during the session and at the close tell
+// the user in a box what went wrong, the one on the way out on standard error.
+std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows);
 
 }  // namespace tolve

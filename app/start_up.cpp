@@ -24,7 +24,7 @@ void locate_mark_file(CalendarState& state)
     state.mark_file_path = state.app_dir + "tolve" + ".ini";
 }
 
-void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hooks)
+void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks)
 {
     fill_month_tables(state);
     state.band_flag = false;
@@ -32,17 +32,12 @@ void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hoo
     // Near the ends of the date range the grid moves in so that none of its days lies outside.
     state.anchor_date = today_anchor(local_today());
     locate_mark_file(state);
-    state.work_key = no_date_key;
 
-    if (hooks.load)
-        hooks.load(state);
+    if (load_marks)
+        load_marks(state);
     // The session may have ended while a box about the file was open.
     if (state.quitting)
         return;
-    windows.calendar_window().set_save_hook([&state, save = hooks.save] {
-        if (save)
-            save(state);
-    });
 
     // A failed build or loop is retried once; a second failure leaves the windows running
     // on Qt's own dispatch rather than retrying without end.

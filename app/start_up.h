@@ -10,14 +10,12 @@ namespace tolve {
 struct CalendarState;
 class WindowSet;
 
-struct MarkFileHooks {
-    std::function<void(CalendarState&)> load;  // reads the mark file into the table
-    std::function<void(CalendarState&)> save;  // writes the table back at the close
-};
+// Reads the mark file into the table.
+using LoadMarks = std::function<void(CalendarState&)>;
 
 // Sets app_dir and mark_file_path from the directory of the running executable.
 void locate_mark_file(CalendarState& state);
 
-void start_up(CalendarState& state, WindowSet& windows, const MarkFileHooks& hooks);
+void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks);
 
 }  // namespace tolve

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// CalendarState is the one record the whole calendar shares: the anchor the grid is
-// built around, the keys of today and of the focused day, the flags that order the
-// event handlers, the month tables, the mark file's path and the MarkTable itself.
-// Every window holds a reference to the same record and reads and writes it directly.
-// Numbers use -1 for "none"; flags are bool, false for 0 and true for -1.
+// CalendarState is what the windows and the wheel loop share: the anchor the grid is built
+// around, the keys and cells of today and of the focused day, the flags that order the
+// event handlers, the month tables, the mark file's path and the MarkTable itself. What
+// only one window needs (the note dialog's day and mode, a press's day) stays in that
+// window. Each field says who writes it.
 
 #include "date_key.h"
 #include "mark_table.h"
@@ -16,37 +16,38 @@ namespace tolve {
 
 struct CalendarState {
     // Dates.
-    Date anchor_date{};  // the date the grid is built around
-    Date grid_start{};   // the Monday shown in cell 0
+    Date anchor_date{};  // the date the grid is built around: start-up, the month and year
+                         // steps, and a day chosen in the marked-dates list
+    Date grid_start{};   // the Monday shown in cell 0: the grid build
 
     // Keys.
-    DateKey today_key = no_date_key;
-    DateKey work_key = no_date_key;   // scratch: written before every read
-    DateKey focus_key = no_date_key;  // the day last focused by the user or chosen in the list
+    DateKey today_key = no_date_key;  // the grid build
+    DateKey focus_key = no_date_key;  // the day last focused by the user (the day cells,
+                                      // the arrow keys) or chosen in the marked-dates list
 
-    // Small numbers.
-    int focus_index = 0;    // day cell 0..90, -1 lets the next build choose
-    int today_index = 0;    // cell of today, -1 when today is not in the grid
-    int last_cell = 0;      // cell last pressed; the note dialog sets its tooltip
-    int selected_slot = 0;  // MarkTable slot the note dialog works on
-    int note_mode = 0;      // 1 = the note dialog edits, 2 = it shows
+    // Cells 0..90.
+    int focus_index = 0;  // the cell the next build focuses: the day cells and the grid build
+                          // write it; -1, written by start-up and the steps, lets the build choose
+    int today_index = 0;  // today's cell, -1 when today is not in the grid: the grid build
 
     // Flags.
-    bool band_flag = false;  // false: anchor month green; true: anchor month white
-    bool skip_focus_event = false;
-    bool cell_marked = false;
-    bool list_armed = false;
-    bool quitting = false;
-    bool wheel_running = false;
+    bool band_flag = false;         // the anchor month is white, not green: start-up and the month steps
+    bool skip_focus_event = false;  // set by the grid build while it moves the focus itself, so that
+                                    // the day cells do not take that move for the user's
+    bool list_armed = false;        // a row of the marked-dates list may be chosen: set when the list
+                                    // takes the focus, cleared before the list is rebuilt
+    bool quitting = false;          // the close has begun; set once, by the window set's begin_close
+    bool wheel_running = false;     // the wheel loop has been entered: the wheel loop
 
-    // Texts.
+    // Texts, written by start-up.
     std::array<std::string, 12> month_names{};    // index 0 = January
     std::array<std::string, 12> month_abbrevs{};  // "JAN" .. "DEC"
     std::string app_dir;
     std::string mark_file_path;
-    std::string note_caption;
 
-    MarkTable marks;  // mark_keys, mark_kinds, mark_notes
+    // Written by the day cells, the note dialog, the marked-dates window's Clear All and the
+    // mark file's read at start-up.
+    MarkTable marks;
 };
 
 // The English month names and upper-case abbreviations that start-up fills in.

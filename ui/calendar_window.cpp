@@ -230,8 +230,6 @@ GridView CalendarWindow::paint_grid()
     state_.today_index = view.today_index;
     for (int i = 0; i < grid_cells; ++i)
         apply_cell(i, view.cells[i]);
-    state_.work_key = view.cells[grid_cells - 1].key;
-    state_.cell_marked = view.cells[grid_cells - 1].mark_kind != 0;
     return view;
 }
 
@@ -274,8 +272,7 @@ void CalendarWindow::closeEvent(QCloseEvent* event)
     // unanswered, the marks are written, and the program ends once the handlers below this
     // one have returned.
     windows_.begin_close();
-    if (save_hook_)
-        save_hook_();
+    emit closing();
     event->accept();
 }
 

@@ -4,8 +4,8 @@
 // beside them and the month and year steps below. The shared CalendarState holds everything the window
 // shows; core's compute_grid turns it into plain cell looks, and build_cal, the window's
 // only painting routine, applies them to the widgets. Every change of the anchor or of a
-// mark ends in build_cal. The day cells' handlers and the navigation steps live in their
-// own source files.
+// mark ends in build_cal. It signals its changes of the marks and its close; the day
+// cells' handlers and the navigation steps live in their own source files.
 
 #include "core/calendar_state.h"
 #include "core/grid.h"
@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -50,9 +49,6 @@ public:
     void year_down_clicked();
     void current_month_clicked();
 
-    // Runs from the close handler after the other windows are unloaded.
-    void set_save_hook(std::function<void()> hook) { save_hook_ = std::move(hook); }
-
     // The controls, each with its name in the window's layout.
     DayButton* day_cell(int index) const { return cells_[index]; }            // day_cell(index)
     QPushButton* year_up_button() const { return year_up_; }                  // Command2
@@ -84,6 +80,13 @@ public:
     // A cell's top-left corner in the client area.
     static QPoint cell_top_left(int index);
 
+signals:
+    // A day cell made, cycled or removed a mark.
+    void marks_changed();
+    // The close has begun: the other windows are unloaded and every box is closed; what is
+    // to be written must be written now.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,7 +103,8 @@ private:
     bool step_anchor(int months);
 
     // What a press on a day cell does: its Click, MouseUp and GotFocus.
-    void cell_preamble(int index);
+    // Records the pressed cell as the focused one; its day's key.
+    DateKey cell_preamble(int index);
     // True, with a beep, when the pressed cell's day lies outside the date range.
     bool refuse_day_outside_range();
     void day_cell_clicked(int index);
@@ -122,7 +126,6 @@ private:
     QLabel* year_display_ = nullptr;
     QPushButton* year_up_ = nullptr;
     QPushButton* year_down_ = nullptr;
-    std::function<void()> save_hook_;
     Date clicked_date_{};
     int build_count_ = 0;
 };

@@ -5,21 +5,19 @@
 
 #include "core/mark_rules.h"
 #include "core/note_text.h"
-#include "core/texts.h"
 #include "ui/mark_limit_message.h"
+#include "ui/note_dialog.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
 
 namespace tolve {
 
-void CalendarWindow::cell_preamble(int index)
+DateKey CalendarWindow::cell_preamble(int index)
 {
     state_.focus_index = index;
     clicked_date_ = state_.grid_start + std::chrono::days{index};
-    state_.work_key = make_date_key(clicked_date_);
-    state_.last_cell = index;
-    state_.note_caption = caption_text(clicked_date_, state_.month_abbrevs);
+    return make_date_key(clicked_date_);
 }
 
 bool CalendarWindow::refuse_day_outside_range()
@@ -34,23 +32,21 @@ bool CalendarWindow::refuse_day_outside_range()
 
 void CalendarWindow::day_cell_clicked(int index)
 {
-    cell_preamble(index);
+    const DateKey day = cell_preamble(index);
     if (refuse_day_outside_range())
         return;
-    const ClickResult click = cycle_mark(state_.marks, state_.work_key);
+    const ClickResult click = cycle_mark(state_.marks, day);
     switch (click.outcome) {
     case ClickOutcome::table_full:
         show_mark_limit_message(this);
         return;
     case ClickOutcome::shows_note:
-        state_.note_mode = 2;
-        state_.selected_slot = click.slot;
-        windows_.show_note_dialog();
+        windows_.show_note_dialog(day, NoteMode::show);
         return;
     case ClickOutcome::marked:
     case ClickOutcome::kind_up:
     case ClickOutcome::unmarked:
-        windows_.marks_changed();
+        emit marks_changed();
         build_cal();
         return;
     }
@@ -58,20 +54,19 @@ void CalendarWindow::day_cell_clicked(int index)
 
 void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
 {
-    cell_preamble(index);
+    const DateKey day = cell_preamble(index);
     if (refuse_day_outside_range())
         return;
     const bool right = button == Qt::RightButton;
-    if (!right && state_.work_key != state_.today_key)
+    if (!right && day != state_.today_key)
         return;
-    const DaySlot found = find_day_slot(state_.marks, state_.work_key);
+    const DaySlot found = find_day_slot(state_.marks, day);
     if (found.outcome == SlotSearch::full) {
         show_mark_limit_message(this);
         return;
     }
     int s = found.slot;
     if (found.outcome == SlotSearch::free) {
-        const DateKey day = state_.work_key;
         day_cell_clicked(index);  // marks the day kind 1 and rebuilds
         // The rebuild lets pending events run, and they may have moved the marks or the
         // grid: look the day up again rather than open the dialog on a stale slot.
@@ -83,9 +78,7 @@ void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
     const MarkTable& marks = state_.marks;
     const bool shows_note =
         !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
-    state_.note_mode = shows_note ? 2 : 1;
-    state_.selected_slot = s;
-    windows_.show_note_dialog();
+    windows_.show_note_dialog(day, shows_note ? NoteMode::show : NoteMode::edit);
 }
 
 void CalendarWindow::day_cell_focused(int index)

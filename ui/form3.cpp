@@ -8,7 +8,6 @@
 #include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
-#include "ui/marked_dates_pointer.h"
 #include "ui/toolkit/enter_key.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
@@ -172,16 +171,10 @@ void Form3::list1_click(int row)
     if (!day)
         return;
 
-    state_.focus_key = key;
-    // The day itself, unless its grid would leave the date range; then as near as it allows.
-    if (const std::optional<Date> anchor = jump_anchor(*day))
-        state_.anchor_date = *anchor;
-
-    // The rebuild lets pending events run: this window may be closed meanwhile.
+    // What the choice sets off lets pending events run: this window may be unloaded, or its
+    // list refilled, meanwhile.
     const QPointer<Form3> self(this);
-    CalendarWindow& calendar = windows_.calendar_window();
-    calendar.build_cal();
-    point_at_cell(calendar, state_.focus_index);
+    emit day_chosen(key);
 
     // The rebuild refilled the list; keep the chosen row marked. The rebuild also disarmed
     // the list, so this selection is no new choice.
@@ -205,11 +198,10 @@ void Form3::command2_click()
         return;
 
     clear_marks(state_.marks);
-    windows_.marks_changed();
     list_->clear();
     list_order_.clear();
     const QPointer<Form3> self(this);
-    windows_.calendar_window().build_cal();
+    emit marks_cleared();
     // The rebuild activated the main window; the user is still working here, on "OK".
     if (self && windows_.existing_form3() == this && isVisible())
         activateWindow();

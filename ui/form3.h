@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form3, the marked-dates window: every marked day in date order with its note; choosing
-// a row moves the calendar to that day and the pointer onto its cell. The list is only a
-// view of the MarkTable, made afresh by form3_build, never edited row by row.
+// a row signals the day, and the calendar moves there. The list is only a view of the
+// MarkTable, made afresh by form3_build, never edited row by row.
+
+#include "core/date_key.h"
 
 #include <QWidget>
 
@@ -46,6 +48,13 @@ public:
 
     // The MarkTable slot shown in each row of the list.
     const std::vector<int>& list_order() const { return list_order_; }
+
+signals:
+    // A row was chosen: the calendar is to move to its day. The window may be unloaded or
+    // its list refilled by the time this returns.
+    void day_chosen(DateKey day);
+    // "Clear All", confirmed, removed every mark.
+    void marks_cleared();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "core/calendar_state.h"
 #include "core/mark_rules.h"
 #include "core/note_text.h"
+#include "core/texts.h"
 #include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
@@ -117,22 +118,26 @@ NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
     connect(remove_button_, &QPushButton::clicked, this, &NoteDialog::remove_clicked);
 }
 
-void NoteDialog::take_day()
+void NoteDialog::take_day(DateKey day, NoteMode mode)
 {
-    const int slot = state_.selected_slot;
-    day_key_ = slot >= 0 && slot < max_marks ? state_.marks.mark_keys[slot] : no_date_key;
-    caption_ = state_.note_caption;
-    mode_ = state_.note_mode;
+    day_key_ = day;
+    mode_ = mode;
     // Titled before it is shown: the window manager and a screen reader take the title
     // as the window appears, before its activation fills in the rest.
-    setWindowTitle(QString::fromStdString(caption_));
+    setWindowTitle(caption());
     if (isVisible() && isActiveWindow())
         fill_in();
 }
 
+QString NoteDialog::caption() const
+{
+    const std::optional<Date> day = date_of_key(day_key_);
+    return day ? QString::fromStdString(caption_text(*day, state_.month_abbrevs)) : QString();
+}
+
 void NoteDialog::fill_in()
 {
-    setWindowTitle(QString::fromStdString(caption_));
+    setWindowTitle(caption());
     const std::optional<int> slot = slot_of_day(state_.marks, day_key_);
     static const std::string no_note;
     const std::string& note = slot ? state_.marks.mark_notes[*slot] : no_note;
@@ -143,7 +148,7 @@ void NoteDialog::fill_in()
     // As the box gives it back, which is not always as it was put in (a no-break space
     // comes back as a space), so that an untouched box compares equal.
     shown_in_box_ = text_->toPlainText();
-    apply_mode(mode_ == 1, note.empty());
+    apply_mode(mode_ == NoteMode::edit, note.empty());
 }
 
 void NoteDialog::apply_mode(bool edit, bool note_empty)
@@ -189,13 +194,11 @@ void NoteDialog::save_clicked()
             show_mark_limit_message(this);
             return;  // nothing is stored and the dialog stays open
         case NoteOutcome::stored:
-            windows_.marks_changed();
-            windows_.calendar_window().set_cell_tip(stored.slot);
+            emit note_stored(stored.slot);
             break;
         case NoteOutcome::marked:
-            // The day lost its mark while the dialog was open; the new picture needs a rebuild.
-            windows_.marks_changed();
-            windows_.calendar_window().build_cal();
+            // The day lost its mark while the dialog was open; the note marked it again.
+            emit day_marked_again();
             break;
         }
     }
@@ -205,10 +208,8 @@ void NoteDialog::save_clicked()
 
 void NoteDialog::remove_clicked()
 {
-    if (unmark_day(state_.marks, day_key_)) {
-        windows_.marks_changed();
-        windows_.calendar_window().build_cal();
-    }
+    if (unmark_day(state_.marks, day_key_))
+        emit mark_removed();
     hide();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The note dialog (Form2 in the layout): a small modeless window that writes, shows or
-// removes the note of one marked day. The day cells choose the day and the mode and then
-// show it; each time it becomes active it fills itself in for that day.
+// removes the note of one marked day. It is shown for a day and a mode; each time it becomes
+// active it fills itself in for that day. What it changes in the MarkTable it signals, and
+// the grid and the mark file follow.
 //
 // The main window stays usable while the dialog is open, so the day's slot can move (a
 // removal closes up the table) and the grid can show other months. The dialog therefore
@@ -26,18 +27,21 @@ namespace tolve {
 struct CalendarState;
 class WindowSet;
 
+// What the note dialog is shown for: to write the day's note, or to show it.
+enum class NoteMode { edit, show };
+
 class NoteDialog : public QWidget {
     Q_OBJECT
 public:
     NoteDialog(CalendarState& state, WindowSet& windows);
 
-    // Takes the day the cell handlers have just chosen (note_caption, note_mode and the
-    // key in selected_slot). Fills in at once when the dialog is already the active window,
-    // since then no activation follows.
-    void take_day();
+    // Takes the day to work on and the mode. Fills in at once when the dialog is already
+    // the active window, since then no activation follows.
+    void take_day(DateKey day, NoteMode mode);
 
     // The day the dialog works on; 0 before the first take_day.
     DateKey day_key() const { return day_key_; }
+    NoteMode mode() const { return mode_; }
     bool edit_mode() const { return edit_mode_; }
 
     // The controls, each with its name in the window's layout.
@@ -45,12 +49,22 @@ public:
     QPushButton* save_button() const { return save_button_; }      // Command1: "Save Note" or "OK"
     QPushButton* remove_button() const { return remove_button_; }  // Command2: "Clear Date" or "Remove Note"
 
+signals:
+    // The note of the mark in this slot was stored; the day kept its mark.
+    void note_stored(int slot);
+    // The day had lost its mark while the dialog was open; storing its note marked it again.
+    void day_marked_again();
+    // "Clear Date" / "Remove Note" removed the day's mark.
+    void mark_removed();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window title: the day in the grid's caption form.
+    QString caption() const;
     QRect centred_geometry() const;
     void keep_centred();
     void fill_in();
@@ -68,8 +82,7 @@ private:
     DateKey day_key_ = no_date_key;
     QString shown_in_box_;   // the text the last fill-in put in the box
     std::string long_note_;  // the whole note when the box shows only its beginning
-    std::string caption_;
-    int mode_ = 0;
+    NoteMode mode_ = NoteMode::show;
     bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it
     bool placed_ = false;
     bool centring_ = false;  // from the first showing until the frame stands centred

@@ -14,9 +14,21 @@ namespace tolve {
 
 WindowSet::WindowSet(CalendarState& state)
     : state_(state),
-      calendar_window_([this] { return new CalendarWindow(state_, *this); }),
-      note_dialog_([this] { return new NoteDialog(state_, *this); }),
-      form3_([this] { return new Form3(state_, *this); })
+      calendar_window_([this] {
+          auto* window = new CalendarWindow(state_, *this);
+          emit calendar_window_made(window);
+          return window;
+      }),
+      note_dialog_([this] {
+          auto* dialog = new NoteDialog(state_, *this);
+          emit note_dialog_made(dialog);
+          return dialog;
+      }),
+      form3_([this] {
+          auto* list = new Form3(state_, *this);
+          emit marked_dates_made(list);
+          return list;
+      })
 {
 }
 
@@ -47,12 +59,12 @@ NoteDialog* WindowSet::existing_note_dialog() const
     return note_dialog_.existing();
 }
 
-void WindowSet::show_note_dialog()
+void WindowSet::show_note_dialog(DateKey day, NoteMode mode)
 {
     if (state_.quitting)
         return;
     NoteDialog& dialog = note_dialog_.get();
-    dialog.take_day();
+    dialog.take_day(day, mode);
     if (dialog.isMinimized())
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
     dialog.show();
@@ -118,12 +130,6 @@ void WindowSet::begin_close()
         popup->close();
     }
     QDrag::cancel();
-}
-
-void WindowSet::marks_changed()
-{
-    if (marks_listener_)
-        marks_listener_();
 }
 
 }  // namespace tolve

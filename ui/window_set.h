@@ -2,12 +2,15 @@
 #pragma once
 // The set of the calendar's windows, each made on first use: the calendar window, the note
 // dialog and the marked-dates window. Every window reaches the others and the shared
-// CalendarState through here.
+// CalendarState through here. What a window's change means outside it (a write of the mark
+// file, a rebuild of the grid) it signals; each window is announced as it is made (the
+// dialogs again after an unload), so that its signals can be connected.
 
+#include "core/date_key.h"
 #include "ui/toolkit/lazy_window.h"
 #include "ui/toolkit/unloaded_windows.h"
 
-#include <functional>
+#include <QObject>
 
 namespace tolve {
 
@@ -15,8 +18,10 @@ struct CalendarState;
 class CalendarWindow;
 class NoteDialog;
 class Form3;
+enum class NoteMode;
 
-class WindowSet {
+class WindowSet : public QObject {
+    Q_OBJECT
 public:
     explicit WindowSet(CalendarState& state);
     ~WindowSet();
@@ -31,10 +36,10 @@ public:
     // The note dialog, made on first use; null until then.
     NoteDialog& note_dialog();
     NoteDialog* existing_note_dialog() const;
-    // Shows the note dialog, modeless, for the day the cell handlers chose; it fills
-    // itself in when it becomes active. A dialog that a window manager minimised or hid
-    // comes back normal, in front and active.
-    void show_note_dialog();
+    // Shows the note dialog, modeless, for a marked day; it fills itself in when it becomes
+    // active. A dialog that a window manager minimised or hid comes back normal, in front
+    // and active.
+    void show_note_dialog(DateKey day, NoteMode mode);
 
     // The marked-dates window, made on first use.
     Form3& form3();
@@ -57,10 +62,11 @@ public:
     // clears nothing). It may run again, for a box opened since.
     void begin_close();
 
-    // Every change of the marks (a mark made, cycled or removed, a note stored, Clear All)
-    // is told here; the listener writes the mark file soon after.
-    void marks_changed();
-    void set_marks_listener(std::function<void()> listener) { marks_listener_ = std::move(listener); }
+signals:
+    // A window has just been made, before it is first shown.
+    void calendar_window_made(CalendarWindow* window);
+    void note_dialog_made(NoteDialog* dialog);
+    void marked_dates_made(Form3* list);
 
 private:
     CalendarState& state_;
@@ -68,7 +74,6 @@ private:
     LazyWindow<NoteDialog> note_dialog_;
     LazyWindow<Form3> form3_;
     UnloadedWindows unloaded_;
-    std::function<void()> marks_listener_;
 };
 
 }  // namespace tolve

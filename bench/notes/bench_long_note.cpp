@@ -5,7 +5,6 @@
 // until the list has painted. Prints figures only; it checks nothing.
 #include "core/calendar_state.h"
 #include "core/clock.h"
-#include "core/texts.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
 #include "ui/form3.h"
@@ -124,11 +123,7 @@ int main(int argc, char** argv)
 
         // As a right click on the day does it.
         dialogs.push_back(time_ms([&] {
-            state.selected_slot = 0;
-            state.note_mode = 1;
-            state.last_cell = day_cell;
-            state.note_caption = tolve::caption_text(day, state.month_abbrevs);
-            windows.show_note_dialog();
+            windows.show_note_dialog(state.marks.mark_keys[0], tolve::NoteMode::edit);
             tolve::NoteDialog* dialog = windows.existing_note_dialog();
             run_until([&] { return dialog->isActiveWindow() && !dialog->note_box()->toPlainText().isEmpty(); });
             dialog->repaint();

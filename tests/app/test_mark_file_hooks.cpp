@@ -3,6 +3,7 @@
 // titled "Tolve", and the second copy that brings the first one's window to the front.
 
 #include "app/mark_file_hooks.h"
+#include "app/mark_saver.h"
 #include "app/single_copy.h"
 #include "store/mark_file.h"
 #include "tests/ui/window_fixture.h"
@@ -29,8 +30,20 @@ protected:
         file_ = std::make_unique<MarkFile>(
             MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
         ASSERT_EQ(file_->claim(), MarkFileClaim::claimed);
-        hooks_ = mark_file_hooks(*file_, *windows);
+        // The program's own saver of the file, in place of the window tests' counting one.
+        wiring.reset();
+        file_saver_ = mark_saver(*file_, *windows);
+        wiring = std::make_unique<CalendarWiring>(*windows, *file_saver_);
     }
+
+    void TearDown() override
+    {
+        wiring.reset();
+        file_saver_.reset();
+        WindowTest::TearDown();
+    }
+
+    void load() { load_marks(*file_, state); }
 
     void write(const QString& path, const QByteArray& bytes)
     {
@@ -42,29 +55,35 @@ protected:
     QTemporaryDir temp_;
     QString program_;
     std::unique_ptr<MarkFile> file_;
-    MarkFileHooks hooks_;
+    std::unique_ptr<MarkSaver> file_saver_;
 };
 
 TEST_F(MarkFileHooksTest, AllWellSaysNothing)
 {
     write(program_ + QStringLiteral("/tolve.ini"), " \r\nmarked1=20190801 a\r\n");
-    hooks_.load(state);
+    load();
     EXPECT_EQ(mark_count(state.marks), 1);
     shown_form();
-    form().set_save_hook([this] { hooks_.save(state); });
     form().close();
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MarkFileHooksTest, CloseWritesTheMarksAsPendingEventsLeaveThem)
+TEST_F(MarkFileHooksTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
 {
-    hooks_.load(state);
+    load();
     shown_form();
-    form().set_save_hook([this] { hooks_.save(state); });
-    // A click already queued when the close comes runs before the file is written.
+    // A click already queued when the close comes runs after the close's write, before the
+    // program ends.
     QMetaObject::invokeMethod(
-        &form(), [this] { add_mark(testing::ymd(2019, 8, 15), 2, "Dentist"); }, Qt::QueuedConnection);
+        &form(),
+        [this] {
+            add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+            file_saver_->marks_changed();
+        },
+        Qt::QueuedConnection);
     form().close();
+    QCoreApplication::processEvents();
+    wiring->finish();
     QFile written(program_ + QStringLiteral("/tolve.ini"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
@@ -72,7 +91,7 @@ TEST_F(MarkFileHooksTest, CloseWritesTheMarksAsPendingEventsLeaveThem)
 
 TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
 {
-    hooks_.load(state);
+    load();
     shown_form();
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
@@ -90,7 +109,7 @@ TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
 TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
     ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));
-    hooks_.load(state);
+    load();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
     EXPECT_EQ(messages[0].parent, nullptr);
@@ -100,10 +119,9 @@ TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 
 TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
 {
-    hooks_.load(state);
+    load();
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
     shown_form();
-    form().set_save_hook([this] { hooks_.save(state); });
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
 

@@ -41,6 +41,7 @@ Calendar::Calendar(Date start_today) : today_(start_today)
     state_.anchor_date = today_;
     state_.focus_index = -1;
     windows_ = std::make_unique<WindowSet>(state_);
+    wiring_ = std::make_unique<CalendarWiring>(*windows_, saver_);
     windows_->calendar_window().build_cal();
     (void)QTest::qWaitForWindowExposed(&windows_->calendar_window());
     settle();
@@ -48,6 +49,7 @@ Calendar::Calendar(Date start_today) : today_(start_today)
 
 Calendar::~Calendar()
 {
+    wiring_.reset();
     windows_.reset();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

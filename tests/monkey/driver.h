@@ -5,6 +5,8 @@
 // checks. Wheel turns are posted to the window and stepped by the calendar's own wheel loop,
 // run until it is idle again; every other action is delivered directly, as Qt Test does.
 
+#include "app/calendar_wiring.h"
+#include "app/mark_saver.h"
 #include "core/calendar_state.h"
 #include "tests/monkey/actions.h"
 #include "tests/monkey/checks.h"
@@ -91,7 +93,9 @@ private:
 
     Date today_;
     CalendarState state_;
+    MarkSaver saver_{[] {}, [] {}, [] {}};  // the windows as connected in the program; no file
     std::unique_ptr<WindowSet> windows_;
+    std::unique_ptr<CalendarWiring> wiring_;
     DialogWatch dialog_watch_{*this};
     NoteDialog* watched_dialog_ = nullptr;
     Observed seen_;

@@ -40,10 +40,6 @@ public:
     {
         NoteWindowTest::SetUp();
         set_message_box_handler({});  // the real boxes, with their own event loops
-        form().set_save_hook([this] {
-            ++saves;
-            marks_at_save = mark_count(state.marks);
-        });
     }
 
     void open_list()
@@ -57,9 +53,6 @@ public:
     using NoteWindowTest::fill_marks_to;
     using NoteWindowTest::press;
     using NoteWindowTest::windows;
-
-    int saves = 0;
-    int marks_at_save = -1;
 };
 
 // Closes the main window as soon as a modal box is open, from inside that box's loop.
@@ -114,8 +107,8 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
     EXPECT_FALSE(watchdog.fired) << "the box stayed open after the close";
     EXPECT_EQ(closer.title, QString::fromLatin1(c.title));
     EXPECT_TRUE(state.quitting);
-    EXPECT_EQ(saves, 1);
-    EXPECT_EQ(marks_at_save, c.marks_after);
+    EXPECT_EQ(close_writes, 1);
+    EXPECT_EQ(mark_count(table_written), c.marks_after);
     EXPECT_EQ(mark_count(state.marks), c.marks_after);
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

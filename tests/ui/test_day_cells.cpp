@@ -49,7 +49,6 @@ TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
     f.build_cal();
     const MarkTable others_before = state.marks;
     const int builds_before = f.build_count();
-    state.note_mode = 0;
 
     press(c.press, cell);
 
@@ -57,8 +56,7 @@ TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
     EXPECT_EQ(f.build_count() - builds_before, c.rebuilds);
     EXPECT_EQ(static_cast<int>(messages.size()), c.messages);
     EXPECT_EQ(invariant_violation(state.marks), "");
-    EXPECT_EQ(state.last_cell, cell);
-    EXPECT_EQ(state.note_caption, caption_text(day, state.month_abbrevs));
+    EXPECT_EQ(state.focus_index, cell);
     // The other marks keep their kinds and notes.
     for (int s = 0; s < max_marks; ++s) {
         const DateKey key = others_before.mark_keys[s];
@@ -69,13 +67,11 @@ TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
             << "slot " << s;
     }
 
-    const int expected_mode = c.dialog == Dialog::edit ? 1 : c.dialog == Dialog::view ? 2 : 0;
-    EXPECT_EQ(state.note_mode, expected_mode);
     ASSERT_EQ(dialog_visible(), c.dialog != Dialog::closed);
     if (c.dialog != Dialog::closed) {
         NoteDialog& d = active_dialog();
         EXPECT_EQ(d.day_key(), make_date_key(day));
-        EXPECT_EQ(state.marks.mark_keys[state.selected_slot], make_date_key(day));
+        EXPECT_EQ(d.mode(), c.dialog == Dialog::edit ? NoteMode::edit : NoteMode::show);
         EXPECT_EQ(d.edit_mode(), c.dialog == Dialog::edit);
         EXPECT_EQ(d.windowTitle().toStdString(), caption_text(day, state.month_abbrevs));
     }
@@ -171,8 +167,8 @@ TEST_F(DayCellTest, LeftClicksOnTodayCycleOneTwoThreeOneAndNeverRemoveIt)
         SCOPED_TRACE(expected);
         press(Press::left, today_cell);
         EXPECT_EQ(mark_of(day).kind, expected);
-        EXPECT_EQ(state.note_mode, 1);
         EXPECT_TRUE(dialog_visible());
+        EXPECT_EQ(dialog()->mode(), NoteMode::edit);
         dialog()->hide();
     }
 }
@@ -241,7 +237,7 @@ TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks
     EXPECT_EQ(slot_of(day), 0);
     ASSERT_TRUE(dialog_visible());
     EXPECT_EQ(active_dialog().day_key(), make_date_key(day));
-    EXPECT_EQ(state.marks.mark_keys[state.selected_slot], make_date_key(day));
+    EXPECT_EQ(active_dialog().mode(), NoteMode::edit);
 }
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)

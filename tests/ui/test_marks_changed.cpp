@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every change of the marks is told to the windows' listener, which writes the mark file soon
-// after; what changes no mark (a month step, a dialog closed with Escape, Clear All answered
-// No) is not.
+// Every change of the marks reaches the mark file's saver, which writes the table soon after;
+// what changes no mark (a month step, a dialog closed with Escape, Clear All answered No)
+// writes nothing.
 #include "note_test_support.h"
 
 #include "ui/form3.h"
@@ -32,10 +32,6 @@ public:
     void SetUp() override
     {
         NoteWindowTest::SetUp();
-        windows->set_marks_listener([this] {
-            ++told;
-            table_when_told = state.marks;
-        });
     }
 
     void mark_day(MarkKind kind, const std::string& note = {}) { add_mark(date_of_cell(day_cell), kind, note); }
@@ -56,24 +52,21 @@ public:
 
     using NoteWindowTest::form;
     using NoteWindowTest::press;
-
-    int told = 0;
-    MarkTable table_when_told{};
 };
 
-TEST_P(MarksChanged, TellsTheListenerOfEveryChangeOnly)
+TEST_P(MarksChanged, WritesTheTableAfterEveryChangeOnly)
 {
     const ChangeCase& c = GetParam();
     form().build_cal();
     c.act(*this);
     if (c.changes) {
-        EXPECT_GE(told, 1);
-        // Told once the table holds the change, so a write then has it.
-        EXPECT_EQ(table_when_told.mark_keys, state.marks.mark_keys);
-        EXPECT_EQ(table_when_told.mark_kinds, state.marks.mark_kinds);
-        EXPECT_EQ(table_when_told.mark_notes, state.marks.mark_notes);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return session_writes > 0; }, 3000));
+        EXPECT_EQ(table_written.mark_keys, state.marks.mark_keys);
+        EXPECT_EQ(table_written.mark_kinds, state.marks.mark_kinds);
+        EXPECT_EQ(table_written.mark_notes, state.marks.mark_notes);
     } else {
-        EXPECT_EQ(told, 0);
+        QTest::qWait(2 * MarkSaver::delay.count());
+        EXPECT_EQ(session_writes, 0);
     }
 }
 

@@ -498,7 +498,6 @@ TEST_P(NoteDialogAfterGridMove, PutsTheTooltipOnlyWhereItsDayIsShown)
     for (int i = 0; i < GetParam().months_forward; ++i)
         f.month_up_clicked();
     ASSERT_NE(date_of_cell(day_cell), day());
-    ASSERT_EQ(state.last_cell, day_cell);
 
     type_note(d, {"Dentist"});
     QTest::mouseClick(d.save_button(), Qt::LeftButton);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A fresh calendar for each window test: its own state and windows, today fixed to
-// 1 August 2019 unless a test says otherwise, and message boxes answered by the test.
+// A fresh calendar for each window test: its own state and windows, connected as the
+// program connects them, today fixed to 1 August 2019 unless a test says otherwise, and
+// message boxes answered by the test. The mark file's writes are only counted.
 
+#include "app/calendar_wiring.h"
+#include "app/mark_saver.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
 #include "tests/core/core_test_support.h"
@@ -54,10 +57,12 @@ protected:
         state.anchor_date = today;
         state.focus_index = -1;
         windows = std::make_unique<WindowSet>(state);
+        wiring = std::make_unique<CalendarWiring>(*windows, saver);
     }
 
     void TearDown() override
     {
+        wiring.reset();
         windows.reset();
         QApplication::processEvents();
         set_message_box_handler({});
@@ -82,9 +87,22 @@ protected:
         state.marks.mark_notes[slot] = note;
     }
 
+    void write(int& writes)
+    {
+        ++writes;
+        table_written = state.marks;
+    }
+
     Date today = ymd(2019, 8, 1);
     CalendarState state;
+    // What the mark file would be given: a write during the session, soon after a change, and
+    // the close's, with the table each one would write.
+    int session_writes = 0;
+    int close_writes = 0;
+    MarkTable table_written{};
+    MarkSaver saver{[this] { write(session_writes); }, [this] { write(close_writes); }, [] {}};
     std::unique_ptr<WindowSet> windows;
+    std::unique_ptr<CalendarWiring> wiring;
     std::vector<MessageRequest> messages;
     MessageAnswer answer = MessageAnswer::ok;
 };
