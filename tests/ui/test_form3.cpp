@@ -190,6 +190,69 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A row choice rebuilds the grid, and the rebuild lets pending events run: they may close
+// the list, close the main window or refill the list with fewer rows before the choice's
+// handler goes on. It must then leave alone whatever is gone.
+struct ReentryCase {
+    const char* name;
+    std::function<void(Form3Test&, Form3&)> meanwhile;  // runs inside the rebuild
+    bool list_stays;
+    int rows_after;  // in the list that stays
+};
+
+void PrintTo(const ReentryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form3ReentryTest : public Form3Test, public ::testing::WithParamInterface<ReentryCase> {
+public:
+    using Form3Test::form;
+    using Form3Test::state;
+    using Form3Test::windows;
+};
+
+TEST_P(Form3ReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
+{
+    const ReentryCase& c = GetParam();
+    add_three_marks();
+    Form3& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
+    const QPointer<Form3> chosen_in(&f);
+    QMetaObject::invokeMethod(
+        &f, [this, &c, &f] { c.meanwhile(*this, f); }, Qt::QueuedConnection);
+
+    click_row(f, 2);  // March 2020
+
+    EXPECT_EQ(state.focus_key, 20200314);
+    // A list window asked about after the unload is a new one.
+    ASSERT_EQ(windows->existing_form3() && windows->existing_form3() == chosen_in.data(), c.list_stays);
+    if (c.list_stays) {
+        EXPECT_EQ(f.List1()->count(), c.rows_after);
+        EXPECT_EQ(f.List1()->currentRow(), c.rows_after > 2 ? 2 : -1);
+    } else {
+        EXPECT_TRUE(eventually([&] { return chosen_in.isNull(); })) << "the unloaded list was never freed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, Form3ReentryTest,
+    ::testing::Values(ReentryCase{"Nothing", [](Form3Test&, Form3&) {}, true, 3},
+                      ReentryCase{"ListClosed", [](Form3Test&, Form3& list) { list.close(); }, false, 0},
+                      ReentryCase{"MainWindowClosed",
+                                  [](Form3Test& t, Form3&) {
+                                      static_cast<Form3ReentryTest&>(t).form().close();
+                                  },
+                                  false, 0},
+                      ReentryCase{"ListRefilledShorter",
+                                  [](Form3Test& t, Form3&) {
+                                      auto& test = static_cast<Form3ReentryTest&>(t);
+                                      remove_mark(test.state.marks, 0);  // 5 August 2019
+                                      test.windows->refresh_marked_dates();
+                                  },
+                                  true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 enum class NoChoice { click_while_disarmed, click_below_the_rows, row_selected_by_the_program, day_that_does_not_exist };
 
 void PrintTo(NoChoice c, std::ostream* os)
