@@ -6,7 +6,7 @@
 #include "core/marked_dates.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_pointer.h"
 #include "ui/window_set.h"
 
@@ -21,7 +21,7 @@ CalendarWiring::CalendarWiring(WindowSet& windows, MarkSaver& saver) : windows_(
         wire_calendar_window(&windows_.calendar_window());
     if (NoteDialog* dialog = windows_.existing_note_dialog())
         wire_note_dialog(dialog);
-    if (Form3* list = windows_.existing_form3())
+    if (MarkedDatesWindow* list = windows_.existing_marked_dates_window())
         wire_marked_dates(list);
 }
 
@@ -43,10 +43,10 @@ void CalendarWiring::wire_note_dialog(NoteDialog* dialog)
     connect(dialog, &NoteDialog::mark_removed, this, &CalendarWiring::rebuild_after_change);
 }
 
-void CalendarWiring::wire_marked_dates(Form3* list)
+void CalendarWiring::wire_marked_dates(MarkedDatesWindow* list)
 {
-    connect(list, &Form3::day_chosen, this, &CalendarWiring::day_chosen);
-    connect(list, &Form3::marks_cleared, this, &CalendarWiring::rebuild_after_change);
+    connect(list, &MarkedDatesWindow::day_chosen, this, &CalendarWiring::day_chosen);
+    connect(list, &MarkedDatesWindow::marks_cleared, this, &CalendarWiring::rebuild_after_change);
 }
 
 void CalendarWiring::marks_changed()

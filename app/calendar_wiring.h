@@ -14,7 +14,7 @@ namespace tolve {
 
 class CalendarWindow;
 class NoteDialog;
-class Form3;
+class MarkedDatesWindow;
 class MarkSaver;
 class WindowSet;
 
@@ -31,7 +31,7 @@ public:
 private:
     void wire_calendar_window(CalendarWindow* window);
     void wire_note_dialog(NoteDialog* dialog);
-    void wire_marked_dates(Form3* list);
+    void wire_marked_dates(MarkedDatesWindow* list);
 
     void marks_changed();
     void note_stored(int slot);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar window (CalendarWindow in the layout): thirteen weeks of day cells, the month letters
-// beside them and the month and year steps below. The shared CalendarState holds everything the window
-// shows; core's compute_grid turns it into plain cell looks, and build_cal, the window's
-// only painting routine, applies them to the widgets. Every change of the anchor or of a
-// mark ends in build_cal. It signals its changes of the marks and its close; the day
-// cells' handlers and the navigation steps live in their own source files.
+// The calendar window (Form1 in the layout): thirteen weeks of day cells, the month letters
+// beside them and the month and year steps below. The shared CalendarState holds everything
+// the window shows; core's compute_grid turns it into plain cell looks, and build_cal, the
+// window's only painting routine, applies them to the widgets. Every change of the anchor
+// or of a mark ends in build_cal. It signals its changes of the marks and its close; the
+// day cells' handlers and the navigation steps live in their own source files.
 
 #include "core/calendar_state.h"
 #include "core/grid.h"
@@ -50,7 +50,7 @@ public:
     void current_month_clicked();
 
     // The controls, each with its name in the window's layout.
-    DayButton* day_cell(int index) const { return cells_[index]; }            // day_cell(index)
+    DayButton* day_cell(int index) const { return cells_[index]; }            // Command1(index)
     QPushButton* year_up_button() const { return year_up_; }                  // Command2
     QPushButton* year_down_button() const { return year_down_; }              // Command3
     QPushButton* current_month_button() const { return current_month_button_; }  // Command4
@@ -60,7 +60,7 @@ public:
     QLabel* year_display() const { return year_display_; }                    // Text1
     QLabel* month_display() const { return month_display_; }                  // Text2
     QFrame* weekday_frame() const { return frame_; }                          // Frame1
-    QLabel* weekday_label(int index) const { return weekday_labels_[index]; }  // weekday_label(index)
+    QLabel* weekday_label(int index) const { return weekday_labels_[index]; }  // Label1(index)
     // Month letters, Label2 (anchor month), Label3 (next), Label4 (previous) and Label5
     // (second next): column is one of LetterColumn, index 0..5; 0..2 stand left of the grid,
     // 3..5 right. Each side's letters are drawn by one strip.

@@ -4,7 +4,7 @@
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/toolkit/message_box.h"
 
 #include <QApplication>
@@ -24,8 +24,8 @@ WindowSet::WindowSet(CalendarState& state)
           emit note_dialog_made(dialog);
           return dialog;
       }),
-      form3_([this] {
-          auto* list = new Form3(state_, *this);
+      marked_dates_window_([this] {
+          auto* list = new MarkedDatesWindow(state_, *this);
           emit marked_dates_made(list);
           return list;
       })
@@ -72,19 +72,19 @@ void WindowSet::show_note_dialog(DateKey day, NoteMode mode)
     dialog.activateWindow();
 }
 
-Form3& WindowSet::form3()
+MarkedDatesWindow& WindowSet::marked_dates_window()
 {
-    return form3_.get();
+    return marked_dates_window_.get();
 }
 
-Form3* WindowSet::existing_form3() const
+MarkedDatesWindow* WindowSet::existing_marked_dates_window() const
 {
-    return form3_.existing();
+    return marked_dates_window_.existing();
 }
 
 bool WindowSet::marked_dates_visible()
 {
-    return form3_.is_visible();
+    return marked_dates_window_.is_visible();
 }
 
 void WindowSet::refresh_marked_dates()
@@ -92,29 +92,29 @@ void WindowSet::refresh_marked_dates()
     if (state_.quitting || !marked_dates_visible())
         return;
     state_.list_armed = false;
-    form3_.get().form3_build();
+    marked_dates_window_.get().build_list();
 }
 
 void WindowSet::open_marked_dates()
 {
     if (state_.quitting)
         return;
-    Form3& list = form3_.get();
+    MarkedDatesWindow& list = marked_dates_window_.get();
     list.show();
     list.raise();
     list.activateWindow();
-    list.form3_build();
+    list.build_list();
 }
 
 void WindowSet::unload_marked_dates()
 {
-    unloaded_.add(form3_.unload());
+    unloaded_.add(marked_dates_window_.unload());
 }
 
 void WindowSet::unload_dialogs()
 {
     unloaded_.add(note_dialog_.unload());
-    unloaded_.add(form3_.unload());
+    unloaded_.add(marked_dates_window_.unload());
 }
 
 void WindowSet::begin_close()

@@ -17,7 +17,7 @@ namespace tolve {
 struct CalendarState;
 class CalendarWindow;
 class NoteDialog;
-class Form3;
+class MarkedDatesWindow;
 enum class NoteMode;
 
 class WindowSet : public QObject {
@@ -42,8 +42,8 @@ public:
     void show_note_dialog(DateKey day, NoteMode mode);
 
     // The marked-dates window, made on first use.
-    Form3& form3();
-    Form3* existing_form3() const;
+    MarkedDatesWindow& marked_dates_window();
+    MarkedDatesWindow* existing_marked_dates_window() const;
     // Whether the marked-dates list is on screen (asking makes the window, hidden).
     bool marked_dates_visible();
     // Rebuilds the marked-dates list when it is on screen, disarming its row choice first.
@@ -66,13 +66,13 @@ signals:
     // A window has just been made, before it is first shown.
     void calendar_window_made(CalendarWindow* window);
     void note_dialog_made(NoteDialog* dialog);
-    void marked_dates_made(Form3* list);
+    void marked_dates_made(MarkedDatesWindow* list);
 
 private:
     CalendarState& state_;
     LazyWindow<CalendarWindow> calendar_window_;
     LazyWindow<NoteDialog> note_dialog_;
-    LazyWindow<Form3> form3_;
+    LazyWindow<MarkedDatesWindow> marked_dates_window_;
     UnloadedWindows unloaded_;
 };
 

@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
 #include "ui/window_set.h"
 
@@ -145,11 +145,11 @@ int main(int argc, char** argv)
 
         lists.push_back(time_ms([&] {
             windows.open_marked_dates();
-            tolve::Form3& list = windows.form3();
-            run_until([&] { return list.isVisible() && list.List1()->count() == 1; });
+            tolve::MarkedDatesWindow& list = windows.marked_dates_window();
+            run_until([&] { return list.isVisible() && list.dates_list()->count() == 1; });
             list.repaint();
         }));
-        windows.form3().hide();
+        windows.marked_dates_window().hide();
         QCoreApplication::processEvents();
     }
 

@@ -5,7 +5,7 @@
 #include "tests/ui/window_fixture.h"
 
 #include "app/wheel_loop.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFrame>
@@ -123,7 +123,7 @@ protected:
         case Target::arrow_button: return f.month_down_button();
         case Target::month_display: return f.month_display();
         case Target::window: return &f;
-        case Target::other_window: return &windows->form3();
+        case Target::other_window: return &windows->marked_dates_window();
         }
         return nullptr;
     }

@@ -12,7 +12,7 @@
 #include "tests/monkey/grid_model.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
 #include "ui/note_limit.h"
 
@@ -134,12 +134,12 @@ std::string check_dialog(const CalendarState& state, const NoteDialog* d, const 
     return {};
 }
 
-std::string check_list(const CalendarState& state, const Form3* l)
+std::string check_list(const CalendarState& state, const MarkedDatesWindow* l)
 {
     if (!l)
         return {};
     const std::vector<int> order = marked_dates_order(state.marks);
-    MarkedDatesList* list = l->List1();
+    MarkedDatesList* list = l->dates_list();
     if (list->count() != static_cast<int>(order.size()))
         return "the marked-dates list has " + std::to_string(list->count()) + " rows for " +
                std::to_string(order.size()) + " marks";
@@ -156,7 +156,7 @@ std::string check_list(const CalendarState& state, const Form3* l)
 
 }  // namespace
 
-std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const NoteDialog* dialog, const Form3* list,
+std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const NoteDialog* dialog, const MarkedDatesWindow* list,
                            const Observed& seen)
 {
     if (const std::string broken = invariant_violation(state.marks); !broken.empty())

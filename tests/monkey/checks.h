@@ -13,7 +13,7 @@
 namespace tolve {
 class CalendarWindow;
 class NoteDialog;
-class Form3;
+class MarkedDatesWindow;
 }  // namespace tolve
 
 namespace tolve::testing {
@@ -41,7 +41,7 @@ struct Observed {
 };
 
 // The whole calendar after an action; dialog and list are null when not visible.
-std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const NoteDialog* dialog, const Form3* list,
+std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const NoteDialog* dialog, const MarkedDatesWindow* list,
                            const Observed& seen);
 
 }  // namespace tolve::testing

@@ -71,9 +71,9 @@ NoteDialog* Calendar::visible_dialog() const
     return d && d->isVisible() ? d : nullptr;
 }
 
-Form3* Calendar::visible_list() const
+MarkedDatesWindow* Calendar::visible_list() const
 {
-    Form3* l = windows_->existing_form3();
+    MarkedDatesWindow* l = windows_->existing_marked_dates_window();
     return l && l->isVisible() ? l : nullptr;
 }
 
@@ -211,8 +211,8 @@ void Calendar::wheel(const Action& x)
     case wheel_letter: target = f.month_letter_strip(1); break;
     case wheel_arrow: target = f.month_down_button(); break;
     case wheel_list:
-        if (Form3* l = visible_list())
-            target = l->List1()->viewport();
+        if (MarkedDatesWindow* l = visible_list())
+            target = l->dates_list()->viewport();
         steps = false;
         break;
     case wheel_note:
@@ -344,13 +344,13 @@ void Calendar::perform(const Action& x)
     case Act::list_ok:
     case Act::clear_all:
     case Act::list_close: {
-        Form3* l = visible_list();
+        MarkedDatesWindow* l = visible_list();
         if (!l)
             return;
         bring_forward(l);
         if (!l->isVisible())
             return;
-        MarkedDatesList* list = l->List1();
+        MarkedDatesList* list = l->dates_list();
         if (x.act == Act::list_row) {
             if (x.a >= list->count())
                 return;
@@ -368,10 +368,10 @@ void Calendar::perform(const Action& x)
         } else if (x.act == Act::list_key) {
             QTest::keyClick(list, list_keys[x.a].key, list_keys[x.a].modifiers);
         } else if (x.act == Act::list_ok) {
-            QTest::mouseClick(l->Command1(), Qt::LeftButton);
+            QTest::mouseClick(l->ok_button(), Qt::LeftButton);
         } else if (x.act == Act::clear_all) {
             clear_all_answer_ = x.b ? MessageAnswer::yes : MessageAnswer::no;
-            QTest::mouseClick(l->Command2(), Qt::LeftButton);
+            QTest::mouseClick(l->clear_all_button(), Qt::LeftButton);
             seen_.clear_all_yes = x.b != 0;
         } else {
             l->close();

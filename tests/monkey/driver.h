@@ -12,7 +12,7 @@
 #include "tests/monkey/checks.h"
 #include "ui/calendar_window.h"
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -48,7 +48,7 @@ public:
     CalendarState& state() { return state_; }
     CalendarWindow& calendar_window() { return windows_->calendar_window(); }
     NoteDialog* visible_dialog() const;
-    Form3* visible_list() const;
+    MarkedDatesWindow* visible_list() const;
 
     const Reach& reach() const { return reach_; }
 

@@ -4,7 +4,7 @@
 // once, the dialogs go, and no window is freed while one of its handlers still runs.
 #include "note_test_support.h"
 
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -46,7 +46,7 @@ public:
     {
         form().build_cal();
         QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(windows->existing_form3()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windows->existing_marked_dates_window()));
     }
 
     using NoteWindowTest::active_dialog;
@@ -113,7 +113,7 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(windows->existing_note_dialog(), nullptr);
-    EXPECT_EQ(windows->existing_form3(), nullptr);
+    EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](CloseWithBoxOpen& t) {
                     t.fill_marks_to(3);
                     t.open_list();
-                    QTest::mouseClick(t.windows->existing_form3()->Command2(), Qt::LeftButton);
+                    QTest::mouseClick(t.windows->existing_marked_dates_window()->clear_all_button(), Qt::LeftButton);
                 },
                 "Clear all dates", 3},
         BoxCase{"MainWindowLimit",

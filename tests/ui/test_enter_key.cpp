@@ -2,7 +2,7 @@
 // Enter and the keypad's Enter press the focused push button of every window, as Space does.
 #include "note_test_support.h"
 
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,7 +18,7 @@ enum class Window { grid, note, list };
 struct ButtonCase {
     const char* name;
     Window window;
-    std::function<QPushButton*(CalendarWindow&, NoteDialog*, Form3*)> button;
+    std::function<QPushButton*(CalendarWindow&, NoteDialog*, MarkedDatesWindow*)> button;
 };
 
 struct EnterCase {
@@ -38,13 +38,13 @@ protected:
     {
         CalendarWindow& f = shown_form();
         NoteDialog* note = nullptr;
-        Form3* list = nullptr;
+        MarkedDatesWindow* list = nullptr;
         if (c.window == Window::note) {
             press(Press::right, 20);
             note = &active_dialog();
         } else if (c.window == Window::list) {
             QTest::mouseClick(f.all_dates_button(), Qt::LeftButton);
-            list = windows->existing_form3();
+            list = windows->existing_marked_dates_window();
         }
         return c.button(f, note, list);
     }
@@ -62,16 +62,16 @@ TEST_P(EnterKey, PressesTheFocusedButtonOnce)
 }
 
 const ButtonCase buttons[] = {
-    {"CurrentMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.current_month_button(); }},
-    {"AllDates", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.all_dates_button(); }},
-    {"NextMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.month_up_button(); }},
-    {"PreviousMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.month_down_button(); }},
-    {"NextYear", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.year_up_button(); }},
-    {"PreviousYear", Window::grid, [](CalendarWindow& f, NoteDialog*, Form3*) { return f.year_down_button(); }},
-    {"SaveNote", Window::note, [](CalendarWindow&, NoteDialog* d, Form3*) { return d->save_button(); }},
-    {"ClearDate", Window::note, [](CalendarWindow&, NoteDialog* d, Form3*) { return d->remove_button(); }},
-    {"ListOk", Window::list, [](CalendarWindow&, NoteDialog*, Form3* l) { return l->Command1(); }},
-    {"ClearAll", Window::list, [](CalendarWindow&, NoteDialog*, Form3* l) { return l->Command2(); }},
+    {"CurrentMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.current_month_button(); }},
+    {"AllDates", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.all_dates_button(); }},
+    {"NextMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_up_button(); }},
+    {"PreviousMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_down_button(); }},
+    {"NextYear", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_up_button(); }},
+    {"PreviousYear", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_down_button(); }},
+    {"SaveNote", Window::note, [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->save_button(); }},
+    {"ClearDate", Window::note, [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->remove_button(); }},
+    {"ListOk", Window::list, [](CalendarWindow&, NoteDialog*, MarkedDatesWindow* l) { return l->ok_button(); }},
+    {"ClearAll", Window::list, [](CalendarWindow&, NoteDialog*, MarkedDatesWindow* l) { return l->clear_all_button(); }},
 };
 
 std::vector<EnterCase> enter_cases()

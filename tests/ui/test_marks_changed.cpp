@@ -4,7 +4,7 @@
 // writes nothing.
 #include "note_test_support.h"
 
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 
 #include <functional>
 #include <ostream>
@@ -47,7 +47,7 @@ public:
         mark_day(1);
         QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
         answer = reply;
-        QTest::mouseClick(windows->existing_form3()->Command2(), Qt::LeftButton);
+        QTest::mouseClick(windows->existing_marked_dates_window()->clear_all_button(), Qt::LeftButton);
     }
 
     using NoteWindowTest::form;

@@ -4,7 +4,7 @@
 #include "window_fixture.h"
 
 #include "core/note_text.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
 
 #include <QHelpEvent>
@@ -112,10 +112,10 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
     EXPECT_EQ(form().day_cell(day_cell)->toolTip(), beginning);
 
     QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-    const Form3& list = windows->form3();
-    ASSERT_EQ(list.List1()->count(), 1);
-    EXPECT_EQ(list.List1()->item(0)->text(), QStringLiteral(" 4-Aug-2019    ") + beginning);
-    EXPECT_TRUE(list.List1()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(beginning));
+    const MarkedDatesWindow& list = windows->marked_dates_window();
+    ASSERT_EQ(list.dates_list()->count(), 1);
+    EXPECT_EQ(list.dates_list()->item(0)->text(), QStringLiteral(" 4-Aug-2019    ") + beginning);
+    EXPECT_TRUE(list.dates_list()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(beginning));
     EXPECT_EQ(state.marks.mark_notes[0], note);
 }
 
@@ -124,7 +124,7 @@ TEST_F(NoteDisplayTest, AListRowShowsANoteOfSeveralLinesOnOneLine)
     add_mark(day(), 1, "Line one\r\nLine two");
     shown_form();
     QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-    const MarkedDatesList* rows = windows->form3().List1();
+    const MarkedDatesList* rows = windows->marked_dates_window().dates_list();
     ASSERT_EQ(rows->count(), 1);
     EXPECT_EQ(rows->item(0)->text(), QStringLiteral(" 4-Aug-2019    Line one\u21B5Line two"));
     // One line tall, like a row without a break.

@@ -6,7 +6,7 @@
 
 #include "core/texts.h"
 #include "ui/calendar_window_accessible.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
 
 #include <QAccessibleWidget>
@@ -106,15 +106,15 @@ TEST_F(ScreenReaderTest, MarkedDatesListIsNamedAndItsRowsSayDateKindAndNote)
     add_mark(ymd(2019, 1, 10), 1);
     shown_form();
     QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-    Form3* list = windows->existing_form3();
+    MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_TRUE(list);
-    QAccessibleInterface* rows = accessible(list->List1());
+    QAccessibleInterface* rows = accessible(list->dates_list());
     EXPECT_EQ(rows->text(QAccessible::Name), QStringLiteral("Marked dates"));
     EXPECT_EQ(rows->role(), QAccessible::List);
 
     const QStringList expected{QStringLiteral("Thursday 10 January 2019, mark 1"),
                                QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30")};
-    ASSERT_EQ(list->List1()->count(), expected.size());
+    ASSERT_EQ(list->dates_list()->count(), expected.size());
     QStringList spoken;
     for (int i = 0; i < rows->childCount(); ++i)
         spoken << rows->child(i)->text(QAccessible::Name);

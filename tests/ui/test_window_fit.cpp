@@ -4,7 +4,7 @@
 // windows are moved left just far enough to show all of themselves, and keep their heights.
 #include "window_fixture.h"
 
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +30,7 @@ TEST_F(WindowFitTest, ListWindowMovesLeftJustEnoughToFit)
 {
     CalendarWindow& f = shown_form();
     QTest::mouseClick(f.all_dates_button(), Qt::LeftButton);
-    Form3* list = windows->existing_form3();
+    MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     const QRect area = list->screen()->availableGeometry();
@@ -38,7 +38,7 @@ TEST_F(WindowFitTest, ListWindowMovesLeftJustEnoughToFit)
         << "frame at (" << list->frameGeometry().x() << ", " << list->frameGeometry().y() << ")";
     EXPECT_EQ(list->frameGeometry().right(), area.right()) << "moved further than it had to";
     EXPECT_EQ(list->pos().y(), f.pos().y() + 200) << "its height beside the main window fitted and is kept";
-    QPushButton* clear_all = list->Command2();
+    QPushButton* clear_all = list->clear_all_button();
     EXPECT_TRUE(area.contains(clear_all->mapToGlobal(clear_all->rect().bottomRight())));
 }
 

@@ -4,7 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/note_dialog.h"
-#include "ui/form3.h"
+#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
 
 #include <QCursor>
@@ -29,20 +29,20 @@ bool eventually(const std::function<bool()>& holds)
     return QTest::qWaitFor(holds, 5000);
 }
 
-void click_row(Form3& list, int row)
+void click_row(MarkedDatesWindow& list, int row)
 {
-    MarkedDatesList* list1 = list.List1();
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, list1->visualItemRect(list1->item(row)).center());
+    MarkedDatesList* rows = list.dates_list();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(row)).center());
 }
 
-class Form3Test : public WindowTest {
+class MarkedDatesWindowTest : public WindowTest {
 protected:
     // "All  Dates" on a calendar that has been built as at start-up.
-    Form3& open_list()
+    MarkedDatesWindow& open_list()
     {
         shown_form();
         QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-        Form3* list = windows->existing_form3();
+        MarkedDatesWindow* list = windows->existing_marked_dates_window();
         EXPECT_NE(list, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(list));
         return *list;
@@ -56,11 +56,11 @@ protected:
         add_mark(ymd(2019, 1, 10), 3);
     }
 
-    static QStringList rows(const Form3& list)
+    static QStringList rows(const MarkedDatesWindow& list)
     {
         QStringList texts;
-        for (int i = 0; i < list.List1()->count(); ++i)
-            texts << list.List1()->item(i)->text();
+        for (int i = 0; i < list.dates_list()->count(); ++i)
+            texts << list.dates_list()->item(i)->text();
         return texts;
     }
 
@@ -70,9 +70,9 @@ protected:
     }
 };
 
-TEST_F(Form3Test, WindowHasItsCaptionSizeColoursAndControls)
+TEST_F(MarkedDatesWindowTest, WindowHasItsCaptionSizeColoursAndControls)
 {
-    Form3& f = open_list();
+    MarkedDatesWindow& f = open_list();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Marked Dates"));
     EXPECT_EQ(f.size(), QSize(361, 299));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
@@ -84,7 +84,7 @@ TEST_F(Form3Test, WindowHasItsCaptionSizeColoursAndControls)
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(f.windowFlags() & Qt::FramelessWindowHint);
 
-    MarkedDatesList* list = f.List1();
+    MarkedDatesList* list = f.dates_list();
     EXPECT_EQ(list->geometry(), QRect(2, 3, 356, 251));
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(list->isSortingEnabled());
@@ -98,21 +98,21 @@ TEST_F(Form3Test, WindowHasItsCaptionSizeColoursAndControls)
     }
     EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 9.75);
 
-    EXPECT_EQ(f.Command1()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(f.Command1()->geometry(), QRect(33, 267, 89, 25));
-    EXPECT_EQ(f.Command2()->text(), QStringLiteral("Clear All"));
-    EXPECT_EQ(f.Command2()->geometry(), QRect(240, 267, 89, 25));
-    for (QPushButton* button : {f.Command1(), f.Command2()}) {
+    EXPECT_EQ(f.ok_button()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(f.ok_button()->geometry(), QRect(33, 267, 89, 25));
+    EXPECT_EQ(f.clear_all_button()->text(), QStringLiteral("Clear All"));
+    EXPECT_EQ(f.clear_all_button()->geometry(), QRect(240, 267, 89, 25));
+    for (QPushButton* button : {f.ok_button(), f.clear_all_button()}) {
         EXPECT_EQ(button->font().family(), QStringLiteral("Arial"));
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9.75);
         EXPECT_TRUE(button->font().bold());
     }
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Tab);
-    EXPECT_TRUE(f.Command1()->hasFocus());
-    QTest::keyClick(f.Command1(), Qt::Key_Tab);
-    EXPECT_TRUE(f.Command2()->hasFocus());
-    QTest::keyClick(f.Command2(), Qt::Key_Tab);
+    EXPECT_TRUE(f.ok_button()->hasFocus());
+    QTest::keyClick(f.ok_button(), Qt::Key_Tab);
+    EXPECT_TRUE(f.clear_all_button()->hasFocus());
+    QTest::keyClick(f.clear_all_button(), Qt::Key_Tab);
     EXPECT_TRUE(list->hasFocus());
 
     const QImage image = f.grab().toImage();
@@ -120,28 +120,28 @@ TEST_F(Form3Test, WindowHasItsCaptionSizeColoursAndControls)
     EXPECT_EQ(image.pixelColor(180, 200), QColor(224, 224, 224));  // inside the empty list
 }
 
-TEST_F(Form3Test, WithoutMarksTheListIsEmptyAndOkHasTheFocus)
+TEST_F(MarkedDatesWindowTest, WithoutMarksTheListIsEmptyAndOkHasTheFocus)
 {
-    Form3& f = open_list();
+    MarkedDatesWindow& f = open_list();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.List1()->count(), 0);
-    EXPECT_TRUE(eventually([&] { return f.Command1()->hasFocus(); }));
+    EXPECT_EQ(f.dates_list()->count(), 0);
+    EXPECT_TRUE(eventually([&] { return f.ok_button()->hasFocus(); }));
 }
 
-TEST_F(Form3Test, RowsComeInDateOrderWithTheirNotes)
+TEST_F(MarkedDatesWindowTest, RowsComeInDateOrderWithTheirNotes)
 {
     add_three_marks();
-    Form3& f = open_list();
+    MarkedDatesWindow& f = open_list();
     EXPECT_EQ(rows(f), (QStringList{QStringLiteral("10-Jan-2019    "), QStringLiteral(" 5-Aug-2019    Dentist"),
                                     QStringLiteral("14-Mar-2020    Trip")}));
-    EXPECT_TRUE(f.List1()->selectedItems().isEmpty());
+    EXPECT_TRUE(f.dates_list()->selectedItems().isEmpty());
 }
 
 // --- Choosing a row --------------------------------------------------------------------
 
 struct ChoiceCase {
     const char* name;
-    std::function<void(Form3&)> choose;  // chooses the last row, March 2020
+    std::function<void(MarkedDatesWindow&)> choose;  // chooses the last row, March 2020
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os)
@@ -149,13 +149,13 @@ void PrintTo(const ChoiceCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Form3ChoiceTest : public Form3Test, public ::testing::WithParamInterface<ChoiceCase> {};
+class MarkedDatesWindowChoiceTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(Form3ChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
+TEST_P(MarkedDatesWindowChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 {
     add_three_marks();
-    Form3& f = open_list();
-    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
 
     GetParam().choose(f);
@@ -173,20 +173,20 @@ TEST_P(Form3ChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
     EXPECT_TRUE(eventually([&] { return calendar.day_cell(cell)->hasFocus(); }));
 
     // The refilled list marks the same row again, and that selection chose nothing new.
-    EXPECT_EQ(f.List1()->count(), 3);
-    EXPECT_EQ(f.List1()->currentRow(), 2);
-    EXPECT_TRUE(f.List1()->item(2)->isSelected());
+    EXPECT_EQ(f.dates_list()->count(), 3);
+    EXPECT_EQ(f.dates_list()->currentRow(), 2);
+    EXPECT_TRUE(f.dates_list()->item(2)->isSelected());
     EXPECT_FALSE(state.list_armed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, Form3ChoiceTest,
-    ::testing::Values(ChoiceCase{"ClickOnTheRow", [](Form3& f) { click_row(f, 2); }},
-                      ChoiceCase{"EndKey", [](Form3& f) { QTest::keyClick(f.List1(), Qt::Key_End); }},
+    Choices, MarkedDatesWindowChoiceTest,
+    ::testing::Values(ChoiceCase{"ClickOnTheRow", [](MarkedDatesWindow& f) { click_row(f, 2); }},
+                      ChoiceCase{"EndKey", [](MarkedDatesWindow& f) { QTest::keyClick(f.dates_list(), Qt::Key_End); }},
                       ChoiceCase{"ArrowKeys",
-                                 [](Form3& f) {
-                                     f.List1()->setCurrentRow(1);  // the program's selection: no jump
-                                     QTest::keyClick(f.List1(), Qt::Key_Down);
+                                 [](MarkedDatesWindow& f) {
+                                     f.dates_list()->setCurrentRow(1);  // the program's selection: no jump
+                                     QTest::keyClick(f.dates_list(), Qt::Key_Down);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 // handler goes on. It must then leave alone whatever is gone.
 struct ReentryCase {
     const char* name;
-    std::function<void(Form3Test&, Form3&)> meanwhile;  // runs inside the rebuild
+    std::function<void(MarkedDatesWindowTest&, MarkedDatesWindow&)> meanwhile;  // runs inside the rebuild
     bool list_stays;
     int rows_after;  // in the list that stays
 };
@@ -205,20 +205,20 @@ void PrintTo(const ReentryCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Form3ReentryTest : public Form3Test, public ::testing::WithParamInterface<ReentryCase> {
+class MarkedDatesWindowReentryTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<ReentryCase> {
 public:
-    using Form3Test::form;
-    using Form3Test::state;
-    using Form3Test::windows;
+    using MarkedDatesWindowTest::form;
+    using MarkedDatesWindowTest::state;
+    using MarkedDatesWindowTest::windows;
 };
 
-TEST_P(Form3ReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
+TEST_P(MarkedDatesWindowReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
 {
     const ReentryCase& c = GetParam();
     add_three_marks();
-    Form3& f = open_list();
-    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
-    const QPointer<Form3> chosen_in(&f);
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    const QPointer<MarkedDatesWindow> chosen_in(&f);
     QMetaObject::invokeMethod(
         &f, [this, &c, &f] { c.meanwhile(*this, f); }, Qt::QueuedConnection);
 
@@ -226,27 +226,27 @@ TEST_P(Form3ReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
 
     EXPECT_EQ(state.focus_key, 20200314);
     // A list window asked about after the unload is a new one.
-    ASSERT_EQ(windows->existing_form3() && windows->existing_form3() == chosen_in.data(), c.list_stays);
+    ASSERT_EQ(windows->existing_marked_dates_window() && windows->existing_marked_dates_window() == chosen_in.data(), c.list_stays);
     if (c.list_stays) {
-        EXPECT_EQ(f.List1()->count(), c.rows_after);
-        EXPECT_EQ(f.List1()->currentRow(), c.rows_after > 2 ? 2 : -1);
+        EXPECT_EQ(f.dates_list()->count(), c.rows_after);
+        EXPECT_EQ(f.dates_list()->currentRow(), c.rows_after > 2 ? 2 : -1);
     } else {
         EXPECT_TRUE(eventually([&] { return chosen_in.isNull(); })) << "the unloaded list was never freed";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Meanwhile, Form3ReentryTest,
-    ::testing::Values(ReentryCase{"Nothing", [](Form3Test&, Form3&) {}, true, 3},
-                      ReentryCase{"ListClosed", [](Form3Test&, Form3& list) { list.close(); }, false, 0},
+    Meanwhile, MarkedDatesWindowReentryTest,
+    ::testing::Values(ReentryCase{"Nothing", [](MarkedDatesWindowTest&, MarkedDatesWindow&) {}, true, 3},
+                      ReentryCase{"ListClosed", [](MarkedDatesWindowTest&, MarkedDatesWindow& list) { list.close(); }, false, 0},
                       ReentryCase{"MainWindowClosed",
-                                  [](Form3Test& t, Form3&) {
-                                      static_cast<Form3ReentryTest&>(t).form().close();
+                                  [](MarkedDatesWindowTest& t, MarkedDatesWindow&) {
+                                      static_cast<MarkedDatesWindowReentryTest&>(t).form().close();
                                   },
                                   false, 0},
                       ReentryCase{"ListRefilledShorter",
-                                  [](Form3Test& t, Form3&) {
-                                      auto& test = static_cast<Form3ReentryTest&>(t);
+                                  [](MarkedDatesWindowTest& t, MarkedDatesWindow&) {
+                                      auto& test = static_cast<MarkedDatesWindowReentryTest&>(t);
                                       remove_mark(test.state.marks, 0);  // 5 August 2019
                                       test.windows->refresh_marked_dates();
                                   },
@@ -265,9 +265,9 @@ void PrintTo(NoChoice c, std::ostream* os)
     }
 }
 
-class Form3NoChoiceTest : public Form3Test, public ::testing::WithParamInterface<NoChoice> {};
+class MarkedDatesWindowNoChoiceTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<NoChoice> {};
 
-TEST_P(Form3NoChoiceTest, ChangesNothing)
+TEST_P(MarkedDatesWindowNoChoiceTest, ChangesNothing)
 {
     add_three_marks();
     if (GetParam() == NoChoice::day_that_does_not_exist) {
@@ -275,8 +275,8 @@ TEST_P(Form3NoChoiceTest, ChangesNothing)
         state.marks.mark_keys[3] = 20210231;
         state.marks.mark_kinds[3] = 1;
     }
-    Form3& f = open_list();
-    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
     const Date anchor = state.anchor_date;
     const int builds = form().build_count();
@@ -289,13 +289,13 @@ TEST_P(Form3NoChoiceTest, ChangesNothing)
         click_row(f, 2);
         break;
     case NoChoice::click_below_the_rows:
-        QTest::mouseClick(f.List1()->viewport(), Qt::LeftButton, {}, QPoint(100, 230));
+        QTest::mouseClick(f.dates_list()->viewport(), Qt::LeftButton, {}, QPoint(100, 230));
         break;
     case NoChoice::row_selected_by_the_program:
-        f.List1()->setCurrentRow(2);
+        f.dates_list()->setCurrentRow(2);
         break;
     case NoChoice::day_that_does_not_exist:
-        ASSERT_EQ(f.List1()->count(), 4);
+        ASSERT_EQ(f.dates_list()->count(), 4);
         click_row(f, 3);
         break;
     }
@@ -307,7 +307,7 @@ TEST_P(Form3NoChoiceTest, ChangesNothing)
     EXPECT_TRUE(f.isActiveWindow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, Form3NoChoiceTest,
+INSTANTIATE_TEST_SUITE_P(Clicks, MarkedDatesWindowNoChoiceTest,
                          ::testing::Values(NoChoice::click_while_disarmed, NoChoice::click_below_the_rows,
                                            NoChoice::row_selected_by_the_program,
                                            NoChoice::day_that_does_not_exist),
@@ -319,29 +319,29 @@ INSTANTIATE_TEST_SUITE_P(Clicks, Form3NoChoiceTest,
 
 // --- Clear All -------------------------------------------------------------------------
 
-TEST_F(Form3Test, ClearAllAnsweredNoChangesNothing)
+TEST_F(MarkedDatesWindowTest, ClearAllAnsweredNoChangesNothing)
 {
     add_three_marks();
     const MarkTable before = state.marks;
-    Form3& f = open_list();
+    MarkedDatesWindow& f = open_list();
     answer = MessageAnswer::no;
-    QTest::mouseClick(f.Command2(), Qt::LeftButton);
+    QTest::mouseClick(f.clear_all_button(), Qt::LeftButton);
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Are you sure?"));
     EXPECT_EQ(messages[0].title, QStringLiteral("Clear all dates"));
     EXPECT_EQ(messages[0].buttons, MessageButtons::yes_no);
     EXPECT_EQ(state.marks, before);
-    EXPECT_EQ(f.List1()->count(), 3);
+    EXPECT_EQ(f.dates_list()->count(), 3);
     EXPECT_EQ(form().day_cell(21)->picture(), CellPicture::kind1);
 }
 
-TEST_F(Form3Test, ClearAllAnsweredYesEmptiesTableGridAndList)
+TEST_F(MarkedDatesWindowTest, ClearAllAnsweredYesEmptiesTableGridAndList)
 {
     add_three_marks();
-    Form3& f = open_list();
+    MarkedDatesWindow& f = open_list();
     answer = MessageAnswer::yes;
-    QTest::mouseClick(f.Command2(), Qt::LeftButton);
+    QTest::mouseClick(f.clear_all_button(), Qt::LeftButton);
 
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(state.marks, MarkTable{});
@@ -350,9 +350,9 @@ TEST_F(Form3Test, ClearAllAnsweredYesEmptiesTableGridAndList)
         EXPECT_EQ(form().day_cell(k)->picture(), CellPicture::none);
         EXPECT_TRUE(form().day_cell(k)->toolTip().isEmpty());
     }
-    EXPECT_EQ(f.List1()->count(), 0);
+    EXPECT_EQ(f.dates_list()->count(), 0);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(eventually([&] { return f.Command1()->hasFocus(); }));
+    EXPECT_TRUE(eventually([&] { return f.ok_button()->hasFocus(); }));
 }
 
 // --- Rebuilds while the window is on screen -------------------------------------------
@@ -370,13 +370,13 @@ void PrintTo(Rebuild r, std::ostream* os)
     }
 }
 
-class Form3RebuildTest : public Form3Test, public ::testing::WithParamInterface<Rebuild> {};
+class MarkedDatesWindowRebuildTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<Rebuild> {};
 
-TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
+TEST_P(MarkedDatesWindowRebuildTest, RefreshesTheVisibleListAndDisarmsIt)
 {
     add_mark(ymd(2019, 8, 5), 1, "Dentist");
-    Form3& f = open_list();
-    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
     // Changed behind the list's back; only a rebuild shows it. The note dialog stores it itself.
     if (GetParam() != Rebuild::note_stored)
@@ -407,7 +407,7 @@ TEST_P(Form3RebuildTest, RefreshesTheVisibleListAndDisarmsIt)
     EXPECT_FALSE(state.list_armed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, Form3RebuildTest,
+INSTANTIATE_TEST_SUITE_P(Changes, MarkedDatesWindowRebuildTest,
                          ::testing::Values(Rebuild::month_forward, Rebuild::year_back, Rebuild::current_month,
                                            Rebuild::day_marked, Rebuild::note_stored),
                          [](const auto& info) {
@@ -416,31 +416,31 @@ INSTANTIATE_TEST_SUITE_P(Changes, Form3RebuildTest,
                              return name.str();
                          });
 
-TEST_F(Form3Test, OkHidesAndAHiddenListIsLeftAlone)
+TEST_F(MarkedDatesWindowTest, OkHidesAndAHiddenListIsLeftAlone)
 {
     add_mark(ymd(2019, 8, 5), 1, "Dentist");
-    Form3& f = open_list();
-    ASSERT_TRUE(eventually([&] { return f.List1()->hasFocus(); }));
-    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    QTest::mouseClick(f.ok_button(), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
 
     add_mark(ymd(2019, 8, 6), 1);
     form().build_cal();
-    EXPECT_EQ(f.List1()->count(), 1);
+    EXPECT_EQ(f.dates_list()->count(), 1);
     EXPECT_TRUE(state.list_armed);
 
     QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
-    EXPECT_EQ(windows->existing_form3(), &f);
+    EXPECT_EQ(windows->existing_marked_dates_window(), &f);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.List1()->count(), 2);
+    EXPECT_EQ(f.dates_list()->count(), 2);
 }
 
 // --- Where the window stands -----------------------------------------------------------
 
-TEST_F(Form3Test, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
+TEST_F(MarkedDatesWindowTest, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
 {
     CalendarWindow& calendar = shown_form();
-    Form3* list = windows->existing_form3();
+    MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr) << "the first build asks whether the list is visible, which loads it";
     EXPECT_FALSE(list->isVisible());
     const QPoint place = calendar.pos() + QPoint(600, 200);
@@ -454,51 +454,51 @@ TEST_F(Form3Test, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
 
 // Loaded hidden by the first build, the window makes its list and buttons only when it is first
 // shown; they must show with it, in their places and tab order, whichever way it is shown.
-TEST_F(Form3Test, ControlsAreMadeWhenFirstShownAndShowWithTheWindow)
+TEST_F(MarkedDatesWindowTest, ControlsAreMadeWhenFirstShownAndShowWithTheWindow)
 {
     shown_form();
-    Form3* list = windows->existing_form3();
+    MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->findChildren<QWidget*>().isEmpty()) << "the hidden window made its controls";
 
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
-    for (QWidget* control : {static_cast<QWidget*>(list->List1()), static_cast<QWidget*>(list->Command1()),
-                             static_cast<QWidget*>(list->Command2())}) {
+    for (QWidget* control : {static_cast<QWidget*>(list->dates_list()), static_cast<QWidget*>(list->ok_button()),
+                             static_cast<QWidget*>(list->clear_all_button())}) {
         EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
         EXPECT_EQ(control->parentWidget(), list);
     }
-    EXPECT_EQ(list->List1()->geometry(), QRect(2, 3, 356, 251));
+    EXPECT_EQ(list->dates_list()->geometry(), QRect(2, 3, 356, 251));
     list->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list));
-    list->List1()->setFocus();
-    QTest::keyClick(list->List1(), Qt::Key_Tab);
-    EXPECT_TRUE(list->Command1()->hasFocus());
-    QTest::keyClick(list->Command1(), Qt::Key_Tab);
-    EXPECT_TRUE(list->Command2()->hasFocus());
+    list->dates_list()->setFocus();
+    QTest::keyClick(list->dates_list(), Qt::Key_Tab);
+    EXPECT_TRUE(list->ok_button()->hasFocus());
+    QTest::keyClick(list->ok_button(), Qt::Key_Tab);
+    EXPECT_TRUE(list->clear_all_button()->hasFocus());
 }
 
-TEST_F(Form3Test, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
+TEST_F(MarkedDatesWindowTest, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
 {
-    Form3& f = open_list();
-    const QPointer<Form3> closed(&f);
+    MarkedDatesWindow& f = open_list();
+    const QPointer<MarkedDatesWindow> closed(&f);
     f.close();
-    EXPECT_EQ(windows->existing_form3(), nullptr);
+    EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
     EXPECT_TRUE(eventually([&] { return closed.isNull(); }));
 
     form().move(40, 30);
     form().build_cal();
-    Form3* fresh = windows->existing_form3();
+    MarkedDatesWindow* fresh = windows->existing_marked_dates_window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isVisible());
     EXPECT_EQ(fresh->pos(), QPoint(640, 230));
 }
 
-TEST_F(Form3Test, MainWindowCloseUnloadsIt)
+TEST_F(MarkedDatesWindowTest, MainWindowCloseUnloadsIt)
 {
-    const QPointer<Form3> list(&open_list());
+    const QPointer<MarkedDatesWindow> list(&open_list());
     form().close();
-    EXPECT_EQ(windows->existing_form3(), nullptr);
+    EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
     EXPECT_TRUE(eventually([&] { return list.isNull(); }));
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Form3, the marked-dates window: every marked day in date order with its note; choosing
-// a row signals the day, and the calendar moves there. The list is only a view of the
-// MarkTable, made afresh by form3_build, never edited row by row.
+// The marked-dates window (Form3 in the layout): every marked day in date order with its
+// note; choosing a row signals the day, and the calendar moves there. The list is only a
+// view of the MarkTable, made afresh by build_list, never edited row by row.
 
 #include "core/date_key.h"
 
@@ -19,26 +19,26 @@ struct CalendarState;
 class MarkedDatesList;
 class WindowSet;
 
-class Form3 : public QWidget {
+class MarkedDatesWindow : public QWidget {
     Q_OBJECT
 public:
-    Form3(CalendarState& state, WindowSet& windows);
+    MarkedDatesWindow(CalendarState& state, WindowSet& windows);
 
     // Rebuilds the list from the MarkTable; with no marks the focus moves to "OK".
-    void form3_build();
+    void build_list();
 
-    // Controls, by their names in the window's layout.
-    MarkedDatesList* List1() const
+    // The controls, each with its name in the window's layout.
+    MarkedDatesList* dates_list() const  // List1
     {
         make_controls();
         return list_;
     }
-    QPushButton* Command1() const
+    QPushButton* ok_button() const  // Command1
     {
         make_controls();
         return ok_button_;
     }
-    QPushButton* Command2() const
+    QPushButton* clear_all_button() const  // Command2
     {
         make_controls();
         return clear_all_button_;
@@ -65,10 +65,10 @@ private:
     void make_controls() const;
     void place();
     void set_row_spoken_text(QListWidgetItem* row, int slot) const;
-    void list1_got_focus();
-    void list1_click(int row);
-    void command1_click();
-    void command2_click();
+    void list_focused();
+    void row_chosen(int row);
+    void ok_clicked();
+    void clear_all_clicked();
 
     CalendarState& state_;
     WindowSet& windows_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form3.h"
+#include "marked_dates_window.h"
 
 #include "core/accessible_text.h"
 #include "core/calendar_state.h"
@@ -56,7 +56,7 @@ QPushButton* make_button(QWidget* parent, const QString& caption, int left)
 
 }  // namespace
 
-Form3::Form3(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
+MarkedDatesWindow::MarkedDatesWindow(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
 {
     setWindowTitle(QStringLiteral("Marked Dates"));
     // A tool window stays out of the taskbar; with its title bar and close button the
@@ -73,12 +73,12 @@ Form3::Form3(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state
     place();
 }
 
-void Form3::make_controls() const
+void MarkedDatesWindow::make_controls() const
 {
     if (list_)
         return;
     // Made from the const accessors too; the controls belong to this window all the same.
-    auto* self = const_cast<Form3*>(this);
+    auto* self = const_cast<MarkedDatesWindow*>(this);
     list_ = new MarkedDatesList(self);
     list_->setGeometry(twips_rect(34, 40, 5340, 3765));
     list_->setAccessibleName(QStringLiteral("Marked dates"));
@@ -94,13 +94,13 @@ void Form3::make_controls() const
     QWidget::setTabOrder(list_, ok_button_);
     QWidget::setTabOrder(ok_button_, clear_all_button_);
 
-    QObject::connect(list_, &MarkedDatesList::got_focus, self, &Form3::list1_got_focus);
-    QObject::connect(list_, &MarkedDatesList::row_chosen, self, &Form3::list1_click);
-    QObject::connect(ok_button_, &QPushButton::clicked, self, &Form3::command1_click);
-    QObject::connect(clear_all_button_, &QPushButton::clicked, self, &Form3::command2_click);
+    QObject::connect(list_, &MarkedDatesList::got_focus, self, &MarkedDatesWindow::list_focused);
+    QObject::connect(list_, &MarkedDatesList::row_chosen, self, &MarkedDatesWindow::row_chosen);
+    QObject::connect(ok_button_, &QPushButton::clicked, self, &MarkedDatesWindow::ok_clicked);
+    QObject::connect(clear_all_button_, &QPushButton::clicked, self, &MarkedDatesWindow::clear_all_clicked);
 }
 
-void Form3::setVisible(bool visible)
+void MarkedDatesWindow::setVisible(bool visible)
 {
     // Before the window shows, so the controls show with it.
     if (visible)
@@ -108,7 +108,7 @@ void Form3::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Form3::place()
+void MarkedDatesWindow::place()
 {
     // Just right of the main window and a little lower, wherever the main window is now, on
     // its screen and inside it; until this window is framed, its frame is taken to be the
@@ -129,7 +129,7 @@ void Form3::place()
     }
 }
 
-void Form3::form3_build()
+void MarkedDatesWindow::build_list()
 {
     make_controls();
     list_order_ = marked_dates_order(state_.marks);
@@ -143,7 +143,7 @@ void Form3::form3_build()
         ok_button_->setFocus();
 }
 
-void Form3::set_row_spoken_text(QListWidgetItem* row, int slot) const
+void MarkedDatesWindow::set_row_spoken_text(QListWidgetItem* row, int slot) const
 {
     // The row shows the date in figures and the note; read aloud it gives the whole date
     // and the mark's kind as well.
@@ -154,12 +154,12 @@ void Form3::set_row_spoken_text(QListWidgetItem* row, int slot) const
                                                  state_.month_names)));
 }
 
-void Form3::list1_got_focus()
+void MarkedDatesWindow::list_focused()
 {
     state_.list_armed = true;
 }
 
-void Form3::list1_click(int row)
+void MarkedDatesWindow::row_chosen(int row)
 {
     if (!state_.list_armed)
         return;
@@ -173,21 +173,21 @@ void Form3::list1_click(int row)
 
     // What the choice sets off lets pending events run: this window may be unloaded, or its
     // list refilled, meanwhile.
-    const QPointer<Form3> self(this);
+    const QPointer<MarkedDatesWindow> self(this);
     emit day_chosen(key);
 
     // The rebuild refilled the list; keep the chosen row marked. The rebuild also disarmed
     // the list, so this selection is no new choice.
-    if (self && windows_.existing_form3() == this && row < list_->count())
+    if (self && windows_.existing_marked_dates_window() == this && row < list_->count())
         list_->setCurrentRow(row);
 }
 
-void Form3::command1_click()
+void MarkedDatesWindow::ok_clicked()
 {
     hide();
 }
 
-void Form3::command2_click()
+void MarkedDatesWindow::clear_all_clicked()
 {
     MessageRequest request;
     request.parent = this;
@@ -200,18 +200,18 @@ void Form3::command2_click()
     clear_marks(state_.marks);
     list_->clear();
     list_order_.clear();
-    const QPointer<Form3> self(this);
+    const QPointer<MarkedDatesWindow> self(this);
     emit marks_cleared();
     // The rebuild activated the main window; the user is still working here, on "OK".
-    if (self && windows_.existing_form3() == this && isVisible())
+    if (self && windows_.existing_marked_dates_window() == this && isVisible())
         activateWindow();
 }
 
-void Form3::closeEvent(QCloseEvent* event)
+void MarkedDatesWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // The title-bar close unloads the window: the next use makes it anew and places it again.
-    if (windows_.existing_form3() == this)
+    if (windows_.existing_marked_dates_window() == this)
         windows_.unload_marked_dates();
 }
 
