@@ -425,7 +425,7 @@ class Calendar:
             self.close_boxes()
             try:
                 # Generous: a sanitized build on a loaded machine answers slowly.
-                main.activate(5)
+                main.activate(15)
                 break
             except Timeout as e:
                 if attempt == 5 or self.window("box") is None:
