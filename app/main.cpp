@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
     {
@@ -30,6 +32,9 @@ int main(int argc, char* argv[])
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }
+    // One heap for every thread (Qt's X event reader, the font warm-up): an arena of each
+    // thread's own would hold about 150 KiB more for as long as the program runs.
+    mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
     const tolve::FontWarmUp fonts;
     tolve::CalendarState state;
