@@ -7,7 +7,7 @@
 #include "ui/calendar_window_accessible.h"
 #include "ui/layout.h"
 #include "ui/plain_tool_tip.h"
-#include "ui/toolkit/enter_key.h"
+#include "ui/push_button.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
 #include "ui/window_set.h"
@@ -39,19 +39,6 @@ void paint_flat(QWidget* widget, const QColor& back, const QColor& text)
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QPushButton* place_button(QPushButton* button, const QRect& geometry)
-{
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    press_on_enter(button);
-    return button;
-}
-
-QPushButton* make_button(QWidget* parent, const QString& caption, const QRect& geometry)
-{
-    return place_button(new QPushButton(caption, parent), geometry);
 }
 
 QPushButton* make_arrow_button(QWidget* parent, bool up, int left)
@@ -171,9 +158,10 @@ void CalendarWindow::create_month_letters()
 
 void CalendarWindow::create_bottom_row()
 {
-    current_month_button_ =
-        make_button(this, QStringLiteral("Current  Month"), twips_rect(500, 9120, 1700, 315));
-    all_dates_button_ = make_button(this, QStringLiteral("All  Dates"), twips_rect(2450, 9120, 1300, 315));
+    current_month_button_ = place_button(new QPushButton(QStringLiteral("Current  Month"), this),
+                                         twips_rect(500, 9120, 1700, 315));
+    all_dates_button_ = place_button(new QPushButton(QStringLiteral("All  Dates"), this),
+                                     twips_rect(2450, 9120, 1300, 315));
     month_display_ = make_display(this, twips_rect(4000, 9120, 1200, 315));
     month_up_ = make_arrow_button(this, true, 5320);
     month_down_ = make_arrow_button(this, false, 5770);

@@ -8,7 +8,7 @@
 #include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
-#include "ui/toolkit/enter_key.h"
+#include "ui/push_button.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 #include "ui/window_place.h"
@@ -39,19 +39,6 @@ QFont list_font()
     font.setBold(false);
     font.setItalic(false);
     return font;
-}
-
-QPushButton* make_button(QWidget* parent, const QString& caption, int left)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(twips_rect(left, 4000, 1335, 375));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    press_on_enter(button);
-    return button;
 }
 
 }  // namespace
@@ -88,8 +75,9 @@ void MarkedDatesWindow::make_controls() const
     list_palette.setColor(QPalette::Text, list_blue);
     list_->setPalette(list_palette);
 
-    ok_button_ = make_button(self, QStringLiteral("OK"), 500);
-    clear_all_button_ = make_button(self, QStringLiteral("Clear All"), 3600);
+    ok_button_ = place_button(new QPushButton(QStringLiteral("OK"), self), twips_rect(500, 4000, 1335, 375));
+    clear_all_button_ = place_button(new QPushButton(QStringLiteral("Clear All"), self),
+                                     twips_rect(3600, 4000, 1335, 375));
 
     QWidget::setTabOrder(list_, ok_button_);
     QWidget::setTabOrder(ok_button_, clear_all_button_);

@@ -9,7 +9,7 @@
 #include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
-#include "ui/toolkit/enter_key.h"
+#include "ui/push_button.h"
 #include "ui/toolkit/plain_text_box.h"
 #include "ui/toolkit/title_bar_hints.h"
 #include "ui/window_set.h"
@@ -57,21 +57,6 @@ void set_box_colours(QPlainTextEdit* box, const QColor& back, const QColor& text
     box->setPalette(palette);
 }
 
-QPushButton* make_button(QWidget* parent, int left)
-{
-    auto* button = new QPushButton(parent);
-    button->setGeometry(twips_rect(left, 900, 1695, 375));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    button->setFont(font);
-    // No default button: Enter belongs to the note, where it breaks the line.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    press_on_enter(button);
-    return button;
-}
-
 QPlainTextEdit* make_text_box(QWidget* parent)
 {
     auto* box = new PlainTextBox(parent);
@@ -94,8 +79,10 @@ NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
       state_(state),
       windows_(windows),
       text_(make_text_box(this)),
-      save_button_(make_button(this, 120)),
-      remove_button_(make_button(this, 2650)),
+      save_button_(
+          place_button(new QPushButton(QStringLiteral("Command1"), this), twips_rect(120, 900, 1695, 375))),
+      remove_button_(
+          place_button(new QPushButton(QStringLiteral("Command2"), this), twips_rect(2650, 900, 1695, 375))),
       limit_(text_, note_max_characters)
 {
     // A fixed window whose title bar has no close, minimise or maximise button: only its
@@ -104,8 +91,6 @@ NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
     setFixedSize(px(4485), px(1380));
     set_window_back(this, silver_grey);
 
-    save_button_->setText(QStringLiteral("Command1"));
-    remove_button_->setText(QStringLiteral("Command2"));
     setTabOrder(text_, save_button_);
     setTabOrder(save_button_, remove_button_);
 
