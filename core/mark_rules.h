@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each change of a day's mark does to the MarkTable, as pure functions: finding the
-// day's slot, a click on the day, storing its note, removing its mark. The windows and the
-// mark file's reader call these; none of them scans the table itself.
+// day's slot, a click on the day, storing its note, removing its mark. The day cells, the
+// note dialog, the grid build and the mark file's reader call these; none of them scans the
+// table for a day itself.
 //
 // Every search visits slots 0 to 99 upward and stops at the first free slot: the table has
 // no gaps, so no mark lies beyond it, and a new mark goes there. Every change keeps the
