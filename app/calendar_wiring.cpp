@@ -5,9 +5,9 @@
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
 #include "ui/calendar_window.h"
-#include "ui/note_dialog.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_pointer.h"
+#include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 #include "ui/window_set.h"
 
 namespace tolve {

@@ -60,7 +60,8 @@ int main(int argc, char* argv[])
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     const auto saver = tolve::mark_saver(mark_file, windows);
     tolve::CalendarWiring wiring(windows, *saver);
-    tolve::start_up(state, windows, [&mark_file](tolve::CalendarState& marks) { tolve::load_marks(mark_file, marks); });
+    tolve::start_up(state, windows,
+                    [&mark_file](tolve::CalendarState& marks) { tolve::load_marks(mark_file, marks); });
     // Should the wheel loop have given up after a failure, the windows go on running on
     // Qt's own dispatch until the main window closes.
     if (!state.quitting)
