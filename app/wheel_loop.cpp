@@ -79,8 +79,8 @@ void wheel_loop(CalendarState& state, WindowSet& windows)
             const int step = collector.take_step();
             if (step == 0)
                 break;
-            CalendarWindow& form = windows.calendar_window();
-            step > 0 ? form.month_up_clicked() : form.month_down_clicked();
+            CalendarWindow& window = windows.calendar_window();
+            step > 0 ? window.month_up_clicked() : window.month_down_clicked();
         }
     }
     qApp->removeEventFilter(&collector);

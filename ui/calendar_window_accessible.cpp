@@ -20,7 +20,7 @@ bool is_month_letter(const QObject* object)
 // The window, with the month letters left out of its children.
 class CalendarWindowAccessible : public QAccessibleWidget {
 public:
-    explicit CalendarWindowAccessible(CalendarWindow* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit CalendarWindowAccessible(CalendarWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     int childCount() const override { return static_cast<int>(spoken_children().size()); }
 

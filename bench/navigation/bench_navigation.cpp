@@ -86,9 +86,9 @@ struct BurstResult {
 // Posts a burst of wheel notches at once and runs the wheel loop until every step is done.
 BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& windows)
 {
-    tolve::CalendarWindow& form = windows.calendar_window();
-    QWidget* cell = form.day_cell(45);
-    const int builds_before = form.build_count();
+    tolve::CalendarWindow& tolve_window = windows.calendar_window();
+    QWidget* cell = tolve_window.day_cell(45);
+    const int builds_before = tolve_window.build_count();
     const QPointF at = QRectF(cell->rect()).center();
 
     QElapsedTimer clock;
@@ -104,14 +104,14 @@ BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& wind
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
             if (state.quitting)
                 return;
-            if (form.build_count() - builds_before >= burst_notches || clock.elapsed() > 10000) {
+            if (tolve_window.build_count() - builds_before >= burst_notches || clock.elapsed() > 10000) {
                 state.quitting = true;
                 QMetaObject::invokeMethod(&wake, [] {}, Qt::QueuedConnection);
             }
         });
     tolve::wheel_loop(state, windows);
     QObject::disconnect(connection);
-    return {form.build_count() - builds_before, static_cast<double>(clock.nsecsElapsed()) / 1e9};
+    return {tolve_window.build_count() - builds_before, static_cast<double>(clock.nsecsElapsed()) / 1e9};
 }
 
 // The offscreen platform says so for every layout change of QCalendarWidget; the figures would
@@ -138,26 +138,26 @@ int main(int argc, char** argv)
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
     tolve::WindowSet windows(state);
-    tolve::CalendarWindow& form = windows.calendar_window();
-    form.build_cal();
-    wait_until_exposed(form);
+    tolve::CalendarWindow& tolve_window = windows.calendar_window();
+    tolve_window.build_cal();
+    wait_until_exposed(tolve_window);
 
     // Beside the calendar, not over it, so that neither hides the other's drawing on a display.
     QCalendarWidget calendar;
-    calendar.move(form.frameGeometry().topRight() + QPoint(40, 0));
+    calendar.move(tolve_window.frameGeometry().topRight() + QPoint(40, 0));
     calendar.show();
     wait_until_exposed(calendar);
 
     // A few steps of each first, so that fonts and pictures are loaded before the clock runs.
     for (int i = 0; i < 10; ++i) {
-        i % 2 ? form.month_down_clicked() : form.month_up_clicked();
+        i % 2 ? tolve_window.month_down_clicked() : tolve_window.month_up_clicked();
         i % 2 ? calendar.showPreviousMonth() : calendar.showNextMonth();
         QCoreApplication::processEvents();
     }
 
     PaintCounter tolve_paints;
     PaintCounter calendar_paints;
-    count_paints(form, tolve_paints);
+    count_paints(tolve_window, tolve_paints);
     count_paints(calendar, calendar_paints);
     StepTimes tolve_steps;
     StepTimes calendar_steps;
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     // and half back, so that both end where they began.
     for (int i = 0; i < timed_steps; ++i) {
         const bool forward = i < timed_steps / 2;
-        time_step(tolve_steps, tolve_paints, [&] { forward ? form.month_up_clicked() : form.month_down_clicked(); });
+        time_step(tolve_steps, tolve_paints, [&] { forward ? tolve_window.month_up_clicked() : tolve_window.month_down_clicked(); });
         time_step(calendar_steps, calendar_paints, [&] {
             forward ? calendar.showNextMonth() : calendar.showPreviousMonth();
             QCoreApplication::processEvents();

@@ -108,9 +108,9 @@ int main(int argc, char** argv)
     state.anchor_date = tolve::local_today();
     state.focus_index = -1;
     tolve::WindowSet windows(state);
-    tolve::CalendarWindow& form = windows.calendar_window();
-    form.build_cal();
-    run_until([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    tolve::CalendarWindow& calendar = windows.calendar_window();
+    calendar.build_cal();
+    run_until([&] { return calendar.windowHandle() && calendar.windowHandle()->isExposed(); });
 
     const tolve::Date day = state.grid_start + std::chrono::days{day_cell};
     state.marks.mark_keys[0] = tolve::make_date_key(day);
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     const long before_kib = resident_kib();
     std::vector<double> builds, dialogs, hovers, lists;
     for (int round = 0; round < rounds; ++round) {
-        builds.push_back(time_ms([&] { form.build_cal(); }));
+        builds.push_back(time_ms([&] { calendar.build_cal(); }));
 
         // As a right click on the day does it.
         dialogs.push_back(time_ms([&] {
@@ -129,11 +129,11 @@ int main(int argc, char** argv)
             dialog->repaint();
         }));
         windows.existing_note_dialog()->hide();
-        form.activateWindow();
-        run_until([&] { return form.isActiveWindow(); });
+        calendar.activateWindow();
+        run_until([&] { return calendar.isActiveWindow(); });
 
         hovers.push_back(time_ms([&] {
-            QWidget* cell = form.day_cell(day_cell);
+            QWidget* cell = calendar.day_cell(day_cell);
             const QPoint inside = cell->rect().center();
             QHelpEvent help(QEvent::ToolTip, inside, cell->mapToGlobal(inside));
             QApplication::sendEvent(cell, &help);

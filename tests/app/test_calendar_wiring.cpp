@@ -34,7 +34,7 @@ void PrintTo(const SignalCase& c, std::ostream* os)
 
 class WiringTest : public WindowTest, public ::testing::WithParamInterface<SignalCase> {
 public:
-    using WindowTest::form;
+    using WindowTest::calendar_window;
     using WindowTest::state;
     using WindowTest::windows;
 
@@ -46,12 +46,12 @@ TEST_P(WiringTest, EachSignalReachesTheWriteAndTheRebuildItCallsFor)
 {
     const SignalCase& c = GetParam();
     add_mark(ymd(2019, 8, 5), 2, "Dentist");
-    shown_form();
-    const int builds_before = form().build_count();
+    shown_calendar();
+    const int builds_before = calendar_window().build_count();
 
     c.emit_signal(*this);
 
-    EXPECT_EQ(form().build_count() - builds_before, c.rebuilds);
+    EXPECT_EQ(calendar_window().build_count() - builds_before, c.rebuilds);
     EXPECT_EQ(close_writes, c.close_writes);
     if (c.session_writes > 0)
         EXPECT_TRUE(QTest::qWaitFor([this] { return session_writes > 0; }, 3000));
@@ -63,14 +63,14 @@ TEST_P(WiringTest, EachSignalReachesTheWriteAndTheRebuildItCallsFor)
 INSTANTIATE_TEST_SUITE_P(
     Signals, WiringTest,
     ::testing::Values(
-        SignalCase{"DayCellChangedAMark", [](WiringTest& t) { emit t.form().marks_changed(); }, 1, 0, 0},
+        SignalCase{"DayCellChangedAMark", [](WiringTest& t) { emit t.calendar_window().marks_changed(); }, 1, 0, 0},
         SignalCase{"NoteStored", [](WiringTest& t) { emit t.dialog().note_stored(0); }, 1, 0, 0},
         SignalCase{"DayMarkedAgain", [](WiringTest& t) { emit t.dialog().day_marked_again(); }, 1, 0, 1},
         SignalCase{"MarkRemoved", [](WiringTest& t) { emit t.dialog().mark_removed(); }, 1, 0, 1},
         SignalCase{"MarksCleared", [](WiringTest& t) { emit t.list().marks_cleared(); }, 1, 0, 1},
         SignalCase{"DayChosen", [](WiringTest& t) { emit t.list().day_chosen(20200314); }, 0, 0, 1},
         SignalCase{"DayOfNoDateChosen", [](WiringTest& t) { emit t.list().day_chosen(20210231); }, 0, 0, 0},
-        SignalCase{"CalendarWindowClosing", [](WiringTest& t) { emit t.form().closing(); }, 0, 1, 0}),
+        SignalCase{"CalendarWindowClosing", [](WiringTest& t) { emit t.calendar_window().closing(); }, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using WiringEffects = WindowTest;
@@ -78,15 +78,15 @@ using WiringEffects = WindowTest;
 TEST_F(WiringEffects, AStoredNoteGoesToTheTooltipOfItsDaysCell)
 {
     add_mark(ymd(2019, 8, 5), 2);
-    shown_form();
+    shown_calendar();
     state.marks.mark_notes[0] = "Dentist 10:30";
     emit windows->note_dialog().note_stored(0);
-    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), QStringLiteral("Dentist 10:30"));
+    EXPECT_EQ(calendar_window().day_cell(day_cell)->toolTip(), QStringLiteral("Dentist 10:30"));
 }
 
 TEST_F(WiringEffects, AChosenDayBecomesTheFocusedDayOfTheGridAroundIt)
 {
-    shown_form();
+    shown_calendar();
     emit windows->marked_dates_window().day_chosen(20200314);
     EXPECT_EQ(state.anchor_date, ymd(2020, 3, 14));
     EXPECT_EQ(state.focus_key, 20200314);
@@ -96,24 +96,24 @@ TEST_F(WiringEffects, AChosenDayBecomesTheFocusedDayOfTheGridAroundIt)
 
 TEST_F(WiringEffects, ADialogMadeAnewAfterAnUnloadIsConnectedToo)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog* first = &windows->note_dialog();
     windows->unload_dialogs();
     NoteDialog& second = windows->note_dialog();
     ASSERT_NE(&second, first);
-    const int builds_before = form().build_count();
+    const int builds_before = calendar_window().build_count();
     emit second.mark_removed();
-    EXPECT_EQ(form().build_count() - builds_before, 1);
+    EXPECT_EQ(calendar_window().build_count() - builds_before, 1);
 }
 
 TEST_F(WiringEffects, TheFinishWritesWhatTheCloseLeft)
 {
-    shown_form();
-    form().close();
+    shown_calendar();
+    calendar_window().close();
     ASSERT_EQ(close_writes, 1);
     wiring->finish();
     EXPECT_EQ(close_writes, 1) << "nothing changed since the close";
-    emit form().marks_changed();  // a handler that was still running when the close came
+    emit calendar_window().marks_changed();  // a handler that was still running when the close came
     wiring->finish();
     EXPECT_EQ(close_writes, 2);
 }

@@ -63,25 +63,25 @@ TEST_F(MarkFileHooksTest, AllWellSaysNothing)
     write(program_ + QStringLiteral("/tolve.ini"), " \r\nmarked1=20190801 a\r\n");
     load();
     EXPECT_EQ(mark_count(state.marks), 1);
-    shown_form();
-    form().close();
+    shown_calendar();
+    calendar_window().close();
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MarkFileHooksTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
 {
     load();
-    shown_form();
+    shown_calendar();
     // A click already queued when the close comes runs after the close's write, before the
     // program ends.
     QMetaObject::invokeMethod(
-        &form(),
+        &calendar_window(),
         [this] {
             add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
             file_saver_->marks_changed();
         },
         Qt::QueuedConnection);
-    form().close();
+    calendar_window().close();
     QCoreApplication::processEvents();
     wiring->finish();
     QFile written(program_ + QStringLiteral("/tolve.ini"));
@@ -92,7 +92,7 @@ TEST_F(MarkFileHooksTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
 TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
 {
     load();
-    shown_form();
+    shown_calendar();
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
@@ -100,7 +100,7 @@ TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
     add_mark(testing::ymd(2019, 8, 16), 1, "");
     save_marks_during_session(*file_, *windows, state);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].parent, &form());
+    EXPECT_EQ(messages[0].parent, &calendar_window());
     QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), " \r\nmarked2=20190815 Dentist\r\nmarked1=20190816 \r\n");
@@ -121,14 +121,14 @@ TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
 {
     load();
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
-    shown_form();
+    shown_calendar();
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
 
-    form().close();
+    calendar_window().close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
-    EXPECT_EQ(messages[0].parent, &form());
+    EXPECT_EQ(messages[0].parent, &calendar_window());
     const QString saved = temp_.filePath(QStringLiteral("user/tolve.ini"));
     EXPECT_TRUE(messages[0].text.contains(saved)) << messages[0].text.toStdString();
     QFile kept(saved);
@@ -170,12 +170,12 @@ void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
 TEST_F(MarkFileHooksTest, SecondCopyBringsTheWindowBack)
 {
     RunningCopy running(file_->lock_path(), *windows);
-    shown_form();
-    form().showMinimized();
-    form().hide();
+    shown_calendar();
+    calendar_window().showMinimized();
+    calendar_window().hide();
     ask_from_another_thread(file_->lock_path(), file_->path());
-    EXPECT_TRUE(form().isVisible());
-    EXPECT_FALSE(form().isMinimized());
+    EXPECT_TRUE(calendar_window().isVisible());
+    EXPECT_FALSE(calendar_window().isMinimized());
     EXPECT_TRUE(messages.empty());
 }
 

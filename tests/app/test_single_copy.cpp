@@ -137,8 +137,8 @@ protected:
 TEST_F(SingleCopyTest, ManyIdleCallersHoldFewDescriptorsAndTheSecondCopyIsStillAnswered)
 {
     RunningCopy running(lock_path_, *windows);
-    shown_form();
-    form().hide();
+    shown_calendar();
+    calendar_window().hide();
     const int before = open_descriptors();
     constexpr int idle = 60;
     for (int i = 0; i < idle; ++i)
@@ -148,7 +148,7 @@ TEST_F(SingleCopyTest, ManyIdleCallersHoldFewDescriptorsAndTheSecondCopyIsStillA
     EXPECT_LE(open_descriptors() - before, idle + 10);
 
     ask_from_another_thread(lock_path_, mark_file_);
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(calendar_window().isVisible());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -176,12 +176,12 @@ class SingleCopyRequest : public SingleCopyTest, public ::testing::WithParamInte
 TEST_P(SingleCopyRequest, IsAnsweredOnceAndTheCallerHungUp)
 {
     RunningCopy running(lock_path_, *windows);
-    shown_form();
-    form().hide();
+    shown_calendar();
+    calendar_window().hide();
     const int fd = call(GetParam().says);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(reply_before_hang_up(fd).value_or("(still connected)"), GetParam().reply);
-    EXPECT_EQ(form().isVisible(), !GetParam().reply.isEmpty());
+    EXPECT_EQ(calendar_window().isVisible(), !GetParam().reply.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,10 +205,10 @@ TEST_F(SingleCopyTest, ADeepRuntimeFolderStillCatchesTheSecondCopy)
     RunningCopy running(lock_path_, *windows);
     EXPECT_TRUE(running.listening());
     EXPECT_TRUE(QFileInfo(socket_path()).exists());
-    shown_form();
-    form().hide();
+    shown_calendar();
+    calendar_window().hide();
     ask_from_another_thread(lock_path_, mark_file_);
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(calendar_window().isVisible());
     EXPECT_TRUE(messages.empty());
 }
 

@@ -37,8 +37,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        shown_form();
-        builds_before = form().build_count();
+        shown_calendar();
+        builds_before = calendar_window().build_count();
     }
 
     void post_wheel(QWidget* target, QPoint angle, std::optional<QPointF> where = std::nullopt)
@@ -114,7 +114,7 @@ class WheelTurnTest : public WheelLoopTest, public ::testing::WithParamInterface
 protected:
     QWidget* widget(Target target)
     {
-        CalendarWindow& f = form();
+        CalendarWindow& f = calendar_window();
         switch (target) {
         case Target::cell: return f.day_cell(40);
         case Target::month_letter: return f.month_letter_strip(1);
@@ -133,8 +133,8 @@ protected:
     {
         if (target != Target::month_letter)
             return std::nullopt;
-        const QRect letter = form().month_letter_geometry(letters_anchor, 1);
-        return QRectF(letter.translated(-form().month_letter_strip(1)->pos())).center();
+        const QRect letter = calendar_window().month_letter_geometry(letters_anchor, 1);
+        return QRectF(letter.translated(-calendar_window().month_letter_strip(1)->pos())).center();
     }
 };
 
@@ -204,10 +204,10 @@ TEST_F(WheelLoopTest, AQuickTurnForwardAndBackMakesTwoSteps)
     // 31 March 2025 + 1 month is 30 April, and back is 30 March, whose grid starts a week
     // earlier than that of 31 March.
     state.anchor_date = ymd(2025, 3, 31);
-    form().build_cal();
-    builds_before = form().build_count();
-    post_wheel(form().day_cell(30), toward_user);
-    post_wheel(form().day_cell(30), away_from_user);
+    calendar_window().build_cal();
+    builds_before = calendar_window().build_count();
+    post_wheel(calendar_window().day_cell(30), toward_user);
+    post_wheel(calendar_window().day_cell(30), away_from_user);
 
     run_loop_until_idle();
 
@@ -219,11 +219,11 @@ TEST_F(WheelLoopTest, AQuickTurnForwardAndBackMakesTwoSteps)
 TEST_F(WheelLoopTest, RefusedStepsAtTheEndOfTheRangeLeaveTheLoopRunning)
 {
     state.anchor_date = ymd(9999, 9, 15);
-    form().build_cal();
-    builds_before = form().build_count();
+    calendar_window().build_cal();
+    builds_before = calendar_window().build_count();
     for (int i = 0; i < 3; ++i)
-        post_wheel(form().day_cell(30), toward_user);
-    post_wheel(form().day_cell(30), away_from_user);
+        post_wheel(calendar_window().day_cell(30), toward_user);
+    post_wheel(calendar_window().day_cell(30), away_from_user);
 
     run_loop_until_idle();
 
@@ -245,14 +245,14 @@ TEST_F(WheelLoopTest, ATurnDuringARebuildRunsAfterItNotInsideIt)
         // Delivered while the click's rebuild processes pending events.
         post_action([&] {
             turned_inside_click = in_click;
-            builds_when_turned = form().build_count();
-            QWheelEvent* turn = wheel_event(form().day_cell(50), toward_user);
-            QCoreApplication::sendEvent(form().day_cell(50), turn);
+            builds_when_turned = calendar_window().build_count();
+            QWheelEvent* turn = wheel_event(calendar_window().day_cell(50), toward_user);
+            QCoreApplication::sendEvent(calendar_window().day_cell(50), turn);
             delete turn;
-            builds_after_turn = form().build_count();
+            builds_after_turn = calendar_window().build_count();
         });
         in_click = true;
-        QTest::mouseClick(form().month_up_button(), Qt::LeftButton);
+        QTest::mouseClick(calendar_window().month_up_button(), Qt::LeftButton);
         in_click = false;
     });
 
@@ -271,11 +271,11 @@ TEST_F(WheelLoopTest, ATurnDuringARebuildRunsAfterItNotInsideIt)
 
 TEST_F(WheelLoopTest, ClosingTheWindowEndsTheLoopAndLaterCallsReturnAtOnce)
 {
-    post_action([&] { form().close(); });
+    post_action([&] { calendar_window().close(); });
     run_loop();
     EXPECT_TRUE(state.quitting);
     EXPECT_TRUE(state.wheel_running);
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(calendar_window().isVisible());
 
     run_loop();  // returns at once
     EXPECT_TRUE(state.wheel_running);
@@ -293,7 +293,7 @@ TEST_F(WheelLoopTest, ACallWhileTheLoopRunsReturnsAtOnceAndCollectsNothingTwice)
         wheel_loop(state, *windows);
         inner_returned = true;
     });
-    post_wheel(form().day_cell(10), away_from_user);
+    post_wheel(calendar_window().day_cell(10), away_from_user);
 
     run_loop_until_idle();
 
@@ -306,10 +306,10 @@ TEST_F(WheelLoopTest, EventsOtherThanTheWheelStillRunInOrderWithTheTurns)
 {
     bool clicked = false;
     post_action([&] {
-        QTest::mouseClick(form().year_up_button(), Qt::LeftButton);
+        QTest::mouseClick(calendar_window().year_up_button(), Qt::LeftButton);
         clicked = true;
     });
-    post_wheel(form().day_cell(0), toward_user);
+    post_wheel(calendar_window().day_cell(0), toward_user);
 
     run_loop_until_idle();
 

@@ -59,7 +59,7 @@ protected:
 
     void press(Press how, int cell)
     {
-        DayButton* button = form().day_cell(cell);
+        DayButton* button = calendar_window().day_cell(cell);
         switch (how) {
         case Press::left: QTest::mouseClick(button, Qt::LeftButton); break;
         case Press::right: QTest::mouseClick(button, Qt::RightButton); break;

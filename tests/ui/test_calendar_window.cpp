@@ -21,7 +21,7 @@ QColor band_colour(bool green)
 
 TEST_F(CalendarWindowTest, WindowHasItsCaptionSizeAndFlags)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("  Tolve"));
     EXPECT_EQ(f.size(), QSize(572, 647));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
@@ -37,7 +37,7 @@ TEST_F(CalendarWindowTest, WindowHasItsCaptionSizeAndFlags)
 
 TEST_F(CalendarWindowTest, FirstOfAugust2019ShowsThirteenWeeksAroundAugust)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.year_display()->text(), QStringLiteral(" 2019"));
     EXPECT_EQ(f.month_display()->text(), QStringLiteral("August"));
     EXPECT_EQ(state.grid_start, ymd(2019, 7, 15));
@@ -71,7 +71,7 @@ TEST_F(CalendarWindowTest, FirstOfAugust2019ShowsThirteenWeeksAroundAugust)
 
 TEST_F(CalendarWindowTest, PaintedCellsShowTheirFlatColours)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const QImage image = f.grab().toImage();
     const auto pixel = [&](int k) { return image.pixelColor(CalendarWindow::cell_top_left(k) + QPoint(4, 4)); };
     EXPECT_EQ(pixel(17), colours::today_cyan);
@@ -82,7 +82,7 @@ TEST_F(CalendarWindowTest, PaintedCellsShowTheirFlatColours)
 TEST_F(CalendarWindowTest, MarkedTodayStaysCyanWithItsNoteAndNoPicture)
 {
     add_mark(today, 2, "Dentist 10:30");
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     DayButton* cell = f.day_cell(17);
     EXPECT_EQ(cell->back_colour(), colours::today_cyan);
     EXPECT_EQ(cell->toolTip(), QStringLiteral("Dentist 10:30"));
@@ -96,7 +96,7 @@ TEST_F(CalendarWindowTest, MarkedDaysShowTheirPictureInLargeItalicFigures)
     add_mark(ymd(2019, 8, 5), 1);
     add_mark(ymd(2019, 8, 6), 2, "two");
     add_mark(ymd(2019, 8, 7), 7);  // a kind outside 1 and 2 shows the third picture
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.day_cell(21)->picture(), CellPicture::kind1);
     EXPECT_EQ(f.day_cell(22)->picture(), CellPicture::kind2);
     EXPECT_EQ(f.day_cell(23)->picture(), CellPicture::kind3);
@@ -112,7 +112,7 @@ TEST_F(CalendarWindowTest, AFreeSlotEndsTheSearchAndTheLowerOfTwoEqualKeysCounts
     add_mark(ymd(2019, 8, 5), 3, "upper");
     state.marks.mark_keys[5] = make_date_key(ymd(2019, 8, 6));  // after a gap: never reached
     state.marks.mark_kinds[5] = 1;
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.day_cell(21)->picture(), CellPicture::kind1);
     EXPECT_EQ(f.day_cell(21)->toolTip(), QStringLiteral("lower"));
     EXPECT_EQ(f.day_cell(22)->picture(), CellPicture::none);
@@ -120,7 +120,7 @@ TEST_F(CalendarWindowTest, AFreeSlotEndsTheSearchAndTheLowerOfTwoEqualKeysCounts
 
 TEST_F(CalendarWindowTest, AMarkedCellKeepsTheBackColourItHadBefore)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     ASSERT_EQ(f.day_cell(21)->back_colour(), colours::band_green);
     ASSERT_EQ(f.day_cell(0)->back_colour(), colours::band_white);
     add_mark(ymd(2019, 8, 5), 1);
@@ -135,7 +135,7 @@ TEST_F(CalendarWindowTest, AMarkedCellKeepsTheBackColourItHadBefore)
 TEST_F(CalendarWindowTest, CellsStartWithTheButtonFaceBeforeTheirFirstColouring)
 {
     add_mark(ymd(2019, 8, 5), 1);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.day_cell(21)->back_colour(), f.palette().color(QPalette::Button));
 }
 
@@ -164,7 +164,7 @@ TEST_P(CalendarWindowFocusTest, BuildChoosesTheFocusedCell)
     state.anchor_date = ymd(2019, 8, 1);
     state.focus_index = c.caller_index;
     state.focus_key = c.focus_key;
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(state.focus_index, c.expected);
     EXPECT_TRUE(f.day_cell(c.expected)->hasFocus());
     // The build's own focus move is not the user's.
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalendarWindowTest, TodayOutsideTheGridLeavesNoCellCyan)
 {
     today = ymd(2021, 3, 3);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(state.today_index, -1);
     for (int k = 0; k < grid_cells; ++k)
         EXPECT_NE(f.day_cell(k)->back_colour(), colours::today_cyan) << k;
@@ -191,7 +191,7 @@ TEST_F(CalendarWindowTest, TodayOutsideTheGridLeavesNoCellCyan)
 
 TEST_F(CalendarWindowTest, TabOrderRunsThroughTheButtonsThenTheCells)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     QWidget* expected[] = {f.current_month_button(), f.all_dates_button(), f.month_up_button(), f.month_down_button(),
                            f.year_up_button(), f.year_down_button(), f.day_cell(0), f.day_cell(1)};
     expected[0]->setFocus(Qt::TabFocusReason);
@@ -204,13 +204,13 @@ TEST_F(CalendarWindowTest, TabOrderRunsThroughTheButtonsThenTheCells)
 TEST_F(CalendarWindowTest, HiddenMarkedDatesWindowIsNotRebuilt)
 {
     state.list_armed = true;
-    shown_form();
+    shown_calendar();
     EXPECT_TRUE(state.list_armed);
 }
 
 TEST_F(CalendarWindowTest, ADateChangeWhileRunningMovesTheCyanCellOnly)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const int builds = f.build_count();
     today = ymd(2019, 8, 2);
     f.check_today();

@@ -44,8 +44,8 @@ public:
 
     void open_list()
     {
-        form().build_cal();
-        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+        calendar_window().build_cal();
+        QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows->existing_marked_dates_window()));
     }
 
@@ -100,8 +100,8 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
 {
     const BoxWatchdog watchdog;
     const BoxCase& c = GetParam();
-    form().build_cal();
-    const CloserOnBox closer(form());
+    calendar_window().build_cal();
+    const CloserOnBox closer(calendar_window());
     c.open_box(*this);
 
     EXPECT_FALSE(watchdog.fired) << "the box stayed open after the close";
@@ -110,7 +110,7 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
     EXPECT_EQ(close_writes, 1);
     EXPECT_EQ(mark_count(table_written), c.marks_after);
     EXPECT_EQ(mark_count(state.marks), c.marks_after);
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(calendar_window().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(windows->existing_note_dialog(), nullptr);
     EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
@@ -153,7 +153,7 @@ TEST_F(NoteWindowTest, AnUnloadedDialogIsFreedOnlyOnceItsHandlerHasReturned)
     const BoxWatchdog watchdog;
     set_message_box_handler({});
     fill_marks_to(99);
-    form().build_cal();
+    calendar_window().build_cal();
     press(Press::right, day_cell);
     const QPointer<NoteDialog> opened(&active_dialog());
     for (int i = 0; i < 3; ++i)

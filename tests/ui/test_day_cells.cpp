@@ -39,7 +39,7 @@ class DayCellPress : public NoteWindowTest, public ::testing::WithParamInterface
 TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
 {
     const PressCase& c = GetParam();
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const int cell = c.day == Day::today ? today_cell : other_cell;
     const Date day = date_of_cell(cell);
     if (c.before.kind != 0)
@@ -147,7 +147,7 @@ CellPicture picture_of(MarkKind kind)
 
 TEST_F(DayCellTest, LeftClicksCycleAnotherDayThroughTheKindsAndOff)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const Date day = date_of_cell(other_cell);
     for (const MarkKind expected : {1, 2, 3, 0, 1}) {
         SCOPED_TRACE(expected);
@@ -161,7 +161,7 @@ TEST_F(DayCellTest, LeftClicksCycleAnotherDayThroughTheKindsAndOff)
 
 TEST_F(DayCellTest, LeftClicksOnTodayCycleOneTwoThreeOneAndNeverRemoveIt)
 {
-    shown_form();
+    shown_calendar();
     const Date day = date_of_cell(today_cell);
     for (const MarkKind expected : {1, 2, 3, 1, 2}) {
         SCOPED_TRACE(expected);
@@ -175,7 +175,7 @@ TEST_F(DayCellTest, LeftClicksOnTodayCycleOneTwoThreeOneAndNeverRemoveIt)
 
 TEST_F(DayCellTest, TheHundredthMarkIsSilentAndTheHundredAndFirstIsRefused)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     fill_marks_to(99);
     press(Press::left, 30);
     EXPECT_TRUE(messages.empty());
@@ -200,7 +200,7 @@ TEST_F(DayCellTest, TheHundredthMarkIsSilentAndTheHundredAndFirstIsRefused)
 
 TEST_F(DayCellTest, RemovingAMarkMovesTheLaterMarksDownAndTheGridKeepsThem)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     add_mark(date_of_cell(40), 2);
     add_mark(date_of_cell(41), 3);
     add_mark(date_of_cell(42), 1);
@@ -225,7 +225,7 @@ TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks
 {
     // A click that reaches the window while the new mark's rebuild runs removes the mark in
     // slot 0, so the day just marked in slot 1 moves down to slot 0 before the dialog opens.
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     add_mark(date_of_cell(40), 3);
     f.build_cal();
     const Date day = date_of_cell(41);
@@ -242,7 +242,7 @@ TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const DateKey focus_before = state.focus_key;
     const int index_before = state.focus_index;
     state.skip_focus_event = true;
@@ -272,7 +272,7 @@ class DialogCaption : public NoteWindowTest, public ::testing::WithParamInterfac
 TEST_P(DialogCaption, IsTheDayAsBlankDayMonthYear)
 {
     state.anchor_date = GetParam().day;
-    shown_form();
+    shown_calendar();
     press(Press::right, cell_of(GetParam().day));
     EXPECT_EQ(active_dialog().windowTitle(), QString::fromLatin1(GetParam().caption));
 }
@@ -288,7 +288,7 @@ TEST_F(DayCellTest, EveryCellIsNamedByItsWholeDateItsMarkAndItsNote)
     add_mark(ymd(2019, 8, 4), 2, "Dentist 10:30");
     add_mark(ymd(2019, 8, 1), 3, "Two\r\nlines");
     add_mark(ymd(2019, 8, 5), 1);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(spoken_name(f.day_cell(today_cell)),
               QStringLiteral("Thursday 1 August 2019, today, mark 3, note Two lines"));
     EXPECT_EQ(spoken_name(f.day_cell(20)), QStringLiteral("Sunday 4 August 2019, mark 2, note Dentist 10:30"));
@@ -324,7 +324,7 @@ TEST_P(DayOutsideTheRange, IsNeitherMarkedNorGivenADialog)
 {
     const OutsideCase& c = GetParam();
     state.anchor_date = c.anchor;
-    shown_form();
+    shown_calendar();
     const int cell = cell_of(c.day);
     ASSERT_GE(cell, 0);
     ASSERT_LT(cell, grid_cells);

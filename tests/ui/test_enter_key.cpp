@@ -36,7 +36,7 @@ class EnterKey : public NoteWindowTest, public ::testing::WithParamInterface<Ent
 protected:
     QPushButton* button_of(const ButtonCase& c)
     {
-        CalendarWindow& f = shown_form();
+        CalendarWindow& f = shown_calendar();
         NoteDialog* note = nullptr;
         MarkedDatesWindow* list = nullptr;
         if (c.window == Window::note) {
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(enter_cases()), 
 
 TEST_F(NoteWindowTest, EnterWithCtrlOrHeldDownPressesNothingMore)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     QPushButton* button = f.month_up_button();
     button->setFocus();
     QSignalSpy clicks(button, &QAbstractButton::clicked);

@@ -40,8 +40,8 @@ protected:
     // "All  Dates" on a calendar that has been built as at start-up.
     MarkedDatesWindow& open_list()
     {
-        shown_form();
-        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+        shown_calendar();
+        QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
         MarkedDatesWindow* list = windows->existing_marked_dates_window();
         EXPECT_NE(list, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(list));
@@ -160,7 +160,7 @@ TEST_P(MarkedDatesWindowChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 
     GetParam().choose(f);
 
-    CalendarWindow& calendar = form();
+    CalendarWindow& calendar = calendar_window();
     EXPECT_EQ(state.anchor_date, ymd(2020, 3, 14));
     EXPECT_EQ(calendar.month_display()->text(), QStringLiteral("March"));
     EXPECT_EQ(calendar.year_display()->text(), QStringLiteral(" 2020"));
@@ -207,7 +207,7 @@ void PrintTo(const ReentryCase& c, std::ostream* os)
 
 class MarkedDatesWindowReentryTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<ReentryCase> {
 public:
-    using MarkedDatesWindowTest::form;
+    using MarkedDatesWindowTest::calendar_window;
     using MarkedDatesWindowTest::state;
     using MarkedDatesWindowTest::windows;
 };
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReentryCase{"ListClosed", [](MarkedDatesWindowTest&, MarkedDatesWindow& list) { list.close(); }, false, 0},
                       ReentryCase{"MainWindowClosed",
                                   [](MarkedDatesWindowTest& t, MarkedDatesWindow&) {
-                                      static_cast<MarkedDatesWindowReentryTest&>(t).form().close();
+                                      static_cast<MarkedDatesWindowReentryTest&>(t).calendar_window().close();
                                   },
                                   false, 0},
                       ReentryCase{"ListRefilledShorter",
@@ -279,7 +279,7 @@ TEST_P(MarkedDatesWindowNoChoiceTest, ChangesNothing)
     ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
     ASSERT_TRUE(state.list_armed);
     const Date anchor = state.anchor_date;
-    const int builds = form().build_count();
+    const int builds = calendar_window().build_count();
     QCursor::setPos(QPoint(7, 9));
     const QPoint pointer = QCursor::pos();
 
@@ -302,7 +302,7 @@ TEST_P(MarkedDatesWindowNoChoiceTest, ChangesNothing)
     QApplication::processEvents();
 
     EXPECT_EQ(state.anchor_date, anchor);
-    EXPECT_EQ(form().build_count(), builds);
+    EXPECT_EQ(calendar_window().build_count(), builds);
     EXPECT_EQ(QCursor::pos(), pointer);
     EXPECT_TRUE(f.isActiveWindow());
 }
@@ -333,7 +333,7 @@ TEST_F(MarkedDatesWindowTest, ClearAllAnsweredNoChangesNothing)
     EXPECT_EQ(messages[0].buttons, MessageButtons::yes_no);
     EXPECT_EQ(state.marks, before);
     EXPECT_EQ(f.dates_list()->count(), 3);
-    EXPECT_EQ(form().day_cell(21)->picture(), CellPicture::kind1);
+    EXPECT_EQ(calendar_window().day_cell(21)->picture(), CellPicture::kind1);
 }
 
 TEST_F(MarkedDatesWindowTest, ClearAllAnsweredYesEmptiesTableGridAndList)
@@ -347,8 +347,8 @@ TEST_F(MarkedDatesWindowTest, ClearAllAnsweredYesEmptiesTableGridAndList)
     EXPECT_EQ(state.marks, MarkTable{});
     for (int k = 0; k < grid_cells; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(form().day_cell(k)->picture(), CellPicture::none);
-        EXPECT_TRUE(form().day_cell(k)->toolTip().isEmpty());
+        EXPECT_EQ(calendar_window().day_cell(k)->picture(), CellPicture::none);
+        EXPECT_TRUE(calendar_window().day_cell(k)->toolTip().isEmpty());
     }
     EXPECT_EQ(f.dates_list()->count(), 0);
     EXPECT_TRUE(f.isVisible());
@@ -383,21 +383,21 @@ TEST_P(MarkedDatesWindowRebuildTest, RefreshesTheVisibleListAndDisarmsIt)
         state.marks.mark_notes[0] = "Dentist 10:30";
 
     switch (GetParam()) {
-    case Rebuild::month_forward: QTest::mouseClick(form().month_up_button(), Qt::LeftButton); break;
-    case Rebuild::year_back: QTest::mouseClick(form().year_down_button(), Qt::LeftButton); break;
-    case Rebuild::current_month: QTest::mouseClick(form().current_month_button(), Qt::LeftButton); break;
-    case Rebuild::day_marked: QTest::mouseClick(form().day_cell(20), Qt::LeftButton); break;  // 4 August
+    case Rebuild::month_forward: QTest::mouseClick(calendar_window().month_up_button(), Qt::LeftButton); break;
+    case Rebuild::year_back: QTest::mouseClick(calendar_window().year_down_button(), Qt::LeftButton); break;
+    case Rebuild::current_month: QTest::mouseClick(calendar_window().current_month_button(), Qt::LeftButton); break;
+    case Rebuild::day_marked: QTest::mouseClick(calendar_window().day_cell(20), Qt::LeftButton); break;  // 4 August
     case Rebuild::note_stored: {
         // Storing a note rebuilds no grid, only the list.
-        const int builds = form().build_count();
-        QTest::mouseClick(form().day_cell(21), Qt::RightButton);  // 5 August
+        const int builds = calendar_window().build_count();
+        QTest::mouseClick(calendar_window().day_cell(21), Qt::RightButton);  // 5 August
         NoteDialog* dialog = windows->existing_note_dialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         ASSERT_TRUE(dialog->edit_mode());
         dialog->note_box()->setPlainText(QStringLiteral("Dentist 10:30"));
         QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
-        EXPECT_EQ(form().build_count(), builds);
+        EXPECT_EQ(calendar_window().build_count(), builds);
         break;
     }
     }
@@ -425,11 +425,11 @@ TEST_F(MarkedDatesWindowTest, OkHidesAndAHiddenListIsLeftAlone)
     EXPECT_FALSE(f.isVisible());
 
     add_mark(ymd(2019, 8, 6), 1);
-    form().build_cal();
+    calendar_window().build_cal();
     EXPECT_EQ(f.dates_list()->count(), 1);
     EXPECT_TRUE(state.list_armed);
 
-    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+    QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
     EXPECT_EQ(windows->existing_marked_dates_window(), &f);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.dates_list()->count(), 2);
@@ -439,7 +439,7 @@ TEST_F(MarkedDatesWindowTest, OkHidesAndAHiddenListIsLeftAlone)
 
 TEST_F(MarkedDatesWindowTest, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMoves)
 {
-    CalendarWindow& calendar = shown_form();
+    CalendarWindow& calendar = shown_calendar();
     MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr) << "the first build asks whether the list is visible, which loads it";
     EXPECT_FALSE(list->isVisible());
@@ -456,7 +456,7 @@ TEST_F(MarkedDatesWindowTest, PlacedAtStartUpBesideTheMainWindowAndKeptAfterItMo
 // shown; they must show with it, in their places and tab order, whichever way it is shown.
 TEST_F(MarkedDatesWindowTest, ControlsAreMadeWhenFirstShownAndShowWithTheWindow)
 {
-    shown_form();
+    shown_calendar();
     MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->findChildren<QWidget*>().isEmpty()) << "the hidden window made its controls";
@@ -486,8 +486,8 @@ TEST_F(MarkedDatesWindowTest, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
     EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
     EXPECT_TRUE(eventually([&] { return closed.isNull(); }));
 
-    form().move(40, 30);
-    form().build_cal();
+    calendar_window().move(40, 30);
+    calendar_window().build_cal();
     MarkedDatesWindow* fresh = windows->existing_marked_dates_window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isVisible());
@@ -497,7 +497,7 @@ TEST_F(MarkedDatesWindowTest, TitleBarCloseUnloadsItAndTheNextUsePlacesItAnew)
 TEST_F(MarkedDatesWindowTest, MainWindowCloseUnloadsIt)
 {
     const QPointer<MarkedDatesWindow> list(&open_list());
-    form().close();
+    calendar_window().close();
     EXPECT_EQ(windows->existing_marked_dates_window(), nullptr);
     EXPECT_TRUE(eventually([&] { return list.isNull(); }));
 }

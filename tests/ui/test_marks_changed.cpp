@@ -45,19 +45,19 @@ public:
     void clear_all(MessageAnswer reply)
     {
         mark_day(1);
-        QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+        QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
         answer = reply;
         QTest::mouseClick(windows->existing_marked_dates_window()->clear_all_button(), Qt::LeftButton);
     }
 
-    using NoteWindowTest::form;
+    using NoteWindowTest::calendar_window;
     using NoteWindowTest::press;
 };
 
 TEST_P(MarksChanged, WritesTheTableAfterEveryChangeOnly)
 {
     const ChangeCase& c = GetParam();
-    form().build_cal();
+    calendar_window().build_cal();
     c.act(*this);
     if (c.changes) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return session_writes > 0; }, 3000));
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ChangeCase{"ClearAll", [](MarksChanged& t) { t.clear_all(MessageAnswer::yes); }, true},
         ChangeCase{"ClearAllAnsweredNo", [](MarksChanged& t) { t.clear_all(MessageAnswer::no); }, false},
-        ChangeCase{"MonthStep", [](MarksChanged& t) { t.form().month_up_clicked(); }, false},
+        ChangeCase{"MonthStep", [](MarksChanged& t) { t.calendar_window().month_up_clicked(); }, false},
         ChangeCase{"NoteDialogEscaped",
                    [](MarksChanged& t) {
                        t.mark_day(1, "Gym");

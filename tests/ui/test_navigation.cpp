@@ -36,9 +36,9 @@ Date cell_date(const CalendarState& state, int index)
 
 class NavigationTest : public WindowTest {
 protected:
-    CalendarWindow& active_form()
+    CalendarWindow& active_calendar()
     {
-        CalendarWindow& f = shown_form();
+        CalendarWindow& f = shown_calendar();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         return f;
     }
@@ -47,7 +47,7 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : &form(), key, modifiers);
+        QTest::keyClick(target ? target : &calendar_window(), key, modifiers);
     }
 
     // The user's own focus move onto a day, without marking it as a click would. The focus
@@ -56,8 +56,8 @@ protected:
     {
         const auto index = static_cast<int>((date - state.grid_start).count());
         ASSERT_TRUE(index >= 0 && index < grid_cells) << iso_text(date);
-        form().all_dates_button()->setFocus(Qt::TabFocusReason);
-        form().day_cell(index)->take_focus();
+        calendar_window().all_dates_button()->setFocus(Qt::TabFocusReason);
+        calendar_window().day_cell(index)->take_focus();
         ASSERT_EQ(state.focus_key, make_date_key(date));
     }
 
@@ -67,7 +67,7 @@ protected:
         ASSERT_GE(state.focus_index, 0);
         ASSERT_LT(state.focus_index, grid_cells);
         EXPECT_EQ(iso_text(cell_date(state, state.focus_index)), iso_text(date));
-        EXPECT_EQ(QApplication::focusWidget(), form().day_cell(state.focus_index));
+        EXPECT_EQ(QApplication::focusWidget(), calendar_window().day_cell(state.focus_index));
     }
 
     // Every cell but today's shows its month's band: months an even number away from
@@ -81,7 +81,7 @@ protected:
                                                                                         : colours::band_white;
             if (date == today)
                 expected = colours::today_cyan;
-            EXPECT_EQ(form().day_cell(k)->back_colour(), expected);
+            EXPECT_EQ(calendar_window().day_cell(k)->back_colour(), expected);
         }
     }
 
@@ -103,7 +103,7 @@ protected:
 
     Snapshot snapshot()
     {
-        CalendarWindow& f = form();
+        CalendarWindow& f = calendar_window();
         Snapshot s{state.anchor_date, state.grid_start,  state.band_flag,    state.focus_index, state.focus_key,
                    f.build_count(),   f.year_display()->text(), f.month_display()->text(), {},                {}};
         for (int k = 0; k < grid_cells; ++k) {
@@ -139,7 +139,7 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
     // The last day of a month shows whether a step keeps the day where it can.
     state.anchor_date = ymd(2020, 1, 31);
     state.band_flag = true;
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     const int builds = f.build_count();
     state.focus_index = 5;
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugustGreen)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     QTest::mouseClick(f.month_up_button(), Qt::LeftButton);
     ASSERT_EQ(state.anchor_date, ymd(2019, 9, 1));
     bool saw_august = false;
@@ -197,7 +197,7 @@ TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugu
 
 TEST_F(NavigationTest, EveryMonthKeepsItsBandThroughAnyMixtureOfStepsAndCurrentMonthRestoresIt)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     expect_bands(today);
 
     struct Step {
@@ -252,7 +252,7 @@ TEST_P(NavigationFocusTest, StepPutsTheFocusOnTheChosenDay)
     const FocusStepCase& c = GetParam();
     for (const Date mark : c.marks)
         add_mark(mark, 1);
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     if (c.user_focus)
         focus_day(*c.user_focus);
     const DateKey focus_key = state.focus_key;
@@ -310,7 +310,7 @@ protected:
 
     void act(Action action)
     {
-        CalendarWindow& f = form();
+        CalendarWindow& f = calendar_window();
         switch (action) {
         case Action::month_up: QTest::mouseClick(f.month_up_button(), Qt::LeftButton); break;
         case Action::month_down: QTest::mouseClick(f.month_down_button(), Qt::LeftButton); break;
@@ -330,7 +330,7 @@ TEST_P(NavigationEdgeTest, StepAtTheEdgeOfTheRange)
 {
     const EdgeCase& c = GetParam();
     state.anchor_date = c.anchor;
-    active_form();
+    active_calendar();
     prepare(c.action);
     const Snapshot before = snapshot();
 
@@ -338,7 +338,7 @@ TEST_P(NavigationEdgeTest, StepAtTheEdgeOfTheRange)
 
     if (c.moves_to) {
         EXPECT_EQ(iso_text(state.anchor_date), iso_text(*c.moves_to));
-        EXPECT_EQ(form().build_count(), before.builds + 1);
+        EXPECT_EQ(calendar_window().build_count(), before.builds + 1);
     } else {
         EXPECT_TRUE(snapshot() == before) << "a refused step changed the grid, now at "
                                           << iso_text(state.anchor_date);
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, CurrentMonthIsRefusedWhenTodayLiesBeyondTheRange)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     const Snapshot before = snapshot();
     today = ymd(9999, 12, 20);  // a clock set far ahead; its grid would reach the year 10000
     press(Qt::Key_Home);
@@ -403,7 +403,7 @@ TEST_P(NavigationKeyTest, KeyMovesTheFocusOrTheGrid)
 {
     const KeyCase& c = GetParam();
     state.anchor_date = c.anchor;
-    active_form();
+    active_calendar();
     if (c.focused_cell)
         focus_day(cell_date(state, *c.focused_cell));
     const DateKey focus_key = state.focus_key;
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, PageKeysStepFromABottomButtonToo)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     f.all_dates_button()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(f.all_dates_button()->hasFocus());
     press(Qt::Key_PageDown);
@@ -462,7 +462,7 @@ TEST_F(NavigationTest, PageKeysStepFromABottomButtonToo)
 // grid, the arrows go on from the day that has the focus.
 TEST_F(NavigationTest, ArrowsMoveOnAfterTheNoteDialogWasOpenedAndClosed)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     focus_day(ymd(2019, 8, 2));
     QTest::keyClick(f.day_cell(state.focus_index), Qt::Key_Menu);
     NoteDialog* dialog = windows->existing_note_dialog();
@@ -501,7 +501,7 @@ TEST_P(TodayMovesOverTest, CyanCellMovesAndNothingElse)
     const TodayCase& c = GetParam();
     today = c.before;
     state.anchor_date = ymd(2019, 8, 1);
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     focus_day(ymd(2019, 8, 20));
     const Snapshot before = snapshot();
 
@@ -541,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, TodayMovingOverLeavesAnotherWindowActive)
 {
-    CalendarWindow& f = active_form();
+    CalendarWindow& f = active_calendar();
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
     other.resize(200, 100);

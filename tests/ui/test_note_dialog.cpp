@@ -46,12 +46,12 @@ protected:
         }
     }
 
-    QString tip(int cell) { return form().day_cell(cell)->toolTip(); }
+    QString tip(int cell) { return calendar_window().day_cell(cell)->toolTip(); }
 };
 
 TEST_F(NoteDialogTest, IsASmallFixedWindowWithoutTitleBarButtons)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     EXPECT_EQ(d.size(), QSize(299, 92));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
@@ -75,7 +75,7 @@ TEST_F(NoteDialogTest, IsASmallFixedWindowWithoutTitleBarButtons)
 
 TEST_F(NoteDialogTest, IsCentredFirstAndThenKeepsWhereItWasMoved)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     const QPoint centre = d.screen()->availableGeometry().center();
     EXPECT_LE((d.frameGeometry().center() - centre).manhattanLength(), 2);
@@ -111,7 +111,7 @@ TEST_P(NoteDialogLook, FollowsTheMode)
 {
     const LookCase& c = GetParam();
     add_mark(day(), 2, c.note);
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(c.press);
 
     EXPECT_EQ(d.note_box()->toPlainText(), QString::fromUtf8(c.note));
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NoteDialogTest, TheEditCaptionIsChosenOnceAndTypingKeepsIt)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     QTest::keyClicks(d.note_box(), "x");
     EXPECT_EQ(d.save_button()->text(), QStringLiteral("Save Note"));
@@ -175,7 +175,7 @@ TEST_P(NoteDialogStore, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
 {
     const StoreCase& c = GetParam();
     add_mark(day(), 3, "old note");
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::right);
     const int builds = f.build_count();
 
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NoteDialogTest, EnterBreaksTheLineAndPressesNoButton)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     QTest::keyClicks(d.note_box(), "a");
     QTest::keyClick(d.note_box(), Qt::Key_Return);
@@ -219,7 +219,7 @@ TEST_F(NoteDialogTest, EnterBreaksTheLineAndPressesNoButton)
 TEST_F(NoteDialogTest, OkInViewModeStoresNothingAndCloses)
 {
     add_mark(day(), 2, "Dentist 10:30");
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::left);
     d.note_box()->setPlainText(QStringLiteral("changed"));
     const int builds = f.build_count();
@@ -238,7 +238,7 @@ TEST_P(NoteDialogRemove, TheRightButtonUnmarksTheDayCompletely)
     add_mark(before, 1);
     add_mark(day(), 2, "Dentist 10:30");
     add_mark(after, 3, "later");
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(GetParam());
     EXPECT_EQ(d.remove_button()->text(), GetParam() == Press::right ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
     const int builds = f.build_count();
@@ -263,7 +263,7 @@ class NoteDialogEscape : public NoteDialogTest, public ::testing::WithParamInter
 TEST_P(NoteDialogEscape, ClosesStoringNothingWhereverTheFocusIs)
 {
     add_mark(day(), 2, "Dentist 10:30");
-    shown_form();
+    shown_calendar();
     for (const int control : {0, 1, 2}) {
         SCOPED_TRACE(control);
         NoteDialog& d = open(GetParam());
@@ -289,7 +289,7 @@ const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xAE");
 
 TEST_F(NoteDialogTest, TypingStopsAtTwoHundredCharacters)
 {
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     QTest::keyClicks(d.note_box(), QString(205, QChar('x')));
     EXPECT_EQ(d.note_box()->toPlainText(), QString(200, QChar('x')));
@@ -317,7 +317,7 @@ class NoteDialogLimit : public NoteDialogTest, public ::testing::WithParamInterf
 TEST_P(NoteDialogLimit, PastingIsCutAtTwoHundredVisibleCharacters)
 {
     const LimitCase& c = GetParam();
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     QTest::keyClicks(d.note_box(), QString(c.before, QChar('x')));
     QGuiApplication::clipboard()->setText(c.pasted);
@@ -340,7 +340,7 @@ TEST_F(NoteDialogTest, ALongerNoteFromTheTableShowsWhole)
 {
     const std::string long_note(250, 'n');
     add_mark(day(), 1, long_note);
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     EXPECT_EQ(d.note_box()->toPlainText().size(), 250);
     QTest::mouseClick(d.save_button(), Qt::LeftButton);
@@ -372,7 +372,7 @@ TEST_P(NoteDialogLongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
     const std::string shown_as_typed = std::string(500, 'n') + " " + std::string(note_shown_code_points - 501, 'n');
     const QString beginning = QString::fromStdString(shown_as_typed) + QStringLiteral("\u2026");
     add_mark(day(), 2, note);
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(c.action == LongNoteAction::ok_in_view_mode ? Press::left : Press::right);
     EXPECT_EQ(d.note_box()->toPlainText(), beginning);
 
@@ -408,7 +408,7 @@ TEST_F(NoteDialogTest, ADayCycledAwayIsMarkedAgainWithItsNoteAndNoOtherDayIsTouc
     const Date later = date_of_cell(30);
     add_mark(day(), 1);   // slot 0
     add_mark(later, 2);   // slot 1, moves into slot 0
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::right);
     for (int i = 0; i < 3; ++i)
         press(Press::left, day_cell);  // 2, 3, unmarked
@@ -435,7 +435,7 @@ TEST_F(NoteDialogTest, RemovingADayCycledAwayOnlyCloses)
     const Date later = date_of_cell(30);
     add_mark(day(), 3);
     add_mark(later, 2, "keep me");
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::right);
     press(Press::left, day_cell);  // kind 3: unmarked
     const MarkTable before = state.marks;
@@ -456,7 +456,7 @@ TEST_P(NoteDialogAfterEarlierRemoval, ActsOnItsOwnDayInItsNewSlot)
     add_mark(earlier, 3);            // slot 0, removed below
     add_mark(day(), 1, "old");       // slot 1, moves to 0
     add_mark(later, 2, "untouched");  // slot 2, moves to 1 where the dialog's slot was
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     press(Press::left, 10);
     ASSERT_EQ(slot_of(day()), 0);
@@ -493,7 +493,7 @@ class NoteDialogAfterGridMove : public NoteDialogTest, public ::testing::WithPar
 TEST_P(NoteDialogAfterGridMove, PutsTheTooltipOnlyWhereItsDayIsShown)
 {
     add_mark(day(), 2);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::right);
     for (int i = 0; i < GetParam().months_forward; ++i)
         f.month_up_clicked();
@@ -517,7 +517,7 @@ TEST_F(NoteDialogTest, ADayThatLostItsMarkOnAFullTableStoresNothing)
 {
     add_mark(day(), 3);
     fill_marks_to(max_marks - 1);
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     press(Press::left, day_cell);  // unmarked: 98 marks
     press(Press::left, 40);        // 99
@@ -536,7 +536,7 @@ TEST_F(NoteDialogTest, ADayThatLostItsMarkOnAFullTableStoresNothing)
 TEST_F(NoteDialogTest, AnotherDaysPressMovesTheDialogToThatDay)
 {
     add_mark(date_of_cell(30), 1, "other");
-    shown_form();
+    shown_calendar();
     NoteDialog& d = open(Press::right);
     EXPECT_EQ(d.day_key(), make_date_key(day()));
     press(Press::left, 30);  // a day with a note shows it

@@ -28,7 +28,7 @@ protected:
     // Hovers the cell until its tooltip is up, and returns what the tooltip reads.
     QString hover(int cell)
     {
-        DayButton* button = form().day_cell(cell);
+        DayButton* button = calendar_window().day_cell(cell);
         const QPoint inside = button->rect().center();
         QHelpEvent help(QEvent::ToolTip, inside, button->mapToGlobal(inside));
         QApplication::sendEvent(button, &help);
@@ -66,9 +66,9 @@ class NoteTooltip : public NoteDisplayTest, public ::testing::WithParamInterface
 TEST_P(NoteTooltip, ReadsExactlyAsTheNote)
 {
     add_mark(day(), 1, GetParam().note);
-    shown_form();
+    shown_calendar();
     EXPECT_EQ(hover(day_cell), GetParam().reads);
-    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), QString::fromStdString(GetParam().note));
+    EXPECT_EQ(calendar_window().day_cell(day_cell)->toolTip(), QString::fromStdString(GetParam().note));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,16 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NoteDisplayTest, ADayWithoutANoteShowsNoTooltip)
 {
     add_mark(day(), 1);
-    shown_form();
+    shown_calendar();
     EXPECT_EQ(hover(day_cell), QString());
 }
 
 TEST_F(NoteDisplayTest, AStoredNoteIsPlainTextToo)
 {
     add_mark(day(), 1);
-    shown_form();
+    shown_calendar();
     state.marks.mark_notes[0] = "<b>stored</b>";
-    form().set_cell_tip(0);
+    calendar_window().set_cell_tip(0);
     EXPECT_EQ(hover(day_cell), QStringLiteral("<b>stored</b>"));
 }
 
@@ -103,15 +103,15 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
     const std::string note(2'000'000, 'w');
     const QString beginning = QString(qsizetype(note_shown_code_points), QLatin1Char('w')) + ellipsis;
     add_mark(day(), 2, note);
-    shown_form();
-    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), beginning);
+    shown_calendar();
+    EXPECT_EQ(calendar_window().day_cell(day_cell)->toolTip(), beginning);
     EXPECT_EQ(hover(day_cell), beginning);
-    EXPECT_TRUE(form().day_cell(day_cell)->spoken_name().endsWith(beginning));
+    EXPECT_TRUE(calendar_window().day_cell(day_cell)->spoken_name().endsWith(beginning));
 
-    form().set_cell_tip(0);
-    EXPECT_EQ(form().day_cell(day_cell)->toolTip(), beginning);
+    calendar_window().set_cell_tip(0);
+    EXPECT_EQ(calendar_window().day_cell(day_cell)->toolTip(), beginning);
 
-    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+    QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
     const MarkedDatesWindow& list = windows->marked_dates_window();
     ASSERT_EQ(list.dates_list()->count(), 1);
     EXPECT_EQ(list.dates_list()->item(0)->text(), QStringLiteral(" 4-Aug-2019    ") + beginning);
@@ -122,8 +122,8 @@ TEST_F(NoteDisplayTest, AVeryLongNoteShowsItsBeginningEverywhereAndStaysWholeInT
 TEST_F(NoteDisplayTest, AListRowShowsANoteOfSeveralLinesOnOneLine)
 {
     add_mark(day(), 1, "Line one\r\nLine two");
-    shown_form();
-    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+    shown_calendar();
+    QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
     const MarkedDatesList* rows = windows->marked_dates_window().dates_list();
     ASSERT_EQ(rows->count(), 1);
     EXPECT_EQ(rows->item(0)->text(), QStringLiteral(" 4-Aug-2019    Line one\u21B5Line two"));

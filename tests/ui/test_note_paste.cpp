@@ -48,7 +48,7 @@ class NotePaste : public NoteWindowTest,
 protected:
     QPlainTextEdit& open_box()
     {
-        form().build_cal();
+        calendar_window().build_cal();
         press(Press::right, day_cell);
         return *active_dialog().note_box();
     }

@@ -35,7 +35,7 @@ class StepButtonName : public ScreenReaderTest, public ::testing::WithParamInter
 TEST_P(StepButtonName, SaysWhichWayItSteps)
 {
     const StepCase& c = GetParam();
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     QPushButton* button = (f.*c.button)();
     EXPECT_EQ(spoken_name(button), QString::fromLatin1(c.spoken));
     EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScreenReaderTest, DisplaysSayWhatTheyShow)
 {
     state.anchor_date = ymd(2019, 12, 1);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     EXPECT_EQ(spoken_name(f.month_display()), QStringLiteral("Month: December"));
     EXPECT_EQ(spoken_name(f.year_display()), QStringLiteral("Year: 2019"));
     EXPECT_EQ(accessible(f.year_display())->text(QAccessible::Value), QStringLiteral("2019"));
@@ -65,7 +65,7 @@ TEST_F(ScreenReaderTest, DisplaysSayWhatTheyShow)
 
 TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     std::set<QObject*> letters;
     for (int index = 0; index < 6; ++index)
         letters.insert(f.month_letter_strip(index));
@@ -104,8 +104,8 @@ TEST_F(ScreenReaderTest, MarkedDatesListIsNamedAndItsRowsSayDateKindAndNote)
 {
     add_mark(ymd(2019, 8, 4), 2, "Dentist\r\n10:30");
     add_mark(ymd(2019, 1, 10), 1);
-    shown_form();
-    QTest::mouseClick(form().all_dates_button(), Qt::LeftButton);
+    shown_calendar();
+    QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
     MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_TRUE(list);
     QAccessibleInterface* rows = accessible(list->dates_list());
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(ScreenReaderTest, NoteDialogIsTitledForItsDayWhenItAppears)
 {
-    shown_form();
+    shown_calendar();
     DialogShowings showings;
     press(Press::right, 20);  // the first showing makes the dialog
     active_dialog().hide();
@@ -183,7 +183,7 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
         DayButton first(0, ledger, state.month_names, nullptr);
     }
     QAccessible::installFactory(counting);
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     std::set<const QObject*> watched;
     for (int k = 0; k < grid_cells; ++k)
         watched.insert(f.day_cell(k));

@@ -16,7 +16,7 @@ class WindowFitTest : public WindowTest {};
 
 TEST_F(WindowFitTest, MainWindowMovesLeftJustEnoughToFit)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     const QRect area = f.screen()->availableGeometry();
     ASSERT_EQ(area, QRect(0, 0, 1024, 768)) << "the test's screen";
     EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(f.frameGeometry()); }, 5000))
@@ -28,7 +28,7 @@ TEST_F(WindowFitTest, MainWindowMovesLeftJustEnoughToFit)
 
 TEST_F(WindowFitTest, ListWindowMovesLeftJustEnoughToFit)
 {
-    CalendarWindow& f = shown_form();
+    CalendarWindow& f = shown_calendar();
     QTest::mouseClick(f.all_dates_button(), Qt::LeftButton);
     MarkedDatesWindow* list = windows->existing_marked_dates_window();
     ASSERT_NE(list, nullptr);

@@ -69,14 +69,14 @@ protected:
         set_today_source({});
     }
 
-    CalendarWindow& form() { return windows->calendar_window(); }
+    CalendarWindow& calendar_window() { return windows->calendar_window(); }
 
     // Builds the grid, as start-up does, and waits until the window is on screen.
-    CalendarWindow& shown_form()
+    CalendarWindow& shown_calendar()
     {
-        form().build_cal();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
-        return form();
+        calendar_window().build_cal();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&calendar_window()));
+        return calendar_window();
     }
 
     void add_mark(Date date, MarkKind kind, const std::string& note = {})
