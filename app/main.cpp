@@ -2,7 +2,6 @@
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
 #include "app/export_ical.h"
-#include "app/font_warm_up.h"
 #include "app/mark_file_hooks.h"
 #include "app/mark_saver.h"
 #include "app/session_end.h"
@@ -18,8 +17,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include <malloc.h>
-
 int main(int argc, char* argv[])
 {
     {
@@ -32,11 +29,7 @@ int main(int argc, char* argv[])
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }
-    // One heap for every thread (Qt's X event reader, the font warm-up): an arena of each
-    // thread's own would hold about 150 KiB more for as long as the program runs.
-    mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
-    const tolve::FontWarmUp fonts;
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);
