@@ -109,6 +109,7 @@ void CalendarWindow::create_cells()
         cell->setFont(cell_font);
         cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
         cell->installEventFilter(plain_tips);
+        cell->set_repaint_gather(&cell_repaints_);
         connect(cell, &DayButton::click, this, &CalendarWindow::day_cell_clicked);
         connect(cell, &DayButton::mouse_up, this, &CalendarWindow::day_cell_released);
         connect(cell, &DayButton::got_focus, this, &CalendarWindow::day_cell_focused);
@@ -206,18 +207,25 @@ GridView CalendarWindow::paint_grid()
 
     set_display_text(year_display_, QString::fromStdString(view.year_text));
     set_display_text(month_display_, QString::fromStdString(view.month_text));
-    for (int column = 0; column < 4; ++column) {
-        for (int index = 0; index < 6; ++index) {
-            month_letter_strip(index)->set_letter(column, index % MonthLetterStrip::rows,
-                                                  QString::fromStdString(view.month_letters[column][index]));
+    for (int side = 0; side < 2; ++side) {
+        MonthLetterStrip::Letters letters;
+        for (int column = 0; column < MonthLetterStrip::columns; ++column) {
+            for (int row = 0; row < MonthLetterStrip::rows; ++row) {
+                letters[column][row] =
+                    QString::fromStdString(view.month_letters[column][side * MonthLetterStrip::rows + row]);
+            }
         }
+        letter_strips_[side]->set_letters(letters);
     }
 
     state_.grid_start = view.grid_start;
     state_.today_key = view.today_key;
     state_.today_index = view.today_index;
-    for (int i = 0; i < grid_cells; ++i)
-        apply_cell(i, view.cells[i]);
+    {
+        const RepaintGather::Scope gathered(cell_repaints_);
+        for (int i = 0; i < grid_cells; ++i)
+            apply_cell(i, view.cells[i]);
+    }
     return view;
 }
 
@@ -228,12 +236,17 @@ void CalendarWindow::build_cal()
     if (state_.quitting)
         return;
     ++build_count_;
-    state_.focus_index = paint_grid().focus_index;
+    {
+        // The focus move repaints two cells on its own; asked for before the grid's gathered
+        // repaint, they are painted in the same pass instead of once more after it.
+        const RepaintGather::Scope gathered(cell_repaints_);
+        state_.focus_index = paint_grid().focus_index;
 
-    show();
+        show();
 
-    state_.skip_focus_event = true;
-    cells_[state_.focus_index]->take_focus();
+        state_.skip_focus_event = true;
+        cells_[state_.focus_index]->take_focus();
+    }
     // Activating asks the X server to move the input focus: a round trip on every step, for
     // nothing when the window is active already.
     if (!isActiveWindow())

@@ -11,6 +11,7 @@
 #include "core/grid.h"
 #include "ui/month_letter_strip.h"
 #include "ui/toolkit/day_button.h"
+#include "ui/toolkit/repaint_gather.h"
 
 #include <QWidget>
 
@@ -115,6 +116,7 @@ private:
     WindowSet& windows_;
     DayFocusLedger focus_ledger_;
     std::array<DayButton*, grid_cells> cells_{};
+    RepaintGather cell_repaints_{*this};  // a rebuild repaints its changed cells at once
     QFrame* frame_ = nullptr;
     std::array<QLabel*, 7> weekday_labels_{};
     std::array<MonthLetterStrip*, 2> letter_strips_{};  // left, right

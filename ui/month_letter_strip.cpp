@@ -26,6 +26,22 @@ void MonthLetterStrip::set_letter(int column, int row, const QString& text)
     update(boxes_[column][row]);
 }
 
+void MonthLetterStrip::set_letters(const Letters& letters)
+{
+    QRect changed;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            QString& shown = letters_[column][row];
+            if (shown == letters[column][row])
+                continue;
+            shown = letters[column][row];
+            changed |= boxes_[column][row];
+        }
+    }
+    if (!changed.isEmpty())
+        update(changed);
+}
+
 void MonthLetterStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

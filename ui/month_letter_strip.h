@@ -16,6 +16,7 @@ class MonthLetterStrip : public QWidget {
 public:
     static constexpr int columns = 4;
     static constexpr int rows = 3;
+    using Letters = std::array<std::array<QString, rows>, columns>;
 
     // Sits at `geometry` in the parent; each letter's box is given in the parent's coordinates
     // and lies inside the strip.
@@ -24,6 +25,8 @@ public:
     void set_box(int column, int row, const QRect& in_parent);
     // Repaints the letter's box only when its text differs.
     void set_letter(int column, int row, const QString& text);
+    // All twelve at once, as a month step changes them: one repaint of the boxes that changed.
+    void set_letters(const Letters& letters);
 
     const QString& letter(int column, int row) const { return letters_[column][row]; }
     // In the parent's coordinates.
@@ -33,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<std::array<QString, rows>, columns> letters_{};
+    Letters letters_{};
     std::array<std::array<QRect, rows>, columns> boxes_{};  // in the strip's coordinates
 };
 

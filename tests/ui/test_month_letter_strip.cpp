@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace tolve {
 namespace {
@@ -108,6 +111,55 @@ INSTANTIATE_TEST_SUITE_P(Letters, MonthLetterChangeTest,
                                            ChangeCase{"TheSameLetter", "A", "A", false},
                                            ChangeCase{"AFirstLetter", "", "J", true},
                                            ChangeCase{"LetterGone", "A", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LettersCase {
+    const char* name;
+    std::vector<std::pair<int, int>> changed;  // (column, row) of the letters set anew
+};
+
+void PrintTo(const LettersCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MonthLettersAtOnceTest : public MonthLetterStripTest, public ::testing::WithParamInterface<LettersCase> {};
+
+// A month step sets all twelve letters together: every changed box is repainted in one paint,
+// and the boxes outside the changed ones keep their pixels.
+TEST_P(MonthLettersAtOnceTest, RepaintsTheChangedLettersInOnePaint)
+{
+    const LettersCase& c = GetParam();
+    MonthLetterStrip::Letters letters;
+    for (auto& column : letters)
+        column.fill(QStringLiteral("A"));
+    strip.set_letters(letters);
+    show_with(QStringLiteral("A"));
+
+    for (const auto& [column, row] : c.changed)
+        letters[column][row] = QStringLiteral("M");
+    strip.set_letters(letters);
+    QApplication::processEvents();
+
+    for (int column = 0; column < MonthLetterStrip::columns; ++column) {
+        for (int row = 0; row < MonthLetterStrip::rows; ++row)
+            EXPECT_EQ(strip.letter(column, row), letters[column][row]);
+    }
+    EXPECT_EQ(paints.paints, c.changed.empty() ? 0 : 1);
+    for (const auto& [column, row] : c.changed)
+        EXPECT_TRUE(paints.painted.contains(box_of(column, row).translated(-strip.pos())));
+    // The first and the last box stay untouched unless they changed themselves.
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{3, 2}}) {
+        if (std::find(c.changed.begin(), c.changed.end(), std::pair{column, row}) == c.changed.end()) {
+            EXPECT_FALSE(paints.painted.intersects(box_of(column, row).translated(-strip.pos())));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, MonthLettersAtOnceTest,
+                         ::testing::Values(LettersCase{"NoneChanged", {}}, LettersCase{"OneChanged", {{1, 1}}},
+                                           LettersCase{"TwoApart", {{1, 0}, {2, 2}}},
+                                           LettersCase{"FirstAndLast", {{0, 0}, {3, 2}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthLetterStripTest, DrawsEachLetterInsideItsOwnBoxInTheTextColour)

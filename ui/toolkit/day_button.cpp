@@ -2,6 +2,7 @@
 #include "day_button.h"
 
 #include "ui/day_cell_painter.h"
+#include "ui/toolkit/repaint_gather.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,7 +121,7 @@ void DayButton::set_caption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    update();
+    repaint_look();
 }
 
 void DayButton::set_spoken_day(SpokenDay day)
@@ -150,7 +151,7 @@ void DayButton::set_back_colour(const QColor& colour)
     if (colour == back_)
         return;
     back_ = colour;
-    update();
+    repaint_look();
 }
 
 void DayButton::set_picture(CellPicture picture)
@@ -158,7 +159,7 @@ void DayButton::set_picture(CellPicture picture)
     if (picture == picture_)
         return;
     picture_ = picture;
-    update();
+    repaint_look();
 }
 
 void DayButton::set_face(int font_points, bool italic)
@@ -169,6 +170,14 @@ void DayButton::set_face(int font_points, bool italic)
     f.setPointSize(font_points);
     f.setItalic(italic);
     setFont(f);
+}
+
+void DayButton::repaint_look()
+{
+    if (repaint_gather_)
+        repaint_gather_->repaint(*this);
+    else
+        update();
 }
 
 void DayButton::announce_focus()

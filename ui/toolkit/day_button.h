@@ -28,6 +28,7 @@
 namespace tolve {
 
 class DayFocusLedger;
+class RepaintGather;
 
 class DayButton : public QPushButton {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
     void set_picture(CellPicture picture);
     CellPicture picture() const { return picture_; }
     void set_face(int font_points, bool italic);
+    // A change of the caption, back colour or picture is repainted through the gather (the grid's,
+    // so that a rebuild repaints all its cells at once), or by the cell alone without one.
+    void set_repaint_gather(RepaintGather* gather) { repaint_gather_ = gather; }
 
 signals:
     void got_focus(int index);
@@ -77,6 +81,7 @@ protected:
 private:
     void announce_focus();
     void on_clicked();
+    void repaint_look();
 
     int index_;
     DayFocusLedger& ledger_;
@@ -87,6 +92,7 @@ private:
     CellPicture picture_ = CellPicture::none;
     Qt::MouseButtons pressed_ = Qt::NoButton;
     bool in_mouse_release_ = false;
+    RepaintGather* repaint_gather_ = nullptr;
 };
 
 // Which day cell has last announced the focus, so that one focus change raises one
