@@ -238,6 +238,8 @@ TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks
     ASSERT_TRUE(dialog_visible());
     EXPECT_EQ(active_dialog().day_key(), make_date_key(day));
     EXPECT_EQ(active_dialog().mode(), NoteMode::edit);
+    // Titled for its own day, not for the day the click inside the rebuild pressed.
+    EXPECT_EQ(active_dialog().windowTitle().toStdString(), caption_text(day, state.month_abbrevs));
 }
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)
