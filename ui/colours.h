@@ -15,6 +15,13 @@ inline const QColor band_green{0, 255, 0};
 inline const QColor band_white{255, 255, 255};
 inline const QColor month_letter_blue{192, 192, 255};
 inline const QColor text_black{0, 0, 0};
+inline const QColor black{0, 0, 0};
+inline const QColor white{255, 255, 255};
+// The note dialog while it edits a note: grey around a light blue box with dark red text;
+// showing one, it is white with black text.
+inline const QColor note_edit_grey{192, 192, 192};
+inline const QColor note_edit_blue{192, 192, 255};
+inline const QColor note_edit_red{64, 0, 0};
 
 inline QColor of(CellBack back)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/day_cell_painter.h"
 
+#include "ui/colours.h"
 #include "ui/mark_pictures.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,6 @@ namespace {
 
 const QColor edge_light{160, 160, 160};
 const QColor edge_dark{64, 64, 64};
-const QColor black{0, 0, 0};
-const QColor white{255, 255, 255};
 
 // Picture rows hidden above the cell: the white line (rows 39..41) then shows 3 pixels
 // below the top edge, and the panel (rows 45..74) lies in the cell's lower part.
@@ -70,7 +69,7 @@ double contrast(const QColor& a, const QColor& b)
 
 QColor text_colour_on(const QColor& behind)
 {
-    return contrast(black, behind) >= contrast(white, behind) ? black : white;
+    return contrast(colours::black, behind) >= contrast(colours::white, behind) ? colours::black : colours::white;
 }
 
 // Fills 1-pixel rectangles rather than stroking lines, so the edges stay whole pixels at
@@ -87,7 +86,7 @@ void draw_frame(QPainter& painter, const QRect& r, const QColor& top_left, const
 void draw_focus_ring(QPainter& painter, const QRect& r)
 {
     constexpr int dash = 2;
-    const auto colour_at = [](int step) { return (step / dash) % 2 == 0 ? black : white; };
+    const auto colour_at = [](int step) { return (step / dash) % 2 == 0 ? colours::black : colours::white; };
     for (int i = 0; i < r.width(); ++i) {
         painter.fillRect(QRect(r.left() + i, r.top(), 1, 1), colour_at(i));
         painter.fillRect(QRect(r.right() - i, r.bottom(), 1, 1), colour_at(i));

@@ -7,6 +7,7 @@
 #include "core/note_text.h"
 #include "core/texts.h"
 #include "ui/calendar_window.h"
+#include "ui/colours.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
 #include "ui/push_button.h"
@@ -23,12 +24,6 @@
 namespace tolve {
 
 namespace {
-
-const QColor silver_grey{192, 192, 192};
-const QColor white{255, 255, 255};
-const QColor light_blue{192, 192, 255};
-const QColor dark_red{64, 0, 0};
-const QColor black{0, 0, 0};
 
 constexpr QPalette::ColorGroup all_groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
@@ -68,7 +63,7 @@ QPlainTextEdit* make_text_box(QWidget* parent)
     box->setFrameStyle(QFrame::NoFrame);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    set_box_colours(box, light_blue, dark_red);
+    set_box_colours(box, colours::note_edit_blue, colours::note_edit_red);
     return box;
 }
 
@@ -89,7 +84,7 @@ NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
     // own buttons and Escape put it away.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(px(4485), px(1380));
-    set_window_back(this, silver_grey);
+    set_window_back(this, colours::note_edit_grey);
 
     setTabOrder(text_, save_button_);
     setTabOrder(save_button_, remove_button_);
@@ -141,8 +136,8 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
     edit_mode_ = edit;
     save_button_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
     remove_button_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
-    set_window_back(this, edit ? silver_grey : white);
-    set_box_colours(text_, edit ? light_blue : white, black);
+    set_window_back(this, edit ? colours::note_edit_grey : colours::white);
+    set_box_colours(text_, edit ? colours::note_edit_blue : colours::white, colours::black);
     QFont font = text_->font();
     font.setBold(!edit);
     text_->setFont(font);
