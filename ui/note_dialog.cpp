@@ -20,10 +20,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace tolve {
 
 namespace {
+
+// The frame as the window manager last reported it. Not frameGeometry(): that can pair a
+// fresh client place with a frame the manager had only just created (1 x 1, or not yet
+// around the client), and a dialog centred by it lands off the centre.
+QMargins frame_margins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
 
 constexpr QPalette::ColorGroup all_groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
@@ -197,7 +207,7 @@ bool NoteDialog::event(QEvent* event)
 {
     // Once the window manager has framed the dialog it is centred by its own frame.
     const bool frame_news = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
-    if (frame_news && centring_ && frameGeometry().size() != size())
+    if (frame_news && centring_ && !frame_margins(this).isNull())
         keep_centred();
     if (event->type() == QEvent::WindowActivate)
         fill_in();
@@ -240,9 +250,11 @@ QRect NoteDialog::centred_geometry() const
     const QScreen* where = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!where)
         return geometry();
-    const QWidget* framed = frameGeometry().size() != size() || !main ? this : main;
-    const QPoint client_offset = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
-    const QSize outer = size() + (framed->frameGeometry().size() - framed->size());
+    QMargins frame = frame_margins(this);
+    if (frame.isNull() && main)
+        frame = frame_margins(main);
+    const QPoint client_offset(frame.left(), frame.top());
+    const QSize outer = size().grownBy(frame);
     const QPoint frame_place = where->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
     return {frame_place + client_offset, size()};
 }
