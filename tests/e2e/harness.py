@@ -268,6 +268,7 @@ class Screen:
         self.WM_DELETE_WINDOW = atom("WM_DELETE_WINDOW")
         self.NET_WM_PING = atom("_NET_WM_PING")
         self.NET_WM_NAME = atom("_NET_WM_NAME")
+        self.NET_WM_PID = atom("_NET_WM_PID")
         self.UTF8_STRING = atom("UTF8_STRING")
         self.WM_STATE = atom("WM_STATE")
         self.WM_CHANGE_STATE = atom("WM_CHANGE_STATE")
@@ -373,6 +374,10 @@ class Screen:
                 raise AssertionError(f"{app.name} ended with status {app.proc.returncode} "
                                      f"before showing a window titled {title!r}")
             windows = self.find_windows(title)
+            if app is not None:
+                # A copy that has just ended can leave its window on a busy server for a
+                # while after its exit; it is not the window of the copy started since.
+                windows = [w for w in windows if w.pid() in (None, app.pid)]
             check(len(windows) <= 1, f"{len(windows)} windows are titled {title!r}")
             return windows[0] if windows else None
         return wait_until(probe, timeout, f"a window titled {title!r}", interval)
@@ -551,6 +556,14 @@ class Window:
         g = self.xwin.get_geometry()
         origin = self.screen.root.translate_coords(self.xwin, 0, 0)
         return origin.x, origin.y, g.width, g.height
+
+    def pid(self):
+        """The process that says it owns the window (_NET_WM_PID), or None."""
+        try:
+            reply = self.xwin.get_full_property(self.screen.NET_WM_PID, Xatom.CARDINAL)
+        except xerror.BadWindow:
+            return None
+        return reply.value[0] if reply is not None and len(reply.value) else None
 
     def viewable(self):
         try:
