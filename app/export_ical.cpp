@@ -41,8 +41,8 @@ int export_ical(const QString& target)
         return fail(QStringLiteral("the marks in %1 could not be read whole (%2); nothing was exported")
                         .arg(look.path, look.failure));
     }
-    const std::string text =
-        ical_calendar(table, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    const std::string text = ical_calendar(
+        table, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     const QByteArray bytes = QByteArray::fromStdString(text);
 
     if (target == QStringLiteral("-")) {

@@ -45,13 +45,12 @@ const QByteArray shown_reply = "shown\n";
 // In the user's own runtime folder, so that no other user can listen in its place.
 QString socket_path(const QString& lock_path)
 {
-    const QByteArray id =
-        QCryptographicHash::hash(QFileInfo(lock_path).absoluteFilePath().toUtf8(),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(32);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/tolve-") + QString::fromLatin1(id);
+    const QByteArray id = QCryptographicHash::hash(QFileInfo(lock_path).absoluteFilePath().toUtf8(),
+                                                   QCryptographicHash::Sha256)
+                              .toHex()
+                              .left(32);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tolve-") +
+           QString::fromLatin1(id);
 }
 
 // The address of the socket at a path. A path longer than a socket address holds (a deep
@@ -155,7 +154,8 @@ bool ask_to_show(const QString& path)
         return done(false);
     qsizetype sent = 0;
     while (sent < show_request.size()) {
-        const ssize_t n = ::send(fd, show_request.constData() + sent, size_t(show_request.size() - sent), MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, show_request.constData() + sent, size_t(show_request.size() - sent),
+                                 MSG_NOSIGNAL);
         if (n > 0)
             sent += n;
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -345,8 +345,9 @@ void show_running_copy(const QString& lock_path, const QString& mark_file)
 {
     if (ask_to_show(socket_path(lock_path)))
         return;
-    show_message({nullptr, QStringLiteral("Tolve is already open with the marks in\n%1")
-                               .arg(QDir::toNativeSeparators(mark_file))});
+    show_message(
+        {nullptr,
+         QStringLiteral("Tolve is already open with the marks in\n%1").arg(QDir::toNativeSeparators(mark_file))});
 }
 
 }  // namespace tolve

@@ -5,7 +5,7 @@ namespace tolve {
 
 namespace {
 
-const char* const weekday_names[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char* const weekday_names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                       "Friday", "Saturday", "Sunday"};
 
 std::string note_on_one_line(const std::string& note)

@@ -40,13 +40,9 @@ ClickResult cycle_mark(MarkTable& table, DateKey key)
 {
     const DaySlot day = find_day_slot(table, key);
     switch (day.outcome) {
-    case SlotSearch::full:
-        return {ClickOutcome::table_full, -1};
-    case SlotSearch::free:
-        put_mark(table, day.slot, key, {});
-        return {ClickOutcome::marked, day.slot};
-    case SlotSearch::found:
-        break;
+    case SlotSearch::full: return {ClickOutcome::table_full, -1};
+    case SlotSearch::free: put_mark(table, day.slot, key, {}); return {ClickOutcome::marked, day.slot};
+    case SlotSearch::found: break;
     }
     const int s = day.slot;
     if (!table.mark_notes[s].empty())
@@ -63,13 +59,9 @@ NoteResult store_note(MarkTable& table, DateKey key, std::string note)
 {
     const DaySlot day = find_day_slot(table, key);
     switch (day.outcome) {
-    case SlotSearch::full:
-        return {NoteOutcome::table_full, -1};
-    case SlotSearch::free:
-        put_mark(table, day.slot, key, std::move(note));
-        return {NoteOutcome::marked, day.slot};
-    case SlotSearch::found:
-        break;
+    case SlotSearch::full: return {NoteOutcome::table_full, -1};
+    case SlotSearch::free: put_mark(table, day.slot, key, std::move(note)); return {NoteOutcome::marked, day.slot};
+    case SlotSearch::found: break;
     }
     table.mark_notes[day.slot] = std::move(note);
     return {NoteOutcome::stored, day.slot};

@@ -57,8 +57,7 @@ std::string invariant_violation(const MarkTable& table)
                 return slot + " is used but holds kind " + std::to_string(table.mark_kinds[i]);
             if (!seen.insert(table.mark_keys[i]).second)
                 return slot + " repeats the key " + std::to_string(table.mark_keys[i]);
-        } else if (table.mark_keys[i] != no_date_key || table.mark_kinds[i] != 0 ||
-                   !table.mark_notes[i].empty()) {
+        } else if (table.mark_keys[i] != no_date_key || table.mark_kinds[i] != 0 || !table.mark_notes[i].empty()) {
             return slot + " should be free but holds something (a gap in the table)";
         }
     }

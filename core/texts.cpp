@@ -32,11 +32,9 @@ std::string list_date_text(DateKey key, const std::array<std::string, 12>& month
     const DateFields f = split_date_key(key);
     // A hand-edited file may hold a key with no real month; show its digits rather than
     // reach outside the month table.
-    const std::string month = f.month >= 1 && f.month <= 12
-                                  ? title_case_abbrev(month_abbrevs[f.month - 1])
-                                  : std::to_string(f.month);
-    const std::string text =
-        "  " + std::to_string(f.day) + "-" + month + "-" + std::to_string(f.year);
+    const std::string month = f.month >= 1 && f.month <= 12 ? title_case_abbrev(month_abbrevs[f.month - 1])
+                                                            : std::to_string(f.month);
+    const std::string text = "  " + std::to_string(f.day) + "-" + month + "-" + std::to_string(f.year);
     return text.size() > 11 ? text.substr(text.size() - 11) : text;
 }
 

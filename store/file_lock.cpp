@@ -103,8 +103,7 @@ FileLock::Result FileLock::take(const QString& path)
         path_ = path;
         owns_file_ = writable && !folder;
         if (owns_file_) {
-            const QByteArray details =
-                QByteArray::number(::getpid()) + '\n' + this_host_name().toUtf8() + '\n';
+            const QByteArray details = QByteArray::number(::getpid()) + '\n' + this_host_name().toUtf8() + '\n';
             // Information only: a failure here changes nothing about the lock.
             const bool recorded = ::ftruncate(fd, 0) == 0 &&
                                   ::pwrite(fd, details.constData(), details.size(), 0) == details.size();

@@ -90,8 +90,7 @@ QString unused_name_beside(const QString& path, const QString& kind)
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1;; ++n) {
         const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        const QString candidate =
-            dir.filePath(QStringLiteral("tolve-%1-%2%3.ini").arg(kind, stamp, suffix));
+        const QString candidate = dir.filePath(QStringLiteral("tolve-%1-%2%3.ini").arg(kind, stamp, suffix));
         if (!entry_exists(candidate))
             return candidate;
     }
@@ -222,9 +221,8 @@ MarkFileLook look_at_marks(const MarkFilePlaces& places, MarkTable& table)
     if (!look.found)
         return look;
     const MarkFileBytes read = read_file(look.path);
-    read_mark_file_text(
-        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), table,
-        !read.complete);
+    read_mark_file_text(std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
+                        table, !read.complete);
     look.complete = read.complete;
     look.failure = read.failure;
     return look;
@@ -246,15 +244,12 @@ MarkFileClaim MarkFile::claim()
 {
     other_host_.clear();
     switch (lock_.take(lock_path())) {
-    case FileLock::Result::taken:
-        claimed_ = true;
-        return MarkFileClaim::claimed;
+    case FileLock::Result::taken: claimed_ = true; return MarkFileClaim::claimed;
     case FileLock::Result::held:
         if (!lock_.holder_host().isEmpty() && lock_.holder_host() != this_host_name())
             other_host_ = lock_.holder_host();
         return MarkFileClaim::held_elsewhere;
-    case FileLock::Result::failed:
-        break;
+    case FileLock::Result::failed: break;
     }
     return MarkFileClaim::unguarded;
 }
@@ -325,8 +320,8 @@ QStringList MarkFile::load_marks(CalendarState& state)
     } else {
         const MarkFileBytes read = read_file(source);
         const MarkFileReading reading = read_mark_file_text(
-            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
-            state.marks, !read.complete);
+            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), state.marks,
+            !read.complete);
         const bool replaced_later = source == path_;
         if (!read.complete) {
             if (replaced_later)
@@ -346,8 +341,8 @@ QStringList MarkFile::load_marks(CalendarState& state)
             if (!reading.lossless()) {
                 const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
                                                     "when it read it:\n%3\n\n")
-                                         .arg(count_of(reading.changed_lines(), "line", "lines"),
-                                              native(source), changes_told(reading));
+                                         .arg(count_of(reading.changed_lines(), "line", "lines"), native(source),
+                                              changes_told(reading));
                 QString kept_at;
                 QString failure;
                 if (!replaced_later) {
@@ -355,7 +350,8 @@ QStringList MarkFile::load_marks(CalendarState& state)
                 } else if (kept_at = unused_name_beside(path_, QStringLiteral("original"));
                            write_new_file(kept_at, read.bytes, &failure)) {
                     notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
-                                                     "is kept as\n%1").arg(native(kept_at));
+                                                     "is kept as\n%1")
+                                          .arg(native(kept_at));
                 } else {
                     keep_as_ = QStringLiteral("original");
                     notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
@@ -386,8 +382,8 @@ bool MarkFile::is_as_known(const QString& old) const
     // It cannot be read now (no descriptors left, a failing disk): then it is the file last
     // read or written when it is still the same file, untouched.
     const std::optional<Snapshot> then = snapshot_of(old, {});
-    return then && then->device == known_->device && then->inode == known_->inode &&
-           then->size == known_->size && then->modified_ns == known_->modified_ns;
+    return then && then->device == known_->device && then->inode == known_->inode && then->size == known_->size &&
+           then->modified_ns == known_->modified_ns;
 }
 
 QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
@@ -417,8 +413,8 @@ QString MarkFile::dispose_of_replaced(const QString& old, const QString& target,
         kind = QStringLiteral("changed");
     }
     const QString kept = unused_name_beside(target, kind);
-    if (::renameat2(AT_FDCWD, encoded(old).constData(), AT_FDCWD, encoded(kept).constData(),
-                    RENAME_NOREPLACE) != 0 &&
+    if (::renameat2(AT_FDCWD, encoded(old).constData(), AT_FDCWD, encoded(kept).constData(), RENAME_NOREPLACE) !=
+            0 &&
         ::rename(encoded(old).constData(), encoded(kept).constData()) != 0)
         return kept_notice(kind, old);
     return kept_notice(kind, kept);
@@ -458,8 +454,7 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     if (temporary.isEmpty())
         return false;
     switch (swap_into_place(temporary, target, failure)) {
-    case Swap::placed:
-        break;
+    case Swap::placed: break;
     case Swap::exchanged:
         if (const QString notice = dispose_of_replaced(temporary, target, text); !notice.isEmpty())
             *notices += notice;
@@ -479,9 +474,7 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
             *notices += notice;
         break;
     }
-    case Swap::failed:
-        ::unlink(encoded(temporary).constData());
-        return false;
+    case Swap::failed: ::unlink(encoded(temporary).constData()); return false;
     }
     flush_folder_of(target);
     // The next save compares the file with what this one wrote, not with the first read.
@@ -528,9 +521,7 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
     bool saved = false;
     if (!temporary.isEmpty()) {
         switch (swap_into_place(temporary, fallback_path_, &second_failure)) {
-        case Swap::placed:
-            saved = true;
-            break;
+        case Swap::placed: saved = true; break;
         case Swap::exchanged:
             // What it replaced is this session's own earlier save.
             ::unlink(encoded(temporary).constData());
@@ -541,8 +532,7 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
             if (!saved)
                 second_failure = QString::fromLocal8Bit(std::strerror(errno));
             break;
-        case Swap::failed:
-            break;
+        case Swap::failed: break;
         }
         if (!saved)
             ::unlink(encoded(temporary).constData());

@@ -43,9 +43,9 @@ struct MarkFilePlaces {
 
 // Where a start finds the marks.
 struct MarkFilePlace {
-    QString path;       // the file the session reads and writes
-    QString seed_path;  // where its first read comes from instead (the program folder's
-                        // file, on a user's first run in the per-user folder)
+    QString path;        // the file the session reads and writes
+    QString seed_path;   // where its first read comes from instead (the program folder's
+                         // file, on a user's first run in the per-user folder)
     QString older_path;  // the program folder's file, when the per-user one is newer
 };
 
@@ -126,8 +126,7 @@ private:
     QString dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text);
     // The same for a file system that cannot exchange two names: keeps the file at
     // `target` aside before the new one is moved over it.
-    bool keep_before_replacing(const QString& target, const QByteArray& text, QString* notice,
-                               QString* failure);
+    bool keep_before_replacing(const QString& target, const QByteArray& text, QString* notice, QString* failure);
     QString kept_notice(const QString& kind, const QString& kept) const;
     bool write_in_place(const QByteArray& text, QStringList* notices, QString* failure);
     // Writes the marks in the per-user folder; returns the sentence that says where, or

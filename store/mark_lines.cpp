@@ -192,7 +192,7 @@ std::string unescaped(std::u32string_view text)
         const char32_t c = text[i];
         if (c == U'\\' && i + 1 < text.size()) {
             const char32_t next = text[i + 1];
-            const char32_t meant = next == U'\\' ? U'\\'
+            const char32_t meant = next == U'\\'  ? U'\\'
                                    : next == U'n' ? U'\n'
                                    : next == U'r' ? U'\r'
                                    : next == U's' ? U' '
@@ -341,8 +341,7 @@ double lenient_number(std::u32string_view text)
     }
 
     double value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
-        std::errc::result_out_of_range)
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range)
         value = exponent_negative ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
@@ -394,8 +393,8 @@ MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bo
             if (encoding == MarkFileEncoding::windows1252)
                 change = LineChange::windows1252;
             else if (trim_space_bytes(raw) !=
-                     trim_space_bytes(mark_line_text(table.mark_kinds[slot], table.mark_keys[slot],
-                                                     table.mark_notes[slot])))
+                     trim_space_bytes(
+                         mark_line_text(table.mark_kinds[slot], table.mark_keys[slot], table.mark_notes[slot])))
                 change = LineChange::rewritten;
         }
         if (change && !blank)

@@ -73,8 +73,7 @@ struct MarkFileReading {
 // head is none of marked1= .. marked3= (case ignored). Lines end at CR LF, CR or LF; the
 // last one may lack it. `ended_early` says that reading stopped at a failure, so the
 // unfinished last line is left out.
-MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table,
-                                    bool ended_early = false);
+MarkFileReading read_mark_file_text(std::string_view bytes, MarkTable& table, bool ended_early = false);
 
 // The file's text for the table: the header line and one line per used slot, in UTF-8.
 std::string mark_file_text(const MarkTable& table);

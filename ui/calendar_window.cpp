@@ -3,8 +3,8 @@
 
 #include "core/clock.h"
 #include "ui/arrow_button.h"
-#include "ui/colours.h"
 #include "ui/calendar_window_accessible.h"
+#include "ui/colours.h"
 #include "ui/layout.h"
 #include "ui/plain_tool_tip.h"
 #include "ui/push_button.h"
@@ -61,7 +61,8 @@ QLabel* make_display(QWidget* parent, const QRect& geometry)
 
 }  // namespace
 
-CalendarWindow::CalendarWindow(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
+CalendarWindow::CalendarWindow(CalendarState& state, WindowSet& windows)
+    : QWidget(nullptr), state_(state), windows_(windows)
 {
     // Before the first control: a control asks for its accessible interface as it is made.
     install_calendar_window_accessibility();
@@ -124,7 +125,7 @@ void CalendarWindow::create_weekday_frame()
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     paint_flat(frame_, colours::window_grey, colours::text_black);
 
-    static const char* const names[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+    static const char* const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                          "Friday", "Saturday", "Sunday"};
     static const int lefts[7] = {200, 1250, 2220, 3410, 4470, 5600, 6670};
     for (int i = 0; i < 7; ++i) {
@@ -142,8 +143,7 @@ void CalendarWindow::create_month_letters()
 {
     // Label2 (anchor month), Label3 (next), Label4 (previous), Label5 (second next),
     // each beside the grid rows its month usually covers.
-    static const int tops[4][3] = {
-        {2805, 3195, 3600}, {5400, 5805, 6195}, {840, 1245, 1635}, {7440, 7845, 8235}};
+    static const int tops[4][3] = {{2805, 3195, 3600}, {5400, 5805, 6195}, {840, 1245, 1635}, {7440, 7845, 8235}};
     static const int lefts[2] = {-15, 8085};
     for (int side = 0; side < 2; ++side) {
         auto* strip = new MonthLetterStrip(twips_rect(lefts[side], 840, 495, 8235 + 390 - 840), this);
@@ -211,8 +211,8 @@ GridView CalendarWindow::paint_grid()
         MonthLetterStrip::Letters letters;
         for (int column = 0; column < MonthLetterStrip::columns; ++column) {
             for (int row = 0; row < MonthLetterStrip::rows; ++row) {
-                letters[column][row] =
-                    QString::fromStdString(view.month_letters[column][side * MonthLetterStrip::rows + row]);
+                letters[column][row] = QString::fromStdString(
+                    view.month_letters[column][side * MonthLetterStrip::rows + row]);
             }
         }
         letter_strips_[side]->set_letters(letters);

@@ -51,21 +51,24 @@ public:
     void current_month_clicked();
 
     // The controls, each with its name in the window's layout.
-    DayButton* day_cell(int index) const { return cells_[index]; }            // Command1(index)
-    QPushButton* year_up_button() const { return year_up_; }                  // Command2
-    QPushButton* year_down_button() const { return year_down_; }              // Command3
+    DayButton* day_cell(int index) const { return cells_[index]; }               // Command1(index)
+    QPushButton* year_up_button() const { return year_up_; }                     // Command2
+    QPushButton* year_down_button() const { return year_down_; }                 // Command3
     QPushButton* current_month_button() const { return current_month_button_; }  // Command4
-    QPushButton* month_up_button() const { return month_up_; }                // Command5
-    QPushButton* month_down_button() const { return month_down_; }            // Command6
-    QPushButton* all_dates_button() const { return all_dates_button_; }       // Command7
-    QLabel* year_display() const { return year_display_; }                    // Text1
-    QLabel* month_display() const { return month_display_; }                  // Text2
-    QFrame* weekday_frame() const { return frame_; }                          // Frame1
-    QLabel* weekday_label(int index) const { return weekday_labels_[index]; }  // Label1(index)
+    QPushButton* month_up_button() const { return month_up_; }                   // Command5
+    QPushButton* month_down_button() const { return month_down_; }               // Command6
+    QPushButton* all_dates_button() const { return all_dates_button_; }          // Command7
+    QLabel* year_display() const { return year_display_; }                       // Text1
+    QLabel* month_display() const { return month_display_; }                     // Text2
+    QFrame* weekday_frame() const { return frame_; }                             // Frame1
+    QLabel* weekday_label(int index) const { return weekday_labels_[index]; }    // Label1(index)
     // Month letters, Label2 (anchor month), Label3 (next), Label4 (previous) and Label5
     // (second next): column is one of LetterColumn, index 0..5; 0..2 stand left of the grid,
     // 3..5 right. Each side's letters are drawn by one strip.
-    MonthLetterStrip* month_letter_strip(int index) const { return letter_strips_[index / MonthLetterStrip::rows]; }
+    MonthLetterStrip* month_letter_strip(int index) const
+    {
+        return letter_strips_[index / MonthLetterStrip::rows];
+    }
     const QString& month_letter(int column, int index) const
     {
         return month_letter_strip(index)->letter(column, index % MonthLetterStrip::rows);

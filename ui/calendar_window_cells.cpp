@@ -37,12 +37,8 @@ void CalendarWindow::day_cell_clicked(int index)
         return;
     const ClickResult click = cycle_mark(state_.marks, day);
     switch (click.outcome) {
-    case ClickOutcome::table_full:
-        show_mark_limit_message(this);
-        return;
-    case ClickOutcome::shows_note:
-        windows_.show_note_dialog(day, NoteMode::show);
-        return;
+    case ClickOutcome::table_full: show_mark_limit_message(this); return;
+    case ClickOutcome::shows_note: windows_.show_note_dialog(day, NoteMode::show); return;
     case ClickOutcome::marked:
     case ClickOutcome::kind_up:
     case ClickOutcome::unmarked:
@@ -76,8 +72,7 @@ void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
         s = *again;
     }
     const MarkTable& marks = state_.marks;
-    const bool shows_note =
-        !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
+    const bool shows_note = !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
     windows_.show_note_dialog(day, shows_note ? NoteMode::show : NoteMode::edit);
 }
 

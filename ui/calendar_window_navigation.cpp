@@ -76,17 +76,10 @@ void CalendarWindow::keyPressEvent(QKeyEvent* event)
     // The page keys and Home do what the arrows and "Current  Month" do.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_PageUp:
-        ctrl ? year_down_clicked() : month_down_clicked();
-        return;
-    case Qt::Key_PageDown:
-        ctrl ? year_up_clicked() : month_up_clicked();
-        return;
-    case Qt::Key_Home:
-        current_month_clicked();
-        return;
-    default:
-        break;
+    case Qt::Key_PageUp: ctrl ? year_down_clicked() : month_down_clicked(); return;
+    case Qt::Key_PageDown: ctrl ? year_up_clicked() : month_up_clicked(); return;
+    case Qt::Key_Home: current_month_clicked(); return;
+    default: break;
     }
 
     int offset = 0;

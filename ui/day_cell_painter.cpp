@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QStaticText>
 
 #include <algorithm>
@@ -130,15 +130,14 @@ struct PlacedKey {
 
     bool operator==(const PlacedKey& other) const
     {
-        return caption == other.caption && must_fit == other.must_fit && area == other.area &&
-               font == other.font;
+        return caption == other.caption && must_fit == other.must_fit && area == other.area && font == other.font;
     }
 };
 
 size_t qHash(const PlacedKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.caption, key.font, key.area.x(), key.area.y(), key.area.width(),
-                      key.area.height(), key.must_fit);
+    return qHashMulti(seed, key.caption, key.font, key.area.x(), key.area.y(), key.area.width(), key.area.height(),
+                      key.must_fit);
 }
 
 using PlacedCaptions = QHash<PlacedKey, Placed>;

@@ -20,9 +20,9 @@ struct DayCellPaint {
     QColor back;                              // flat back colour of the cell
     CellPicture picture = CellPicture::none;  // none, or the mark kind's picture
     QString caption;                          // " 1" .. " 31"
-    QFont font;         // Arial-family bold, 11 pt upright or 20 pt italic for a marked day
-    bool has_focus = false;  // draw a visible focus indication
-    bool pressed = false;    // sunken while pressed
+    QFont font;                               // Arial-family bold, 11 pt upright or 20 pt italic for a marked day
+    bool has_focus = false;                   // draw a visible focus indication
+    bool pressed = false;                     // sunken while pressed
 };
 
 // Paints the cell into rect (logical pixels; the cells are 73 x 41). A marked day's picture

@@ -35,9 +35,9 @@ QPixmap draw_picture(const MarkColours& colours, qreal ratio)
     const auto fill = [&](const QRect& logical, const QColor& colour) {
         painter.fillRect(to_device(logical, ratio), colour);
     };
-    fill(QRect(0, 0, mark_picture_width, 24), colours.main);  // top band, full width
+    fill(QRect(0, 0, mark_picture_width, 24), colours.main);         // top band, full width
     fill(QRect(2, 24, 64, mark_picture_height - 24), colours.main);  // between the strips
-    fill(QRect(0, 39, mark_picture_width, 3), white);  // the line across
+    fill(QRect(0, 39, mark_picture_width, 3), white);                // the line across
     fill(mark_panel_rect, colours.panel);
     painter.end();
 

@@ -10,14 +10,14 @@
 #include "ui/marked_dates_list.h"
 #include "ui/push_button.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/window_set.h"
 #include "ui/window_place.h"
+#include "ui/window_set.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tolve {
 
@@ -43,7 +43,8 @@ QFont list_font()
 
 }  // namespace
 
-MarkedDatesWindow::MarkedDatesWindow(CalendarState& state, WindowSet& windows) : QWidget(nullptr), state_(state), windows_(windows)
+MarkedDatesWindow::MarkedDatesWindow(CalendarState& state, WindowSet& windows)
+    : QWidget(nullptr), state_(state), windows_(windows)
 {
     setWindowTitle(QStringLiteral("Marked Dates"));
     // A tool window stays out of the taskbar; with its title bar and close button the
@@ -137,9 +138,9 @@ void MarkedDatesWindow::set_row_spoken_text(QListWidgetItem* row, int slot) cons
     // and the mark's kind as well.
     const MarkTable& marks = state_.marks;
     if (const std::optional<Date> day = date_of_key(marks.mark_keys[slot]))
-        row->setData(Qt::AccessibleTextRole, QString::fromStdString(accessible_row_text(
-                                                 *day, marks.mark_kinds[slot], shown_note(marks.mark_notes[slot]),
-                                                 state_.month_names)));
+        row->setData(Qt::AccessibleTextRole,
+                     QString::fromStdString(accessible_row_text(
+                         *day, marks.mark_kinds[slot], shown_note(marks.mark_notes[slot]), state_.month_names)));
 }
 
 void MarkedDatesWindow::list_focused()

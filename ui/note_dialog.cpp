@@ -164,7 +164,7 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
     save_button_->setAccessibleName(save_button_->text());
     remove_button_->setAccessibleName(remove_button_->text());
     save_button_->setAccessibleDescription(edit ? QStringLiteral("Stores the note and closes")
-                                         : QStringLiteral("Closes the note"));
+                                                : QStringLiteral("Closes the note"));
     remove_button_->setAccessibleDescription(QStringLiteral("Removes the mark and the note of ") + spoken);
 
     if (edit)
@@ -176,16 +176,13 @@ void NoteDialog::save_clicked()
     if (edit_mode_ && day_key_ != no_date_key) {
         const QString box = text_->toPlainText();
         const bool kept_whole = !long_note_.empty() && box == shown_in_box_;
-        const std::string note =
-            kept_whole ? long_note_ : note_from_box(trim_note_spaces(box.toStdString()));
+        const std::string note = kept_whole ? long_note_ : note_from_box(trim_note_spaces(box.toStdString()));
         const NoteResult stored = store_note(state_.marks, day_key_, note);
         switch (stored.outcome) {
         case NoteOutcome::table_full:
             show_mark_limit_message(this);
             return;  // nothing is stored and the dialog stays open
-        case NoteOutcome::stored:
-            emit note_stored(stored.slot);
-            break;
+        case NoteOutcome::stored: emit note_stored(stored.slot); break;
         case NoteOutcome::marked:
             // The day lost its mark while the dialog was open; the note marked it again.
             emit day_marked_again();

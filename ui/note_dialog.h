@@ -45,7 +45,7 @@ public:
     bool edit_mode() const { return edit_mode_; }
 
     // The controls, each with its name in the window's layout.
-    QPlainTextEdit* note_box() const { return text_; }          // Text1
+    QPlainTextEdit* note_box() const { return text_; }             // Text1
     QPushButton* save_button() const { return save_button_; }      // Command1: "Save Note" or "OK"
     QPushButton* remove_button() const { return remove_button_; }  // Command2: "Clear Date" or "Remove Note"
 

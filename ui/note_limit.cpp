@@ -38,8 +38,9 @@ QString first_visible_characters(const QString& text, int max_characters)
 
 NoteLimit::NoteLimit(QPlainTextEdit* box, int max_characters) : box_(box), max_characters_(max_characters)
 {
-    QObject::connect(box_->document(), &QTextDocument::contentsChange, box_,
-                     [this](int position, int removed, int added) { on_contents_change(position, removed, added); });
+    QObject::connect(
+        box_->document(), &QTextDocument::contentsChange, box_,
+        [this](int position, int removed, int added) { on_contents_change(position, removed, added); });
 }
 
 void NoteLimit::on_contents_change(int position, int, int added)

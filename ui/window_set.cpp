@@ -3,8 +3,8 @@
 
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"
-#include "ui/note_dialog.h"
 #include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 #include "ui/toolkit/message_box.h"
 
 #include <QApplication>

@@ -100,13 +100,14 @@ BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& wind
     // The loop is about to wait once every collected step has run; a stray lost notch ends
     // the run after ten seconds instead of never.
     QObject wake;
-    const auto connection =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+    const auto connection = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
             if (state.quitting)
                 return;
             if (tolve_window.build_count() - builds_before >= burst_notches || clock.elapsed() > 10000) {
                 state.quitting = true;
-                QMetaObject::invokeMethod(&wake, [] {}, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &wake, [] {}, Qt::QueuedConnection);
             }
         });
     tolve::wheel_loop(state, windows);
@@ -165,7 +166,8 @@ int main(int argc, char** argv)
     // and half back, so that both end where they began.
     for (int i = 0; i < timed_steps; ++i) {
         const bool forward = i < timed_steps / 2;
-        time_step(tolve_steps, tolve_paints, [&] { forward ? tolve_window.month_up_clicked() : tolve_window.month_down_clicked(); });
+        time_step(tolve_steps, tolve_paints,
+                  [&] { forward ? tolve_window.month_up_clicked() : tolve_window.month_down_clicked(); });
         time_step(calendar_steps, calendar_paints, [&] {
             forward ? calendar.showNextMonth() : calendar.showPreviousMonth();
             QCoreApplication::processEvents();

@@ -6,9 +6,9 @@
 #include "core/calendar_state.h"
 #include "core/clock.h"
 #include "ui/calendar_window.h"
-#include "ui/note_dialog.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
+#include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 #include "ui/window_set.h"
 
 #include <QApplication>

@@ -52,9 +52,13 @@ tolve::MarkTable full_table()
 // repeats or past the hundredth, so skipped), short lines, blank ones and long notes.
 QByteArray hand_made_file(int lines)
 {
-    const char* shapes[] = {"marked1=20190801 Dentist 10:30", "   MARKED3=20200229 Leap day   ",
-                            "marked4=20200101 skipped", "short", "",
-                            "marked2=20191301 not a day", "marked1=9e999999 too large",
+    const char* shapes[] = {"marked1=20190801 Dentist 10:30",
+                            "   MARKED3=20200229 Leap day   ",
+                            "marked4=20200101 skipped",
+                            "short",
+                            "",
+                            "marked2=20191301 not a day",
+                            "marked1=9e999999 too large",
                             "marked2=01230405 year 123 with a rather longer note than most"};
     QByteArray text = " \r\n";
     text.reserve(static_cast<qsizetype>(lines) * 32);
@@ -111,8 +115,8 @@ int main()
 
     const QByteArray hundred = QByteArray::fromStdString(tolve::mark_file_text(full_table()));
     write(path, hundred);
-    std::printf("load, 100 marks (%lld bytes):          %8.3f ms\n",
-                static_cast<long long>(hundred.size()), load_ms(dir, 200));
+    std::printf("load, 100 marks (%lld bytes):          %8.3f ms\n", static_cast<long long>(hundred.size()),
+                load_ms(dir, 200));
 
     double per_line[3] = {};
     const int sizes[3] = {250000, 500000, 1000000};
@@ -121,8 +125,8 @@ int main()
         write(path, text);
         const double ms = load_ms(dir, 7);
         per_line[i] = ms * 1e6 / sizes[i];
-        std::printf("load, hand-made file of %7d lines:  %8.1f ms  (%5.1f ns a line, %lld bytes)\n",
-                    sizes[i], ms, per_line[i], static_cast<long long>(text.size()));
+        std::printf("load, hand-made file of %7d lines:  %8.1f ms  (%5.1f ns a line, %lld bytes)\n", sizes[i], ms,
+                    per_line[i], static_cast<long long>(text.size()));
     }
 
     const tolve::MarkTable table = full_table();
@@ -134,8 +138,7 @@ int main()
         file.save_marks(state, tolve::SaveMoment::at_close);
     });
     const double load_alone = load_ms(dir, 50);
-    std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save,
-                load_alone);
+    std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save, load_alone);
 
     {
         MarkFile file({dir, dir + QStringLiteral("/user")});
@@ -154,8 +157,8 @@ int main()
 
     // Twice the time per line at four times the lines would be no longer linear.
     if (per_line[2] > 2 * per_line[0]) {
-        std::printf("reading is not linear: %.1f ns a line at a million lines, %.1f at a quarter\n",
-                    per_line[2], per_line[0]);
+        std::printf("reading is not linear: %.1f ns a line at a million lines, %.1f at a quarter\n", per_line[2],
+                    per_line[0]);
         return 1;
     }
     return 0;

@@ -63,7 +63,8 @@ TEST_P(WiringTest, EachSignalReachesTheWriteAndTheRebuildItCallsFor)
 INSTANTIATE_TEST_SUITE_P(
     Signals, WiringTest,
     ::testing::Values(
-        SignalCase{"DayCellChangedAMark", [](WiringTest& t) { emit t.calendar_window().marks_changed(); }, 1, 0, 0},
+        SignalCase{"DayCellChangedAMark", [](WiringTest& t) { emit t.calendar_window().marks_changed(); }, 1, 0,
+                   0},
         SignalCase{"NoteStored", [](WiringTest& t) { emit t.dialog().note_stored(0); }, 1, 0, 0},
         SignalCase{"DayMarkedAgain", [](WiringTest& t) { emit t.dialog().day_marked_again(); }, 1, 0, 1},
         SignalCase{"MarkRemoved", [](WiringTest& t) { emit t.dialog().mark_removed(); }, 1, 0, 1},

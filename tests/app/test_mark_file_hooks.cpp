@@ -27,8 +27,7 @@ protected:
         program_ = temp_.filePath(QStringLiteral("program"));
         ASSERT_TRUE(QDir().mkpath(program_));
         state.app_dir = (program_ + QLatin1Char('/')).toStdString();
-        file_ = std::make_unique<MarkFile>(
-            MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
+        file_ = std::make_unique<MarkFile>(MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
         ASSERT_EQ(file_->claim(), MarkFileClaim::claimed);
         // The program's own saver of the file, in place of the window tests' counting one.
         wiring.reset();

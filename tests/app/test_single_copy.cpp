@@ -188,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, SingleCopyRequest,
     ::testing::Values(RequestCase{"Show", "show\n", "shown\n"},
                       RequestCase{"ShowTwice", "show\nshow\n", "shown\n"},
-                      RequestCase{"AnotherWord", "hello\n", ""},
-                      RequestCase{"ShowWithoutItsLineEnd", "show", ""},
+                      RequestCase{"AnotherWord", "hello\n", ""}, RequestCase{"ShowWithoutItsLineEnd", "show", ""},
                       RequestCase{"ALongLineWithoutEnd", QByteArray(1000, 'x'), ""},
                       RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -30,7 +30,10 @@ namespace tolve::test {
 // Case tables print as their case name in failure messages and test lists. A test file
 // brings this in with `using test::PrintTo;` in the namespace of its case structs.
 template <class Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;

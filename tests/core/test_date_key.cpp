@@ -40,15 +40,14 @@ TEST_P(DateKeyOfDate, KeySplitAndBackAgree)
     EXPECT_EQ(iso_text(*back), iso_text(c.date));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DateKeyOfDate,
-    ::testing::Values(KeyCase{"FirstAugust2019", ymd(2019, 8, 1), 20190801, {2019, 8, 1}},
-                      KeyCase{"LastDayOfRange", ymd(9999, 12, 31), 99991231, {9999, 12, 31}},
-                      KeyCase{"FirstDayOfRange", ymd(100, 1, 1), 1000101, {100, 1, 1}},
-                      KeyCase{"LastDayOfYear999", ymd(999, 12, 31), 9991231, {999, 12, 31}},
-                      KeyCase{"LeapDay2020", ymd(2020, 2, 29), 20200229, {2020, 2, 29}},
-                      KeyCase{"LeapDay2000", ymd(2000, 2, 29), 20000229, {2000, 2, 29}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DateKeyOfDate,
+                         ::testing::Values(KeyCase{"FirstAugust2019", ymd(2019, 8, 1), 20190801, {2019, 8, 1}},
+                                           KeyCase{"LastDayOfRange", ymd(9999, 12, 31), 99991231, {9999, 12, 31}},
+                                           KeyCase{"FirstDayOfRange", ymd(100, 1, 1), 1000101, {100, 1, 1}},
+                                           KeyCase{"LastDayOfYear999", ymd(999, 12, 31), 9991231, {999, 12, 31}},
+                                           KeyCase{"LeapDay2020", ymd(2020, 2, 29), 20200229, {2020, 2, 29}},
+                                           KeyCase{"LeapDay2000", ymd(2000, 2, 29), 20000229, {2000, 2, 29}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Sorting marks by key must sort them by date, also where the key gains a digit.
 TEST(DateKeyOrder, FollowsDateOrderAcrossYearEnds)
@@ -83,21 +82,14 @@ TEST_P(DateOfImpossibleKey, NamesNoDate)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DateOfImpossibleKey,
-    ::testing::Values(BadKeyCase{"NoDate", no_date_key},
-                      BadKeyCase{"Negative", -20190801},
-                      BadKeyCase{"DayZero", 20190800},
-                      BadKeyCase{"Day32", 20190832},
-                      BadKeyCase{"MonthZero", 20190001},
-                      BadKeyCase{"Month13", 20191301},
-                      BadKeyCase{"ThirtiethFebruary", 20200230},
-                      BadKeyCase{"LeapDayInCommonYear", 20190229},
-                      BadKeyCase{"LeapDayInCentury2100", 21000229},
-                      BadKeyCase{"ThirtyFirstApril", 20190431},
-                      BadKeyCase{"YearBeforeRange", 991231},
-                      BadKeyCase{"YearAfterRange", 100000101},
+    ::testing::Values(BadKeyCase{"NoDate", no_date_key}, BadKeyCase{"Negative", -20190801},
+                      BadKeyCase{"DayZero", 20190800}, BadKeyCase{"Day32", 20190832},
+                      BadKeyCase{"MonthZero", 20190001}, BadKeyCase{"Month13", 20191301},
+                      BadKeyCase{"ThirtiethFebruary", 20200230}, BadKeyCase{"LeapDayInCommonYear", 20190229},
+                      BadKeyCase{"LeapDayInCentury2100", 21000229}, BadKeyCase{"ThirtyFirstApril", 20190431},
+                      BadKeyCase{"YearBeforeRange", 991231}, BadKeyCase{"YearAfterRange", 100000101},
                       // 67555 is 2019 plus 65536: a year held in 16 bits would wrap to 2019.
-                      BadKeyCase{"YearThatWrapsInto2019", 675550801},
-                      BadKeyCase{"LargestKey", 2147483647}),
+                      BadKeyCase{"YearThatWrapsInto2019", 675550801}, BadKeyCase{"LargestKey", 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateOfKey, AcceptsEveryDayOfALeapYear)

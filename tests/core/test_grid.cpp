@@ -74,20 +74,19 @@ TEST_P(GridStart, DependsOnTheAnchorsDayOfMonth)
     EXPECT_EQ(grid_offset_days(c.anchor), (c.anchor - c.start).count());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, GridStart,
-    ::testing::Values(
-        // 1 September 2019 is a Sunday; one day later the grid moves a week on.
-        StartCase{"Sunday15September2019", ymd(2019, 9, 15), ymd(2019, 8, 12)},
-        StartCase{"Monday16September2019", ymd(2019, 9, 16), ymd(2019, 8, 19)},
-        // Day 7 refers back to day 0 of the month; 1 July 2019 is a Monday.
-        StartCase{"Day7July2019", ymd(2019, 7, 7), ymd(2019, 6, 10)},
-        StartCase{"Day8July2019", ymd(2019, 7, 8), ymd(2019, 6, 17)},
-        StartCase{"Day1July2019", ymd(2019, 7, 1), ymd(2019, 6, 17)},
-        StartCase{"Thursday1August2019", ymd(2019, 8, 1), ymd(2019, 7, 15)},
-        StartCase{"Day31December2019", ymd(2019, 12, 31), ymd(2019, 11, 18)},
-        StartCase{"Day29February2020", ymd(2020, 2, 29), ymd(2020, 1, 13)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Anchors, GridStart,
+                         ::testing::Values(
+                             // 1 September 2019 is a Sunday; one day later the grid moves a week on.
+                             StartCase{"Sunday15September2019", ymd(2019, 9, 15), ymd(2019, 8, 12)},
+                             StartCase{"Monday16September2019", ymd(2019, 9, 16), ymd(2019, 8, 19)},
+                             // Day 7 refers back to day 0 of the month; 1 July 2019 is a Monday.
+                             StartCase{"Day7July2019", ymd(2019, 7, 7), ymd(2019, 6, 10)},
+                             StartCase{"Day8July2019", ymd(2019, 7, 8), ymd(2019, 6, 17)},
+                             StartCase{"Day1July2019", ymd(2019, 7, 1), ymd(2019, 6, 17)},
+                             StartCase{"Thursday1August2019", ymd(2019, 8, 1), ymd(2019, 7, 15)},
+                             StartCase{"Day31December2019", ymd(2019, 12, 31), ymd(2019, 11, 18)},
+                             StartCase{"Day29February2020", ymd(2020, 2, 29), ymd(2020, 1, 13)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every anchor over several years, against a start worked out another way: the Monday of
 // the week holding day (anchor day mod 7) of the anchor month, day 0 being the last day
@@ -136,17 +135,16 @@ TEST_P(GridFitsRange, OnlyWhenEveryCellIsInsideTheRange)
     EXPECT_EQ(grid_fits_range(GetParam().anchor), GetParam().fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, GridFitsRange,
-    ::testing::Values(RangeCase{"FirstDayOfRange", ymd(100, 1, 1), false},
-                      RangeCase{"LastOfJanuary100", ymd(100, 1, 31), false},
-                      RangeCase{"FirstOfFebruary100", ymd(100, 2, 1), true},
-                      RangeCase{"LastOfOctober9999", ymd(9999, 10, 31), true},
-                      RangeCase{"FirstOfNovember9999", ymd(9999, 11, 1), false},
-                      RangeCase{"LastDayOfRange", ymd(9999, 12, 31), false},
-                      RangeCase{"BeforeRange", ymd(99, 12, 31), false},
-                      RangeCase{"AfterRange", ymd(10000, 1, 1), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Anchors, GridFitsRange,
+                         ::testing::Values(RangeCase{"FirstDayOfRange", ymd(100, 1, 1), false},
+                                           RangeCase{"LastOfJanuary100", ymd(100, 1, 31), false},
+                                           RangeCase{"FirstOfFebruary100", ymd(100, 2, 1), true},
+                                           RangeCase{"LastOfOctober9999", ymd(9999, 10, 31), true},
+                                           RangeCase{"FirstOfNovember9999", ymd(9999, 11, 1), false},
+                                           RangeCase{"LastDayOfRange", ymd(9999, 12, 31), false},
+                                           RangeCase{"BeforeRange", ymd(99, 12, 31), false},
+                                           RangeCase{"AfterRange", ymd(10000, 1, 1), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Displays, letters and bands -------------------------------------------------------
 
@@ -254,17 +252,16 @@ TEST_P(MonthBands, AlternateFromTheMonthBefore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, MonthBands,
-    ::testing::Values(BandCase{"August", ymd(2019, 8, 1), false},
-                      BandCase{"AugustFlagSet", ymd(2019, 8, 1), true},
-                      BandCase{"November", ymd(2019, 11, 30), false},
-                      BandCase{"NovemberFlagSet", ymd(2019, 11, 30), true},
-                      BandCase{"December", ymd(2019, 12, 1), false},
-                      BandCase{"DecemberFlagSet", ymd(2019, 12, 1), true},
-                      BandCase{"January", ymd(2020, 1, 15), false},
-                      BandCase{"JanuaryFlagSet", ymd(2020, 1, 15), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Anchors, MonthBands,
+                         ::testing::Values(BandCase{"August", ymd(2019, 8, 1), false},
+                                           BandCase{"AugustFlagSet", ymd(2019, 8, 1), true},
+                                           BandCase{"November", ymd(2019, 11, 30), false},
+                                           BandCase{"NovemberFlagSet", ymd(2019, 11, 30), true},
+                                           BandCase{"December", ymd(2019, 12, 1), false},
+                                           BandCase{"DecemberFlagSet", ymd(2019, 12, 1), true},
+                                           BandCase{"January", ymd(2020, 1, 15), false},
+                                           BandCase{"JanuaryFlagSet", ymd(2020, 1, 15), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Today and marks --------------------------------------------------------------------
 
@@ -308,12 +305,9 @@ TEST_P(MarkPicture, ShowsTheKindsPictureInLargeItalics)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MarkPicture,
-    ::testing::Values(KindCase{"Kind1", 1, CellPicture::kind1},
-                      KindCase{"Kind2", 2, CellPicture::kind2},
-                      KindCase{"Kind3", 3, CellPicture::kind3},
-                      KindCase{"Kind0", 0, CellPicture::kind3},
-                      KindCase{"Kind4", 4, CellPicture::kind3},
-                      KindCase{"KindMinus1", -1, CellPicture::kind3}),
+    ::testing::Values(KindCase{"Kind1", 1, CellPicture::kind1}, KindCase{"Kind2", 2, CellPicture::kind2},
+                      KindCase{"Kind3", 3, CellPicture::kind3}, KindCase{"Kind0", 0, CellPicture::kind3},
+                      KindCase{"Kind4", 4, CellPicture::kind3}, KindCase{"KindMinus1", -1, CellPicture::kind3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, FreeSlotEndsTheScan)
@@ -402,29 +396,58 @@ TEST_P(FocusChoice, FollowsThePrecedence)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusChoice,
     ::testing::Values(
-        FocusCase{"FocusKeyBeatsCallerIndexAndMarks", ymd(2019, 8, 1), 20190905, 3,
-                  {ymd(2019, 8, 20)}, ymd(2019, 9, 5)},
+        FocusCase{"FocusKeyBeatsCallerIndexAndMarks",
+                  ymd(2019, 8, 1),
+                  20190905,
+                  3,
+                  {ymd(2019, 8, 20)},
+                  ymd(2019, 9, 5)},
         FocusCase{"FocusKeyOnCell0", ymd(2019, 8, 1), 20190715, 3, {}, ymd(2019, 7, 15)},
-        FocusCase{"FocusKeyOnCell90", ymd(2019, 8, 1), 20191013, -1, {ymd(2019, 8, 20)},
-                  ymd(2019, 10, 13)},
-        FocusCase{"FocusKeyOutsideGridGivesWayToCallerIndex", ymd(2019, 8, 1), 20200101, 3,
-                  {ymd(2019, 8, 20)}, ymd(2019, 7, 18)},
-        FocusCase{"CallerIndexBeatsMarks", ymd(2019, 8, 1), no_date_key, 3, {ymd(2019, 8, 20)},
+        FocusCase{"FocusKeyOnCell90", ymd(2019, 8, 1), 20191013, -1, {ymd(2019, 8, 20)}, ymd(2019, 10, 13)},
+        FocusCase{"FocusKeyOutsideGridGivesWayToCallerIndex",
+                  ymd(2019, 8, 1),
+                  20200101,
+                  3,
+                  {ymd(2019, 8, 20)},
                   ymd(2019, 7, 18)},
-        FocusCase{"CallerIndexZeroIsAnIndex", ymd(2019, 8, 1), no_date_key, 0, {ymd(2019, 8, 20)},
+        FocusCase{"CallerIndexBeatsMarks", ymd(2019, 8, 1), no_date_key, 3, {ymd(2019, 8, 20)}, ymd(2019, 7, 18)},
+        FocusCase{"CallerIndexZeroIsAnIndex",
+                  ymd(2019, 8, 1),
+                  no_date_key,
+                  0,
+                  {ymd(2019, 8, 20)},
                   ymd(2019, 7, 15)},
-        FocusCase{"FirstMarkedCellInGridOrder", ymd(2019, 8, 1), no_date_key, -1,
-                  {ymd(2019, 9, 2), ymd(2019, 8, 20), ymd(2019, 10, 1)}, ymd(2019, 8, 20)},
-        FocusCase{"MarkedTodayIsNotTheFirstMarkedCell", ymd(2019, 8, 1), no_date_key, -1,
-                  {ymd(2019, 8, 1), ymd(2019, 9, 2)}, ymd(2019, 9, 2)},
-        FocusCase{"MarksOutsideGridGiveWayToToday", ymd(2019, 8, 1), no_date_key, -1,
-                  {ymd(2019, 12, 24)}, ymd(2019, 8, 1)},
-        FocusCase{"OnlyTodayMarkedGivesToday", ymd(2019, 8, 1), no_date_key, -1,
-                  {ymd(2019, 8, 1)}, ymd(2019, 8, 1)},
-        FocusCase{"TodayOutsideGridGivesFirstMarkedCell", ymd(2020, 1, 1), no_date_key, -1,
-                  {ymd(2019, 9, 2)}, ymd(2019, 9, 2)},
-        FocusCase{"NothingElseGivesCell0", ymd(2020, 1, 1), no_date_key, -1, {},
-                  ymd(2019, 7, 15)}),
+        FocusCase{"FirstMarkedCellInGridOrder",
+                  ymd(2019, 8, 1),
+                  no_date_key,
+                  -1,
+                  {ymd(2019, 9, 2), ymd(2019, 8, 20), ymd(2019, 10, 1)},
+                  ymd(2019, 8, 20)},
+        FocusCase{"MarkedTodayIsNotTheFirstMarkedCell",
+                  ymd(2019, 8, 1),
+                  no_date_key,
+                  -1,
+                  {ymd(2019, 8, 1), ymd(2019, 9, 2)},
+                  ymd(2019, 9, 2)},
+        FocusCase{"MarksOutsideGridGiveWayToToday",
+                  ymd(2019, 8, 1),
+                  no_date_key,
+                  -1,
+                  {ymd(2019, 12, 24)},
+                  ymd(2019, 8, 1)},
+        FocusCase{"OnlyTodayMarkedGivesToday",
+                  ymd(2019, 8, 1),
+                  no_date_key,
+                  -1,
+                  {ymd(2019, 8, 1)},
+                  ymd(2019, 8, 1)},
+        FocusCase{"TodayOutsideGridGivesFirstMarkedCell",
+                  ymd(2020, 1, 1),
+                  no_date_key,
+                  -1,
+                  {ymd(2019, 9, 2)},
+                  ymd(2019, 9, 2)},
+        FocusCase{"NothingElseGivesCell0", ymd(2020, 1, 1), no_date_key, -1, {}, ymd(2019, 7, 15)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,17 +32,18 @@ TEST_P(IcalText, EscapesWhatTextValuesReserve)
 INSTANTIATE_TEST_SUITE_P(
     Notes, IcalText,
     ::testing::Values(TextCase{"Plain", "Dentist 10:30", "Dentist 10:30"},
-                      TextCase{"Comma", "Milk, eggs", "Milk\\, eggs"},
-                      TextCase{"Semicolon", "a;b", "a\\;b"},
+                      TextCase{"Comma", "Milk, eggs", "Milk\\, eggs"}, TextCase{"Semicolon", "a;b", "a\\;b"},
                       TextCase{"Backslash", "C:\\temp\\", "C:\\\\temp\\\\"},
                       TextCase{"LineFeed", "one\ntwo", "one\\ntwo"},
                       TextCase{"CrLfIsOneBreak", "one\r\ntwo", "one\\ntwo"},
-                      TextCase{"LoneCr", "one\rtwo", "one\\ntwo"},
-                      TextCase{"TwoBreaks", "a\n\nb", "a\\n\\nb"},
-                      TextCase{"AlreadyEscapedLooking", "\\n", "\\\\n"},
-                      TextCase{"TabKept", "a\tb", "a\tb"},
-                      TextCase{"ControlsLeftOut", "a\x01\x1b\x7f" "b", "ab"},
-                      TextCase{"NonAscii", "Zahnärzt\xE2\x80\x94in \xF0\x9F\x98\x80", "Zahnärzt\xE2\x80\x94in \xF0\x9F\x98\x80"}),
+                      TextCase{"LoneCr", "one\rtwo", "one\\ntwo"}, TextCase{"TwoBreaks", "a\n\nb", "a\\n\\nb"},
+                      TextCase{"AlreadyEscapedLooking", "\\n", "\\\\n"}, TextCase{"TabKept", "a\tb", "a\tb"},
+                      TextCase{"ControlsLeftOut",
+                               "a\x01\x1b\x7f"
+                               "b",
+                               "ab"},
+                      TextCase{"NonAscii", "Zahnärzt\xE2\x80\x94in \xF0\x9F\x98\x80",
+                               "Zahnärzt\xE2\x80\x94in \xF0\x9F\x98\x80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> physical_lines(const std::string& folded)
@@ -104,12 +105,10 @@ std::string repeat(const std::string& unit, int times)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IcalFold,
-    ::testing::Values(FoldCase{"Short", "SUMMARY:Dentist", 1},
-                      FoldCase{"Exactly75", std::string(75, 'x'), 1},
+    ::testing::Values(FoldCase{"Short", "SUMMARY:Dentist", 1}, FoldCase{"Exactly75", std::string(75, 'x'), 1},
                       FoldCase{"Of76", std::string(76, 'x'), 2},
                       // 75 + 74 + 74 octets
-                      FoldCase{"Of223", std::string(223, 'x'), 3},
-                      FoldCase{"Of224", std::string(224, 'x'), 4},
+                      FoldCase{"Of223", std::string(223, 'x'), 3}, FoldCase{"Of224", std::string(224, 'x'), 4},
                       // A two-byte character on octets 75 and 76 moves to the next line.
                       FoldCase{"TwoByteAcrossTheEdge", std::string(74, 'x') + "\xC3\xA4" + "yz", 2},
                       FoldCase{"ThreeByteAcrossTheEdge", std::string(73, 'x') + "\xE2\x80\x94" + "z", 2},
@@ -139,12 +138,11 @@ void add(MarkTable& table, int slot, DateKey key, MarkKind kind, std::string not
 
 TEST(IcalCalendar, AnEmptyTableIsACalendarWithoutEvents)
 {
-    EXPECT_EQ(ical_calendar(MarkTable{}, stamp),
-              "BEGIN:VCALENDAR\r\n"
-              "VERSION:2.0\r\n"
-              "PRODID:-//Tolve//Tolve marked days//EN\r\n"
-              "CALSCALE:GREGORIAN\r\n"
-              "END:VCALENDAR\r\n");
+    EXPECT_EQ(ical_calendar(MarkTable{}, stamp), "BEGIN:VCALENDAR\r\n"
+                                                 "VERSION:2.0\r\n"
+                                                 "PRODID:-//Tolve//Tolve marked days//EN\r\n"
+                                                 "CALSCALE:GREGORIAN\r\n"
+                                                 "END:VCALENDAR\r\n");
 }
 
 TEST(IcalCalendar, AMarkWithANoteIsAnAllDayEvent)
@@ -191,16 +189,34 @@ TEST_P(IcalEvent, Lines)
 INSTANTIATE_TEST_SUITE_P(
     Marks, IcalEvent,
     ::testing::Values(
-        EventCase{"NoNoteIsNamedForItsKind", 20190801, 1, "", {"SUMMARY:Mark 1", "CATEGORIES:Mark 1"}, {"DESCRIPTION"}},
-        EventCase{"BlankLinesBeforeTheTitle", 20190801, 3, "\n  \n  Party  \nat eight",
-                  {"SUMMARY:Party", "CATEGORIES:Mark 3", "DESCRIPTION:\\n  \\n  Party  \\nat eight"}, {}},
+        EventCase{"NoNoteIsNamedForItsKind",
+                  20190801,
+                  1,
+                  "",
+                  {"SUMMARY:Mark 1", "CATEGORIES:Mark 1"},
+                  {"DESCRIPTION"}},
+        EventCase{"BlankLinesBeforeTheTitle",
+                  20190801,
+                  3,
+                  "\n  \n  Party  \nat eight",
+                  {"SUMMARY:Party", "CATEGORIES:Mark 3", "DESCRIPTION:\\n  \\n  Party  \\nat eight"},
+                  {}},
         EventCase{"OnlySpacesIsNamedForItsKind", 20190801, 2, "   ", {"SUMMARY:Mark 2"}, {}},
-        EventCase{"YearOneHundred", 1000101, 1, "", {"DTSTART;VALUE=DATE:01000101", "DTEND;VALUE=DATE:01000102",
-                                                     "UID:tolve-mark-01000101"}, {}},
+        EventCase{"YearOneHundred",
+                  1000101,
+                  1,
+                  "",
+                  {"DTSTART;VALUE=DATE:01000101", "DTEND;VALUE=DATE:01000102", "UID:tolve-mark-01000101"},
+                  {}},
         EventCase{"EndOfAYear", 20191231, 1, "", {"DTSTART;VALUE=DATE:20191231", "DTEND;VALUE=DATE:20200101"}, {}},
         EventCase{"LeapDay", 20200229, 1, "", {"DTEND;VALUE=DATE:20200301"}, {}},
         // The next day would be in the year 10000, which a date value cannot hold.
-        EventCase{"LastDayOfTheRange", 99991231, 1, "", {"DTSTART;VALUE=DATE:99991231", "DURATION:P1D"}, {"DTEND"}}),
+        EventCase{"LastDayOfTheRange",
+                  99991231,
+                  1,
+                  "",
+                  {"DTSTART;VALUE=DATE:99991231", "DURATION:P1D"},
+                  {"DTEND"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IcalCalendar, EventsComeInDateOrderAndKeysThatAreNoDayAreLeftOut)

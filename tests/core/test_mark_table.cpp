@@ -87,16 +87,14 @@ TEST_P(RemoveMark, ClosesTheGapAndKeepsTheOrder)
     expect_marks(table, marks_without(c.marks, c.slot));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, RemoveMark,
-    ::testing::Values(RemoveCase{"OnlyMark", 1, 0},
-                      RemoveCase{"FirstSlotOfFullTable", max_marks, 0},
-                      RemoveCase{"LastSlotOfFullTable", max_marks, 99},
-                      RemoveCase{"MiddleSlotOfFullTable", max_marks, 50},
-                      RemoveCase{"LastUsedSlot", 5, 4},
-                      RemoveCase{"MiddleSlot", 5, 2},
-                      RemoveCase{"FirstFreeSlotChangesNothing", 3, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, RemoveMark,
+                         ::testing::Values(RemoveCase{"OnlyMark", 1, 0},
+                                           RemoveCase{"FirstSlotOfFullTable", max_marks, 0},
+                                           RemoveCase{"LastSlotOfFullTable", max_marks, 99},
+                                           RemoveCase{"MiddleSlotOfFullTable", max_marks, 50},
+                                           RemoveCase{"LastUsedSlot", 5, 4}, RemoveCase{"MiddleSlot", 5, 2},
+                                           RemoveCase{"FirstFreeSlotChangesNothing", 3, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveMark, RemovingEveryMarkFromTheFrontEmptiesAFullTable)
 {
@@ -149,17 +147,27 @@ TEST_P(InvariantViolation, NamesTheBrokenSlot)
 
 INSTANTIATE_TEST_SUITE_P(
     Invariants, InvariantViolation,
-    ::testing::Values(
-        BrokenCase{"GapBeforeUsedSlot", [](MarkTable& t) { t.mark_keys[1] = 0; t.mark_kinds[1] = 0; t.mark_notes[1].clear(); }, "slot 2"},
-        BrokenCase{"NegativeKey", [](MarkTable& t) { t.mark_keys[3] = -20190101; }, "slot 3"},
-        BrokenCase{"KindZeroInUsedSlot", [](MarkTable& t) { t.mark_kinds[2] = 0; }, "slot 2"},
-        BrokenCase{"KindFourInUsedSlot", [](MarkTable& t) { t.mark_kinds[0] = 4; }, "slot 0"},
-        BrokenCase{"NegativeKind", [](MarkTable& t) { t.mark_kinds[4] = -1; }, "slot 4"},
-        BrokenCase{"RepeatedKey", [](MarkTable& t) { t.mark_keys[4] = t.mark_keys[1]; }, "slot 4"},
-        BrokenCase{"KindInFreeSlot", [](MarkTable& t) { t.mark_kinds[5] = 1; }, "slot 5"},
-        BrokenCase{"NoteInFreeSlot", [](MarkTable& t) { t.mark_notes[7] = "stray"; }, "slot 7"},
-        BrokenCase{"KeyInSlot100", [](MarkTable& t) { t.mark_keys[100] = 20190101; t.mark_kinds[100] = 1; }, "slot 100"},
-        BrokenCase{"NoteInSlot100", [](MarkTable& t) { t.mark_notes[100] = "stray"; }, "slot 100"}),
+    ::testing::Values(BrokenCase{"GapBeforeUsedSlot",
+                                 [](MarkTable& t) {
+                                     t.mark_keys[1] = 0;
+                                     t.mark_kinds[1] = 0;
+                                     t.mark_notes[1].clear();
+                                 },
+                                 "slot 2"},
+                      BrokenCase{"NegativeKey", [](MarkTable& t) { t.mark_keys[3] = -20190101; }, "slot 3"},
+                      BrokenCase{"KindZeroInUsedSlot", [](MarkTable& t) { t.mark_kinds[2] = 0; }, "slot 2"},
+                      BrokenCase{"KindFourInUsedSlot", [](MarkTable& t) { t.mark_kinds[0] = 4; }, "slot 0"},
+                      BrokenCase{"NegativeKind", [](MarkTable& t) { t.mark_kinds[4] = -1; }, "slot 4"},
+                      BrokenCase{"RepeatedKey", [](MarkTable& t) { t.mark_keys[4] = t.mark_keys[1]; }, "slot 4"},
+                      BrokenCase{"KindInFreeSlot", [](MarkTable& t) { t.mark_kinds[5] = 1; }, "slot 5"},
+                      BrokenCase{"NoteInFreeSlot", [](MarkTable& t) { t.mark_notes[7] = "stray"; }, "slot 7"},
+                      BrokenCase{"KeyInSlot100",
+                                 [](MarkTable& t) {
+                                     t.mark_keys[100] = 20190101;
+                                     t.mark_kinds[100] = 1;
+                                 },
+                                 "slot 100"},
+                      BrokenCase{"NoteInSlot100", [](MarkTable& t) { t.mark_notes[100] = "stray"; }, "slot 100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InvariantViolation, AcceptsSlot100FreeBesideAFullTable)

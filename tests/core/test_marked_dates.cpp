@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 20200301}, {1, 20181231}, {2, 20190101}, {3, 20191130}},
                   {1, 2, 3, 0}},
         // A hand-edited file can hold a day twice; neither row may hide the other.
-        OrderCase{"SameDayTwiceListsBothLowerSlotFirst",
-                  {{0, 20190805}, {1, 20190101}, {2, 20190805}},
-                  {1, 0, 2}},
+        OrderCase{"SameDayTwiceListsBothLowerSlotFirst", {{0, 20190805}, {1, 20190101}, {2, 20190805}}, {1, 0, 2}},
         OrderCase{"MarksAfterAFreeSlotStillListed", {{0, 20190805}, {4, 20190101}}, {4, 0}},
         OrderCase{"FullTableEndsAtSlot99", {{0, 20190805}, {99, 20190804}, {100, 20190803}}, {99, 0}},
         OrderCase{"NegativeKeyIsNoMark", {{0, 20190805}, {1, -20190101}}, {0}}),
@@ -80,22 +78,24 @@ TEST_P(MarkedDatesRow, DateRightAlignedThenFourSpacesThenNote)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MarkedDatesRow,
-    ::testing::Values(RowCase{"OneDigitDayWithNote", 20190805, "Dentist", " 5-Aug-2019    Dentist"},
-                      RowCase{"TwoDigitDayWithoutNote", 20190825, "", "25-Aug-2019    "},
-                      RowCase{"DecemberOfAThreeDigitYear", 1231231, "x", " 31-Dec-123    x"},
-                      RowCase{"NoteKeepsItsUtf8", 20190101, "Zahnarzt \xE2\x80\x93 M\xC3\xBCller",
-                              " 1-Jan-2019    Zahnarzt \xE2\x80\x93 M\xC3\xBCller"},
-                      // A row is one line; each line break shows as an arrow.
-                      RowCase{"CrLfBreak", 20190805, "Line one\r\nLine two",
-                              " 5-Aug-2019    Line one\xE2\x86\xB5Line two"},
-                      RowCase{"LoneBreaksAndOneAtTheEnd", 20190805, "a\nb\rc\r\n",
-                              " 5-Aug-2019    a\xE2\x86\xB5" "b\xE2\x86\xB5" "c\xE2\x86\xB5"},
-                      RowCase{"TwoBreaksInARow", 20190805, "a\r\n\r\nb",
-                              " 5-Aug-2019    a\xE2\x86\xB5\xE2\x86\xB5" "b"},
-                      RowCase{"MarkupStaysText", 20190805, "<b>Bold</b> & <i>it</i>",
-                              " 5-Aug-2019    <b>Bold</b> & <i>it</i>"},
-                      RowCase{"LongNoteShowsItsBeginning", 20190805, std::string(5000, 'x'),
-                              " 5-Aug-2019    " + std::string(note_shown_code_points, 'x') + "\xE2\x80\xA6"}),
+    ::testing::Values(
+        RowCase{"OneDigitDayWithNote", 20190805, "Dentist", " 5-Aug-2019    Dentist"},
+        RowCase{"TwoDigitDayWithoutNote", 20190825, "", "25-Aug-2019    "},
+        RowCase{"DecemberOfAThreeDigitYear", 1231231, "x", " 31-Dec-123    x"},
+        RowCase{"NoteKeepsItsUtf8", 20190101, "Zahnarzt \xE2\x80\x93 M\xC3\xBCller",
+                " 1-Jan-2019    Zahnarzt \xE2\x80\x93 M\xC3\xBCller"},
+        // A row is one line; each line break shows as an arrow.
+        RowCase{"CrLfBreak", 20190805, "Line one\r\nLine two", " 5-Aug-2019    Line one\xE2\x86\xB5Line two"},
+        RowCase{"LoneBreaksAndOneAtTheEnd", 20190805, "a\nb\rc\r\n",
+                " 5-Aug-2019    a\xE2\x86\xB5"
+                "b\xE2\x86\xB5"
+                "c\xE2\x86\xB5"},
+        RowCase{"TwoBreaksInARow", 20190805, "a\r\n\r\nb",
+                " 5-Aug-2019    a\xE2\x86\xB5\xE2\x86\xB5"
+                "b"},
+        RowCase{"MarkupStaysText", 20190805, "<b>Bold</b> & <i>it</i>", " 5-Aug-2019    <b>Bold</b> & <i>it</i>"},
+        RowCase{"LongNoteShowsItsBeginning", 20190805, std::string(5000, 'x'),
+                " 5-Aug-2019    " + std::string(note_shown_code_points, 'x') + "\xE2\x80\xA6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MarkedDatesKeyText, DayMonthYearWithoutLeadingZeros)

@@ -97,30 +97,29 @@ TEST_P(SteppedAnchorAtTheEdges, RefusesGridsOutsideTheRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SteppedAnchorAtTheEdges,
-    ::testing::Values(
-        EdgeCase{"YearForwardFrom9999", ymd(9999, 6, 15), 12, std::nullopt},
-        EdgeCase{"YearForwardInto9999", ymd(9998, 6, 15), 12, ymd(9999, 6, 15)},
-        EdgeCase{"YearForwardIntoNovember9999", ymd(9998, 11, 15), 12, std::nullopt},
-        EdgeCase{"MonthForwardIntoOctober9999", ymd(9999, 9, 30), 1, ymd(9999, 10, 30)},
-        EdgeCase{"MonthForwardIntoNovember9999", ymd(9999, 10, 31), 1, std::nullopt},
-        EdgeCase{"TwoMonthsForwardIntoDecember9999", ymd(9999, 10, 1), 2, std::nullopt},
-        EdgeCase{"MonthBackIntoFebruary100", ymd(100, 3, 31), -1, ymd(100, 2, 28)},
-        EdgeCase{"MonthBackIntoJanuary100", ymd(100, 2, 1), -1, std::nullopt},
-        EdgeCase{"YearBackIntoJanuary100", ymd(101, 1, 20), -12, std::nullopt},
-        EdgeCase{"YearBackFrom100", ymd(100, 6, 15), -12, std::nullopt},
-        EdgeCase{"MonthBackFromAnAnchorWhoseGridLeavesTheRange", ymd(9999, 12, 31), -2,
-                 ymd(9999, 10, 31)},
-        EdgeCase{"HugeStepForward", ymd(2019, 8, 1), INT_MAX, std::nullopt},
-        EdgeCase{"HugeStepBack", ymd(2019, 8, 1), INT_MIN, std::nullopt},
-        EdgeCase{"ThousandsOfYearsForward", ymd(2019, 8, 1), 12 * 8000, std::nullopt},
-        EdgeCase{"ThousandsOfYearsBackToTheYear100", ymd(2019, 8, 1), -12 * 1919, ymd(100, 8, 1)},
-        EdgeCase{"ThousandsOfYearsBackToTheYear99", ymd(2019, 8, 1), -12 * 1920, std::nullopt}),
+    ::testing::Values(EdgeCase{"YearForwardFrom9999", ymd(9999, 6, 15), 12, std::nullopt},
+                      EdgeCase{"YearForwardInto9999", ymd(9998, 6, 15), 12, ymd(9999, 6, 15)},
+                      EdgeCase{"YearForwardIntoNovember9999", ymd(9998, 11, 15), 12, std::nullopt},
+                      EdgeCase{"MonthForwardIntoOctober9999", ymd(9999, 9, 30), 1, ymd(9999, 10, 30)},
+                      EdgeCase{"MonthForwardIntoNovember9999", ymd(9999, 10, 31), 1, std::nullopt},
+                      EdgeCase{"TwoMonthsForwardIntoDecember9999", ymd(9999, 10, 1), 2, std::nullopt},
+                      EdgeCase{"MonthBackIntoFebruary100", ymd(100, 3, 31), -1, ymd(100, 2, 28)},
+                      EdgeCase{"MonthBackIntoJanuary100", ymd(100, 2, 1), -1, std::nullopt},
+                      EdgeCase{"YearBackIntoJanuary100", ymd(101, 1, 20), -12, std::nullopt},
+                      EdgeCase{"YearBackFrom100", ymd(100, 6, 15), -12, std::nullopt},
+                      EdgeCase{"MonthBackFromAnAnchorWhoseGridLeavesTheRange", ymd(9999, 12, 31), -2,
+                               ymd(9999, 10, 31)},
+                      EdgeCase{"HugeStepForward", ymd(2019, 8, 1), INT_MAX, std::nullopt},
+                      EdgeCase{"HugeStepBack", ymd(2019, 8, 1), INT_MIN, std::nullopt},
+                      EdgeCase{"ThousandsOfYearsForward", ymd(2019, 8, 1), 12 * 8000, std::nullopt},
+                      EdgeCase{"ThousandsOfYearsBackToTheYear100", ymd(2019, 8, 1), -12 * 1919, ymd(100, 8, 1)},
+                      EdgeCase{"ThousandsOfYearsBackToTheYear99", ymd(2019, 8, 1), -12 * 1920, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TodayCase {
     const char* name;
     Date today;
-    Date anchor;  // today itself wherever its grid fits
+    Date anchor;       // today itself wherever its grid fits
     bool shows_today;  // false for the days that no grid inside the range holds
 };
 
@@ -192,9 +191,8 @@ protected:
                 continue;
             const int month = fields_of(cell.date).year * 12 + fields_of(cell.date).month;
             const auto [seen, first_time] = colour_of_month.try_emplace(month, cell.back);
-            EXPECT_EQ(cell.back, seen->second)
-                << iso_text(cell.date) << " after " << steps_taken << " steps, anchor "
-                << iso_text(state.anchor_date);
+            EXPECT_EQ(cell.back, seen->second) << iso_text(cell.date) << " after " << steps_taken
+                                               << " steps, anchor " << iso_text(state.anchor_date);
         }
     }
 
@@ -261,14 +259,13 @@ TEST_F(Navigation, FocusAfterAStepReturnsToTheUsersDayWhileItIsOnScreen)
         Date focused;
     };
     const Move moves[] = {
-        {1, ymd(2019, 9, 5)},     // grid 12 Aug .. 10 Nov
-        {1, ymd(2019, 9, 16)},    // grid from 16 Sep: nothing of interest, so cell 0
-        {-1, ymd(2019, 9, 5)},    // back on screen
-        {-1, ymd(2019, 9, 5)},    // grid 15 Jul .. 13 Oct still holds it
-        {-12, ymd(2018, 7, 16)},  // a year away: cell 0
-        {12, ymd(2019, 9, 5)},
-        {-1, ymd(2019, 9, 5)},    // grid 17 Jun .. 15 Sep
-        {-1, ymd(2019, 7, 25)},   // grid 13 May .. 11 Aug: a marked day comes before today
+        {1, ymd(2019, 9, 5)},                            // grid 12 Aug .. 10 Nov
+        {1, ymd(2019, 9, 16)},                           // grid from 16 Sep: nothing of interest, so cell 0
+        {-1, ymd(2019, 9, 5)},                           // back on screen
+        {-1, ymd(2019, 9, 5)},                           // grid 15 Jul .. 13 Oct still holds it
+        {-12, ymd(2018, 7, 16)},                         // a year away: cell 0
+        {12, ymd(2019, 9, 5)},   {-1, ymd(2019, 9, 5)},  // grid 17 Jun .. 15 Sep
+        {-1, ymd(2019, 7, 25)},                          // grid 13 May .. 11 Aug: a marked day comes before today
     };
     for (const Move& move : moves) {
         step(move.months);
@@ -280,10 +277,9 @@ TEST_F(Navigation, FocusAfterAStepReturnsToTheUsersDayWhileItIsOnScreen)
 
 TEST_F(Navigation, CurrentMonthAfterAMixtureShowsTodayCyanAndItsMonthGreen)
 {
-    const std::vector<Date> todays = {ymd(2019, 8, 1), ymd(2020, 1, 31), ymd(2020, 2, 29),
-                                      ymd(2019, 12, 31), ymd(2021, 7, 7)};
-    const std::vector<std::vector<int>> mixtures = {
-        {1}, {-1}, {1, 1, 1}, {12, -1}, {-12, 1, 1, 12, -1, -1, -1}};
+    const std::vector<Date> todays = {ymd(2019, 8, 1), ymd(2020, 1, 31), ymd(2020, 2, 29), ymd(2019, 12, 31),
+                                      ymd(2021, 7, 7)};
+    const std::vector<std::vector<int>> mixtures = {{1}, {-1}, {1, 1, 1}, {12, -1}, {-12, 1, 1, 12, -1, -1, -1}};
     for (Date today : todays) {
         for (const std::vector<int>& steps : mixtures) {
             SCOPED_TRACE(iso_text(today) + " after " + std::to_string(steps.size()) + " steps");

@@ -30,19 +30,17 @@ TEST_P(TrimNoteSpaces, RemovesOnlyU0020AtBothEnds)
     EXPECT_EQ(trim_note_spaces(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TrimNoteSpaces,
-    ::testing::Values(TextCase{"Empty", "", ""},
-                      TextCase{"SpacesAlone", "     ", ""},
-                      TextCase{"OneSpace", " ", ""},
-                      TextCase{"BothEnds", "  Dentist 10:30   ", "Dentist 10:30"},
-                      TextCase{"InnerSpacesStay", "a  b", "a  b"},
-                      TextCase{"OneCharacter", " x ", "x"},
-                      TextCase{"TabsStay", "\tx\t", "\tx\t"},
-                      TextCase{"LineBreaksAtTheEndsStay", " \r\nx\r\n ", "\r\nx\r\n"},
-                      TextCase{"NoBreakSpaceStays", "\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},
-                      TextCase{"Utf8Kept", " M\xC3\xBCller ", "M\xC3\xBCller"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Texts, TrimNoteSpaces,
+                         ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"SpacesAlone", "     ", ""},
+                                           TextCase{"OneSpace", " ", ""},
+                                           TextCase{"BothEnds", "  Dentist 10:30   ", "Dentist 10:30"},
+                                           TextCase{"InnerSpacesStay", "a  b", "a  b"},
+                                           TextCase{"OneCharacter", " x ", "x"},
+                                           TextCase{"TabsStay", "\tx\t", "\tx\t"},
+                                           TextCase{"LineBreaksAtTheEndsStay", " \r\nx\r\n ", "\r\nx\r\n"},
+                                           TextCase{"NoBreakSpaceStays", "\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},
+                                           TextCase{"Utf8Kept", " M\xC3\xBCller ", "M\xC3\xBCller"}),
+                         case_name);
 
 class NoteFromBox : public ::testing::TestWithParam<TextCase> {};
 
@@ -53,12 +51,9 @@ TEST_P(NoteFromBox, StoresEveryLineBreakAsCrLf)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NoteFromBox,
-    ::testing::Values(TextCase{"NoBreak", "Dentist", "Dentist"},
-                      TextCase{"LineFeed", "a\nb", "a\r\nb"},
-                      TextCase{"CrLfStaysOnePair", "a\r\nb", "a\r\nb"},
-                      TextCase{"LoneCr", "a\rb", "a\r\nb"},
-                      TextCase{"EmptyLines", "\n\n", "\r\n\r\n"},
-                      TextCase{"BreakAtTheEnd", "a\n", "a\r\n"}),
+    ::testing::Values(TextCase{"NoBreak", "Dentist", "Dentist"}, TextCase{"LineFeed", "a\nb", "a\r\nb"},
+                      TextCase{"CrLfStaysOnePair", "a\r\nb", "a\r\nb"}, TextCase{"LoneCr", "a\rb", "a\r\nb"},
+                      TextCase{"EmptyLines", "\n\n", "\r\n\r\n"}, TextCase{"BreakAtTheEnd", "a\n", "a\r\n"}),
     case_name);
 
 class NoteForBox : public ::testing::TestWithParam<TextCase> {};
@@ -68,14 +63,12 @@ TEST_P(NoteForBox, ShowsEveryLineBreakAsLf)
     EXPECT_EQ(note_for_box(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NoteForBox,
-    ::testing::Values(TextCase{"NoBreak", "Dentist", "Dentist"},
-                      TextCase{"CrLf", "a\r\nb", "a\nb"},
-                      TextCase{"LoneCr", "a\rb", "a\nb"},
-                      TextCase{"LineFeed", "a\nb", "a\nb"},
-                      TextCase{"CrCrLf", "a\r\r\nb", "a\n\nb"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Texts, NoteForBox,
+                         ::testing::Values(TextCase{"NoBreak", "Dentist", "Dentist"},
+                                           TextCase{"CrLf", "a\r\nb", "a\nb"}, TextCase{"LoneCr", "a\rb", "a\nb"},
+                                           TextCase{"LineFeed", "a\nb", "a\nb"},
+                                           TextCase{"CrCrLf", "a\r\r\nb", "a\n\nb"}),
+                         case_name);
 
 TEST(NoteText, ABoxTextSurvivesTheTableUnchanged)
 {
@@ -114,8 +107,7 @@ TEST_P(ShownNote, IsTheWholeNoteOrItsBeginningAndAnEllipsis)
 INSTANTIATE_TEST_SUITE_P(
     Notes, ShownNote,
     ::testing::Values(
-        ShownCase{"Empty", "", ""},
-        ShownCase{"Short", "Dentist 10:30", "Dentist 10:30"},
+        ShownCase{"Empty", "", ""}, ShownCase{"Short", "Dentist 10:30", "Dentist 10:30"},
         ShownCase{"ExactlyTheLimit", repeated("a", note_shown_code_points), repeated("a", note_shown_code_points)},
         ShownCase{"OneOverTheLimit", repeated("a", note_shown_code_points + 1),
                   repeated("a", note_shown_code_points) + ellipsis},

@@ -38,8 +38,7 @@ TEST_P(DecimalText, LeadingBlankUnlessNegative)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, DecimalText,
                          ::testing::Values(NumberCase{"Zero", 0, " 0"}, NumberCase{"Seven", 7, " 7"},
-                                           NumberCase{"MinusThree", -3, "-3"},
-                                           NumberCase{"Year", 2019, " 2019"},
+                                           NumberCase{"MinusThree", -3, "-3"}, NumberCase{"Year", 2019, " 2019"},
                                            NumberCase{"Hundred", 100, " 100"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -56,14 +55,13 @@ TEST_P(CaptionText, BlankDayMonthYear)
     EXPECT_EQ(caption_text(GetParam().date, abbrevs()), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, CaptionText,
-    ::testing::Values(DateTextCase{"OneDigitDay", ymd(2019, 1, 5), " 5-Jan-2019"},
-                      DateTextCase{"MonthNotInCapitals", ymd(2024, 3, 1), " 1-Mar-2024"},
-                      DateTextCase{"TwoDigitDay", ymd(2021, 3, 15), " 15-Mar-2021"},
-                      DateTextCase{"December", ymd(2019, 12, 31), " 31-Dec-2019"},
-                      DateTextCase{"ThreeDigitYear", ymd(100, 1, 1), " 1-Jan-100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, CaptionText,
+                         ::testing::Values(DateTextCase{"OneDigitDay", ymd(2019, 1, 5), " 5-Jan-2019"},
+                                           DateTextCase{"MonthNotInCapitals", ymd(2024, 3, 1), " 1-Mar-2024"},
+                                           DateTextCase{"TwoDigitDay", ymd(2021, 3, 15), " 15-Mar-2021"},
+                                           DateTextCase{"December", ymd(2019, 12, 31), " 31-Dec-2019"},
+                                           DateTextCase{"ThreeDigitYear", ymd(100, 1, 1), " 1-Jan-100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyTextCase {
     const char* name;
@@ -81,18 +79,17 @@ TEST_P(KeyTexts, ListRowDateAndDayMonthYear)
     EXPECT_EQ(key_date_text(c.key), c.key_text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTexts,
-    ::testing::Values(KeyTextCase{"OneDigitDay", 20190805, " 5-Aug-2019", "5/8/2019"},
-                      KeyTextCase{"TwoDigitDay", 20190825, "25-Aug-2019", "25/8/2019"},
-                      KeyTextCase{"TwoDigitMonth", 20191231, "31-Dec-2019", "31/12/2019"},
-                      KeyTextCase{"January", 20200101, " 1-Jan-2020", "1/1/2020"},
-                      KeyTextCase{"ThreeDigitYear", 1000101, "  1-Jan-100", "1/1/100"},
-                      // Only a hand-edited file holds keys like these; the row must still
-                      // come out without reaching outside the month table.
-                      KeyTextCase{"MonthZero", 20190005, "  5-0-2019", "5/0/2019"},
-                      KeyTextCase{"Month13", 20191305, "  5-13-2019", "5/13/2019"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTexts,
+                         ::testing::Values(KeyTextCase{"OneDigitDay", 20190805, " 5-Aug-2019", "5/8/2019"},
+                                           KeyTextCase{"TwoDigitDay", 20190825, "25-Aug-2019", "25/8/2019"},
+                                           KeyTextCase{"TwoDigitMonth", 20191231, "31-Dec-2019", "31/12/2019"},
+                                           KeyTextCase{"January", 20200101, " 1-Jan-2020", "1/1/2020"},
+                                           KeyTextCase{"ThreeDigitYear", 1000101, "  1-Jan-100", "1/1/100"},
+                                           // Only a hand-edited file holds keys like these; the row must still
+                                           // come out without reaching outside the month table.
+                                           KeyTextCase{"MonthZero", 20190005, "  5-0-2019", "5/0/2019"},
+                                           KeyTextCase{"Month13", 20191305, "  5-13-2019", "5/13/2019"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleCaseAbbrev, FirstLetterUpperRestLower)
 {

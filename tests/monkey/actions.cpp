@@ -12,10 +12,10 @@ namespace tolve::testing {
 namespace {
 
 const char* const button_names[] = {"left", "right", "middle"};
-const char* const calendar_button_names[] = {"", "", "year up", "year down", "Current  Month", "month up",
-                                          "month down", "All  Dates"};
-const char* const wheel_target_names[] = {"cell", "grid window", "month display", "month letter",
-                                          "month-down button", "marked-dates list", "note box"};
+const char* const calendar_button_names[] = {"",         "",           "year up",   "year down", "Current  Month",
+                                             "month up", "month down", "All  Dates"};
+const char* const wheel_target_names[] = {
+    "cell", "grid window", "month display", "month letter", "month-down button", "marked-dates list", "note box"};
 
 }  // namespace
 
@@ -87,7 +87,10 @@ std::string describe(const Action& x)
     case Act::clear_all: out << "Clear All, answered " << (x.b ? "Yes" : "No"); break;
     case Act::list_close: out << "close the marked-dates window from its title bar"; break;
     case Act::come_back:
-        out << "come back to the " << (x.a == 0 ? "grid window" : x.a == 1 ? "note dialog" : "marked-dates window");
+        out << "come back to the "
+            << (x.a == 0   ? "grid window"
+                : x.a == 1 ? "note dialog"
+                           : "marked-dates window");
         break;
     case Act::today_moves: out << "today becomes " << test::iso_text(Date{std::chrono::days{x.days}}); break;
     }

@@ -28,8 +28,8 @@ enum class Act {
     note_left,
     note_right,
     note_escape,
-    list_row,     // a: row
-    list_key,     // a: index into list_keys
+    list_row,  // a: row
+    list_key,  // a: index into list_keys
     list_ok,
     clear_all,    // b: 1 answered Yes
     list_close,   // the title bar's close button
@@ -37,8 +37,16 @@ enum class Act {
     today_moves,  // days: the new today, in days since 1970
 };
 
-enum WheelTarget { wheel_cell, wheel_window, wheel_month_display, wheel_letter, wheel_arrow, wheel_list,
-                   wheel_note, wheel_targets };
+enum WheelTarget {
+    wheel_cell,
+    wheel_window,
+    wheel_month_display,
+    wheel_letter,
+    wheel_arrow,
+    wheel_list,
+    wheel_note,
+    wheel_targets
+};
 
 struct KeyChoice {
     Qt::Key key;
@@ -64,12 +72,9 @@ inline const KeyChoice main_keys[] = {
 constexpr int main_key_count = static_cast<int>(std::size(main_keys));
 
 inline const KeyChoice list_keys[] = {
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},       {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},   {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"}, {Qt::Key_Escape, Qt::NoModifier, "Escape"},
 };
 constexpr int list_key_count = static_cast<int>(std::size(list_keys));
 

@@ -11,9 +11,9 @@
 #include "tests/monkey/actions.h"
 #include "tests/monkey/grid_model.h"
 #include "ui/calendar_window.h"
-#include "ui/note_dialog.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
+#include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 #include "ui/note_limit.h"
 
 #include <QLabel>
@@ -48,9 +48,10 @@ std::string check_grid(const CalendarState& state, const CalendarWindow& f)
     if (model.start != state.grid_start)
         return "the grid starts on " + iso_text(state.grid_start) + " but its anchor " +
                iso_text(state.anchor_date) + " puts the start on " + iso_text(model.start);
-    if (f.year_display()->text().toStdString() != model.year_text || f.month_display()->text().toStdString() != model.month_text)
-        return "the displays read " + f.month_display()->text().toStdString() + f.year_display()->text().toStdString() +
-               " for an anchor in " + model.month_text + model.year_text;
+    if (f.year_display()->text().toStdString() != model.year_text ||
+        f.month_display()->text().toStdString() != model.month_text)
+        return "the displays read " + f.month_display()->text().toStdString() +
+               f.year_display()->text().toStdString() + " for an anchor in " + model.month_text + model.year_text;
     for (int column = 0; column < model_letter_months; ++column) {
         std::string shown;
         for (int index = 0; index < 6; ++index)
@@ -145,8 +146,8 @@ std::string check_list(const CalendarState& state, const MarkedDatesWindow* l)
                std::to_string(order.size()) + " marks";
     for (int row = 0; row < list->count(); ++row) {
         const int s = order[static_cast<std::size_t>(row)];
-        const std::string expected =
-            list_row_text(state.marks.mark_keys[s], state.marks.mark_notes[s], state.month_abbrevs);
+        const std::string expected = list_row_text(state.marks.mark_keys[s], state.marks.mark_notes[s],
+                                                   state.month_abbrevs);
         if (list->item(row)->text().toStdString() != expected)
             return "row " + std::to_string(row) + " of the marked-dates list reads " +
                    quoted(list->item(row)->text()) + " instead of " + quoted(QString::fromStdString(expected));
@@ -156,8 +157,8 @@ std::string check_list(const CalendarState& state, const MarkedDatesWindow* l)
 
 }  // namespace
 
-std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const NoteDialog* dialog, const MarkedDatesWindow* list,
-                           const Observed& seen)
+std::string check_calendar(const CalendarState& state, const CalendarWindow& f, const NoteDialog* dialog,
+                           const MarkedDatesWindow* list, const Observed& seen)
 {
     if (const std::string broken = invariant_violation(state.marks); !broken.empty())
         return "the marks break their rules: " + broken;
@@ -165,11 +166,11 @@ std::string check_calendar(const CalendarState& state, const CalendarWindow& f, 
     for (int s = 0; s < mark_count(state.marks); ++s) {
         const std::string& note = state.marks.mark_notes[s];
         if (trim_note_spaces(note) != note)
-            return "the note of slot " + std::to_string(s) + " keeps spaces at its ends: " +
-                   quoted(QString::fromStdString(note));
+            return "the note of slot " + std::to_string(s) +
+                   " keeps spaces at its ends: " + quoted(QString::fromStdString(note));
         if (visible_character_count(QString::fromStdString(note)) > note_max_characters)
-            return "the note of slot " + std::to_string(s) + " is longer than the box allows: " +
-                   quoted(QString::fromStdString(note));
+            return "the note of slot " + std::to_string(s) +
+                   " is longer than the box allows: " + quoted(QString::fromStdString(note));
     }
     if (seen.jump_key != no_date_key) {
         const std::optional<Date> day = date_of_key(seen.jump_key);
@@ -194,8 +195,9 @@ std::string check_calendar(const CalendarState& state, const CalendarWindow& f, 
                 read_back.mark_kinds[s] != state.marks.mark_kinds[s] ||
                 read_back.mark_notes[s] != state.marks.mark_notes[s])
                 return "the mark file reads back slot " + std::to_string(s) + " as " +
-                       std::to_string(read_back.mark_keys[s]) + " kind " + std::to_string(read_back.mark_kinds[s]) +
-                       " note " + quoted(QString::fromStdString(read_back.mark_notes[s])) + ", written from " +
+                       std::to_string(read_back.mark_keys[s]) + " kind " +
+                       std::to_string(read_back.mark_kinds[s]) + " note " +
+                       quoted(QString::fromStdString(read_back.mark_notes[s])) + ", written from " +
                        std::to_string(state.marks.mark_keys[s]) + " kind " +
                        std::to_string(state.marks.mark_kinds[s]) + " note " +
                        quoted(QString::fromStdString(state.marks.mark_notes[s]));

@@ -41,7 +41,7 @@ struct Observed {
 };
 
 // The whole calendar after an action; dialog and list are null when not visible.
-std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const NoteDialog* dialog, const MarkedDatesWindow* list,
-                           const Observed& seen);
+std::string check_calendar(const CalendarState& state, const CalendarWindow& calendar, const NoteDialog* dialog,
+                           const MarkedDatesWindow* list, const Observed& seen);
 
 }  // namespace tolve::testing

@@ -170,7 +170,8 @@ void Calendar::press_cell(const Action& x)
         break;
     case Act::cell_press_slide: {
         QTest::mousePress(cell, button);
-        const QPoint over = CalendarWindow::cell_top_left(x.c) - CalendarWindow::cell_top_left(x.a) + QPoint(20, 20);
+        const QPoint over = CalendarWindow::cell_top_left(x.c) - CalendarWindow::cell_top_left(x.a) +
+                            QPoint(20, 20);
         QTest::mouseRelease(cell, button, {}, over);
         break;
     }
@@ -193,8 +194,7 @@ void Calendar::type_text(QWidget* window, const QString& text)
         else if (c < 0x80 && std::isalnum(static_cast<int>(c)))
             QTest::keyClick(target, static_cast<char>(c));
         else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         seen_.typed_since_fill_in = true;
     }
 }
@@ -243,12 +243,14 @@ void Calendar::run_wheel_loop_until_idle()
 {
     QObject helper;
     bool delivered = false;
-    QMetaObject::invokeMethod(&helper, [&] { delivered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &helper, [&] { delivered = true; }, Qt::QueuedConnection);
     auto* dispatcher = QAbstractEventDispatcher::instance();
     const auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
         if (delivered && !state_.quitting) {
             state_.quitting = true;
-            QMetaObject::invokeMethod(&helper, [] {}, Qt::QueuedConnection);  // wakes the wait
+            QMetaObject::invokeMethod(
+                &helper, [] {}, Qt::QueuedConnection);  // wakes the wait
         }
     });
     QTimer guard;
@@ -283,7 +285,8 @@ void Calendar::perform(const Action& x)
             expect_steps(step, (k.key == Qt::Key_PageDown ? 1 : -1) * (ctrl ? 12 : 1), 1);
         else if (k.key == Qt::Key_Home)
             expect_current_month(step);
-        if (auto* cell = qobject_cast<DayButton*>(target); cell && (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
+        if (auto* cell = qobject_cast<DayButton*>(target);
+            cell && (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
             seen_.press_key = make_date_key(state_.grid_start + days{cell->index()});
         QTest::keyClick(target, k.key, k.modifiers);
         break;
@@ -291,8 +294,14 @@ void Calendar::perform(const Action& x)
     case Act::wheel: wheel(x); break;
     case Act::calendar_button: {
         bring_forward(&f);
-        QPushButton* buttons[] = {nullptr, nullptr, f.year_up_button(), f.year_down_button(), f.current_month_button(),
-                                  f.month_up_button(), f.month_down_button(), f.all_dates_button()};
+        QPushButton* buttons[] = {nullptr,
+                                  nullptr,
+                                  f.year_up_button(),
+                                  f.year_down_button(),
+                                  f.current_month_button(),
+                                  f.month_up_button(),
+                                  f.month_down_button(),
+                                  f.all_dates_button()};
         const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
         const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
         if (months[x.a] != 0)
@@ -379,9 +388,9 @@ void Calendar::perform(const Action& x)
         break;
     }
     case Act::come_back: {
-        QWidget* w = x.a == 0 ? static_cast<QWidget*>(&f)
-                   : x.a == 1 ? static_cast<QWidget*>(visible_dialog())
-                              : static_cast<QWidget*>(visible_list());
+        QWidget* w = x.a == 0   ? static_cast<QWidget*>(&f)
+                     : x.a == 1 ? static_cast<QWidget*>(visible_dialog())
+                                : static_cast<QWidget*>(visible_list());
         if (w)
             bring_forward(w);
         break;

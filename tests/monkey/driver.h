@@ -11,8 +11,8 @@
 #include "tests/monkey/actions.h"
 #include "tests/monkey/checks.h"
 #include "ui/calendar_window.h"
-#include "ui/note_dialog.h"
 #include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 

@@ -59,12 +59,38 @@ int Generator::some_cell(const CalendarState& state)
 
 QString Generator::some_text()
 {
-    static const char16_t* const pieces[] = {
-        u"Dentist", u"10:30", u"x", u"Mum's birthday", u" ", u"   ", u"\n", u"\r\n", u"\r", u"\t",
-        u"\u00e9", u"e\u0301", u"\u00df", u"\u65e5\u672c\u8a9e", u"\u05e9\u05dc\u05d5\u05dd",
-        u"\U0001F600", u"\U0001F1F8\U0001F1EA", u"\U0001F469\u200D\U0001F4BB", u"\u00a0", u"\u3000",
-        u"marked1=20190801 x", u"\\", u"\\n", u"=", u"\u20ac", u"1", u"q",
-        u"\u0085", u"\u2028", u"\u000c", u"\ufeff", u"\u00ff"};
+    static const char16_t* const pieces[] = {u"Dentist",
+                                             u"10:30",
+                                             u"x",
+                                             u"Mum's birthday",
+                                             u" ",
+                                             u"   ",
+                                             u"\n",
+                                             u"\r\n",
+                                             u"\r",
+                                             u"\t",
+                                             u"\u00e9",
+                                             u"e\u0301",
+                                             u"\u00df",
+                                             u"\u65e5\u672c\u8a9e",
+                                             u"\u05e9\u05dc\u05d5\u05dd",
+                                             u"\U0001F600",
+                                             u"\U0001F1F8\U0001F1EA",
+                                             u"\U0001F469\u200D\U0001F4BB",
+                                             u"\u00a0",
+                                             u"\u3000",
+                                             u"marked1=20190801 x",
+                                             u"\\",
+                                             u"\\n",
+                                             u"=",
+                                             u"\u20ac",
+                                             u"1",
+                                             u"q",
+                                             u"\u0085",
+                                             u"\u2028",
+                                             u"\u000c",
+                                             u"\ufeff",
+                                             u"\u00ff"};
     QString text;
     const int count = pick(0, 8);
     for (int i = 0; i < count; ++i)

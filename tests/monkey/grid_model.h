@@ -40,8 +40,8 @@ inline constexpr int model_letter_months = 4;
 
 struct ModelGrid {
     Date start{};
-    std::string year_text;   // " 2019"
-    std::string month_text;  // "August"
+    std::string year_text;                                   // " 2019"
+    std::string month_text;                                  // "August"
     std::array<std::string, model_letter_months> letters{};  // "AUG", "SEP", "JUL", "OCT"
     int today_cell = -1;
     std::array<ModelCell, model_cells> cells{};

@@ -79,7 +79,8 @@ MarkTable full_table(int variant)
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::cerr << "usage: mark_file_helper hold|session|look|save-loop|limited-save|no-descriptors <program dir> "
+        std::cerr << "usage: mark_file_helper hold|session|look|save-loop|limited-save|no-descriptors <program "
+                     "dir> "
                      "<per-user dir> [bytes]\n";
         return 2;
     }

@@ -63,8 +63,7 @@ inline bool read_only(const QString& path)
 // The names in a folder, sorted, without "." and "..".
 inline QStringList names_in(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 inline QStringList names_in(const QString& dir, const QString& pattern)
@@ -148,8 +147,8 @@ public:
     Helper(const QStringList& args, bool as_other_user = false)
     {
         const QString helper = QStringLiteral(MARK_FILE_HELPER);
-        const auto [program, arguments] =
-            as_other_user ? OtherUser::command(helper, args) : std::pair{helper, args};
+        const auto [program, arguments] = as_other_user ? OtherUser::command(helper, args)
+                                                        : std::pair{helper, args};
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

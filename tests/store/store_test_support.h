@@ -46,7 +46,10 @@ inline std::vector<Mark> marks_of(const MarkTable& table)
 
 // Case tables print as their name in failure messages and test lists.
 template <class Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;

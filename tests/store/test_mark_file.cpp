@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
-#include <atomic>
 #include <random>
 #include <set>
 #include <thread>
@@ -69,7 +69,8 @@ TEST_F(MarkFileTest, EverySaveWritesTheTableAsItIsThen)
         const SaveMoment moment = i + 1 < tables.size() ? SaveMoment::during_session : SaveMoment::at_close;
         // Its own earlier write is no change by someone else: nothing is kept aside.
         EXPECT_EQ(file.save_marks(state, moment), QStringList()) << "save " << i;
-        EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(state.marks))) << "save " << i;
+        EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(state.marks)))
+            << "save " << i;
         EXPECT_TRUE(read_only(program_file())) << "save " << i;
         EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}))
             << "save " << i;
@@ -374,25 +375,38 @@ std::vector<Mark> first_marks_in_2020(int count)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MarkFileLosses,
-    ::testing::Values(
-        LossCase{"AsTheCalendarWritesIt", two_marks, the_two_marks, {}},
-        LossCase{"ByteOrderMarkAndLineFeeds", "\xEF\xBB\xBF \nmarked2=20190815 Dentist 10:30\nmarked1=20190801\n",
-                 the_two_marks, {}},
-        LossCase{"HundredAndFiftyMarks", marks_in_2020(150), first_marks_in_2020(100),
-                 {QStringLiteral("50 lines"), QStringLiteral("past the hundredth")}},
-        LossCase{"MixedEncodings", " \r\nmarked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC" "5\r\nmarked2=20190802 Caf\xE9\r\n",
-                 {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC" "5"}, {20190802, 2, "Caf\xC3\xA9"}},
-                 {QStringLiteral("1 line"), QStringLiteral("Windows-1252")}},
-        LossCase{"EachKindOfSkippedLine",
-                 " \r\nmarked1=20190801 a\r\nmarked2=20190801 again\r\nmarked1=20191301 b\r\n"
-                 "marked1=9e999999 c\r\nmarked4=20190802 d\r\n[Tolve]\r\n",
-                 {{20190801, 1, "a"}},
-                 {QStringLiteral("5 lines"), QStringLiteral("repeating a day"), QStringLiteral("no real day"),
-                  QStringLiteral("too large"), QStringLiteral("other than 1, 2 or 3"), QStringLiteral("not marks")}},
-        LossCase{"NulBytes", QByteArray(" \r\nmarked1=20190801 a\0b\r\n\0\0\0\r\n", 30),
-                 {{20190801, 1, std::string("a\0b", 3)}}, {QStringLiteral("1 line"), QStringLiteral("not marks")}},
-        LossCase{"WrittenDifferently", "MARKED1=20190801 a\r\nmarked2=20190802x\r\n",
-                 {{20190801, 1, "a"}, {20190802, 2, ""}}, {QStringLiteral("2 lines"), QStringLiteral("differently")}}),
+    ::testing::Values(LossCase{"AsTheCalendarWritesIt", two_marks, the_two_marks, {}},
+                      LossCase{"ByteOrderMarkAndLineFeeds",
+                               "\xEF\xBB\xBF \nmarked2=20190815 Dentist 10:30\nmarked1=20190801\n",
+                               the_two_marks,
+                               {}},
+                      LossCase{"HundredAndFiftyMarks",
+                               marks_in_2020(150),
+                               first_marks_in_2020(100),
+                               {QStringLiteral("50 lines"), QStringLiteral("past the hundredth")}},
+                      LossCase{"MixedEncodings",
+                               " \r\nmarked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC"
+                               "5\r\nmarked2=20190802 Caf\xE9\r\n",
+                               {{20190801, 1,
+                                 "Caf\xC3\xA9 \xE2\x82\xAC"
+                                 "5"},
+                                {20190802, 2, "Caf\xC3\xA9"}},
+                               {QStringLiteral("1 line"), QStringLiteral("Windows-1252")}},
+                      LossCase{"EachKindOfSkippedLine",
+                               " \r\nmarked1=20190801 a\r\nmarked2=20190801 again\r\nmarked1=20191301 b\r\n"
+                               "marked1=9e999999 c\r\nmarked4=20190802 d\r\n[Tolve]\r\n",
+                               {{20190801, 1, "a"}},
+                               {QStringLiteral("5 lines"), QStringLiteral("repeating a day"),
+                                QStringLiteral("no real day"), QStringLiteral("too large"),
+                                QStringLiteral("other than 1, 2 or 3"), QStringLiteral("not marks")}},
+                      LossCase{"NulBytes",
+                               QByteArray(" \r\nmarked1=20190801 a\0b\r\n\0\0\0\r\n", 30),
+                               {{20190801, 1, std::string("a\0b", 3)}},
+                               {QStringLiteral("1 line"), QStringLiteral("not marks")}},
+                      LossCase{"WrittenDifferently",
+                               "MARKED1=20190801 a\r\nmarked2=20190802x\r\n",
+                               {{20190801, 1, "a"}, {20190802, 2, ""}},
+                               {QStringLiteral("2 lines"), QStringLiteral("differently")}}),
     case_name<::testing::TestParamInfo<LossCase>>);
 
 // Any bytes at all, as the fuzzer tries on the reader alone: after a start and a save, either
@@ -404,8 +418,10 @@ TEST_F(MarkFileTest, AnyFileIsGivenBackOrKeptAsideByteForByte)
     for (const QString& seed : QDir(QStringLiteral(FUZZ_SEEDS)).entryList(QDir::Files))
         inputs.push_back(read_bytes(QStringLiteral(FUZZ_SEEDS "/") + seed));
     const std::vector<QByteArray> pieces = {
-        " ", "\r\n", "\n", "\r", "marked1=", "MARKED2=", "marked4=", "20190801", "20191301", "01230405",
-        "1e10    ", " note", "\\", "\\s", "\xC3\xA9", "\xE9", "\xEF\xBB\xBF", QByteArray(1, '\0'), "x", "\t"};
+        " ",        "\r\n",     "\n",       "\r",       "marked1=",     "MARKED2=",
+        "marked4=", "20190801", "20191301", "01230405", "1e10    ",     " note",
+        "\\",       "\\s",      "\xC3\xA9", "\xE9",     "\xEF\xBB\xBF", QByteArray(1, '\0'),
+        "x",        "\t"};
     std::mt19937 random(11);
     for (int i = 0; i < 300; ++i) {
         QByteArray input;
@@ -609,12 +625,12 @@ TEST_P(MarkFileUntouched, NothingIsKeptAsideWhenNothingWouldBeLost)
     EXPECT_EQ(read_bytes(program_file()), two_marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meanwhile, MarkFileUntouched,
-    ::testing::Values(UntouchedCase{"LeftAlone", [](const QString&) {}},
-                      UntouchedCase{"Removed", [](const QString& f) { QFile::remove(f); }},
-                      UntouchedCase{"RewrittenWithTheSameText", [](const QString& f) { write_bytes(f, two_marks); }}),
-    case_name<::testing::TestParamInfo<UntouchedCase>>);
+INSTANTIATE_TEST_SUITE_P(Meanwhile, MarkFileUntouched,
+                         ::testing::Values(UntouchedCase{"LeftAlone", [](const QString&) {}},
+                                           UntouchedCase{"Removed", [](const QString& f) { QFile::remove(f); }},
+                                           UntouchedCase{"RewrittenWithTheSameText",
+                                                         [](const QString& f) { write_bytes(f, two_marks); }}),
+                         case_name<::testing::TestParamInfo<UntouchedCase>>);
 
 // --- a close that cannot write the file saves the marks elsewhere and says where
 
@@ -681,7 +697,8 @@ TEST_F(MarkFileTest, NowhereToSaveIsSaidPlainly)
         state.marks = table_of(the_two_marks);
     });
     ASSERT_EQ(result.save_notices.size(), 1);
-    EXPECT_TRUE(result.save_notices[0].contains(QStringLiteral("could not be saved"))) << result.save_notices[0].toStdString();
+    EXPECT_TRUE(result.save_notices[0].contains(QStringLiteral("could not be saved")))
+        << result.save_notices[0].toStdString();
 }
 
 TEST_F(MarkFileTest, FullDiskLeavesTheOldFileWhole)
@@ -809,14 +826,16 @@ TEST_F(MarkFileTest, KilledAnywhereInASaveLeavesTheOldFileOrTheNewOne)
     for (int round = 0; round < 150; ++round) {
         Helper helper(helper_args("save-loop"));
         ASSERT_EQ(helper.line(), QStringLiteral("ready"));
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
         ASSERT_EQ(::kill(static_cast<pid_t>(helper.pid()), SIGKILL), 0);
         helper.process().waitForFinished(10000);
 
         const QByteArray now = read_bytes(program_file());
         MarkTable table;
         const MarkFileReading reading = read_mark_file_text(now.toStdString(), table);
-        ASSERT_EQ(reading.accepted, max_marks) << "round " << round << ": a torn file of " << now.size() << " bytes";
+        ASSERT_EQ(reading.accepted, max_marks)
+            << "round " << round << ": a torn file of " << now.size() << " bytes";
         ASSERT_EQ(now, QByteArray::fromStdString(mark_file_text(table))) << "round " << round;
         const int which = table.mark_notes[0][0] == 'a' ? 0 : 1;
         if (tables[which].isEmpty())

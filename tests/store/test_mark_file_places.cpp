@@ -22,8 +22,8 @@ const QByteArray added = "marked2=20300101 added\r\n";
 
 struct OtherOwnerCase {
     const char* name;
-    mode_t folder_mode;   // the program folder, writable for the calendar's user
-    bool folder_theirs;   // owned by the calendar's user rather than by root
+    mode_t folder_mode;  // the program folder, writable for the calendar's user
+    bool folder_theirs;  // owned by the calendar's user rather than by root
 };
 
 class MarkFileOfAnotherUser : public MarkFileTest, public ::testing::WithParamInterface<OtherOwnerCase> {};
@@ -59,11 +59,10 @@ TEST_P(MarkFileOfAnotherUser, SendsTheSessionToThePerUserFileAndLeavesTheirsAlon
     EXPECT_EQ(names_in(user_, QStringLiteral("tolve-*")), QStringList()) << "no fallback copies pile up";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, MarkFileOfAnotherUser,
-    ::testing::Values(OtherOwnerCase{"InTheUsersOwnFolder", 0755, true},
-                      OtherOwnerCase{"InAFolderWithTheStickyBit", 01777, false}),
-    case_name<::testing::TestParamInfo<OtherOwnerCase>>);
+INSTANTIATE_TEST_SUITE_P(Folders, MarkFileOfAnotherUser,
+                         ::testing::Values(OtherOwnerCase{"InTheUsersOwnFolder", 0755, true},
+                                           OtherOwnerCase{"InAFolderWithTheStickyBit", 01777, false}),
+                         case_name<::testing::TestParamInfo<OtherOwnerCase>>);
 
 TEST_F(MarkFileTest, RootsSaveKeepsTheFilesOwnerAndGroup)
 {

@@ -50,34 +50,22 @@ constexpr double infinite = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LenientNumber,
-    ::testing::Values(NumberCase{"EightDigits", U"20190801", 20190801},
-                      NumberCase{"LeadingZeros", U"01230405", 1230405},
-                      NumberCase{"SpacesAnywhere", U" 2019 08 01", 20190801},
-                      NumberCase{"TabsAndLineFeedsAnywhere", U"\t12\n3", 123},
-                      NumberCase{"Minus", U"-5", -5},
-                      NumberCase{"Plus", U"+5", 5},
-                      NumberCase{"SpaceAfterTheSign", U"- 5", -5},
-                      NumberCase{"TwoSignsAreNoNumber", U"--5", 0},
-                      NumberCase{"DecimalFraction", U"1.5", 1.5},
-                      NumberCase{"FractionAlone", U".5", 0.5},
-                      NumberCase{"PointAtTheEnd", U"5.", 5},
-                      NumberCase{"PointAlone", U".", 0},
-                      NumberCase{"SecondPointEnds", U"1.2.3", 1.2},
-                      NumberCase{"Exponent", U"1e3", 1000},
-                      NumberCase{"CapitalExponent", U"1E3", 1000},
-                      NumberCase{"SignedExponent", U"1e+3", 1000},
-                      NumberCase{"NegativeExponent", U"1e-3", 0.001},
-                      NumberCase{"SpacedExponent", U"1 e 3", 1000},
-                      NumberCase{"ExponentWithoutDigits", U"1e", 1},
-                      NumberCase{"ExponentSignWithoutDigits", U"1e+x", 1},
-                      NumberCase{"SecondExponentEnds", U"1e3e4", 1000},
-                      NumberCase{"StopsAtALetter", U"12ab34", 12},
-                      NumberCase{"StopsAtNonAscii", U"12\u00e934", 12},
-                      NumberCase{"FullWidthDigitsAreNoDigits", U"\uff11\uff12", 0},
-                      NumberCase{"LettersFirst", U"abc", 0},
-                      NumberCase{"Empty", U"", 0},
-                      NumberCase{"TooLarge", U"9e999999", infinite},
-                      NumberCase{"TooSmall", U"1e-99999", 0}),
+    ::testing::Values(
+        NumberCase{"EightDigits", U"20190801", 20190801}, NumberCase{"LeadingZeros", U"01230405", 1230405},
+        NumberCase{"SpacesAnywhere", U" 2019 08 01", 20190801},
+        NumberCase{"TabsAndLineFeedsAnywhere", U"\t12\n3", 123}, NumberCase{"Minus", U"-5", -5},
+        NumberCase{"Plus", U"+5", 5}, NumberCase{"SpaceAfterTheSign", U"- 5", -5},
+        NumberCase{"TwoSignsAreNoNumber", U"--5", 0}, NumberCase{"DecimalFraction", U"1.5", 1.5},
+        NumberCase{"FractionAlone", U".5", 0.5}, NumberCase{"PointAtTheEnd", U"5.", 5},
+        NumberCase{"PointAlone", U".", 0}, NumberCase{"SecondPointEnds", U"1.2.3", 1.2},
+        NumberCase{"Exponent", U"1e3", 1000}, NumberCase{"CapitalExponent", U"1E3", 1000},
+        NumberCase{"SignedExponent", U"1e+3", 1000}, NumberCase{"NegativeExponent", U"1e-3", 0.001},
+        NumberCase{"SpacedExponent", U"1 e 3", 1000}, NumberCase{"ExponentWithoutDigits", U"1e", 1},
+        NumberCase{"ExponentSignWithoutDigits", U"1e+x", 1}, NumberCase{"SecondExponentEnds", U"1e3e4", 1000},
+        NumberCase{"StopsAtALetter", U"12ab34", 12}, NumberCase{"StopsAtNonAscii", U"12\u00e934", 12},
+        NumberCase{"FullWidthDigitsAreNoDigits", U"\uff11\uff12", 0}, NumberCase{"LettersFirst", U"abc", 0},
+        NumberCase{"Empty", U"", 0}, NumberCase{"TooLarge", U"9e999999", infinite},
+        NumberCase{"TooSmall", U"1e-99999", 0}),
     case_name<::testing::TestParamInfo<NumberCase>>);
 
 struct KeyCase {
@@ -95,16 +83,14 @@ TEST_P(LenientKey, RoundsDownAndRefusesWhatDoesNotFit32Bits)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LenientKey,
-    ::testing::Values(KeyCase{"Whole", U"20190801", 20190801},
-                      KeyCase{"FractionDropped", U"2019080.9", 2019080},
+    ::testing::Values(KeyCase{"Whole", U"20190801", 20190801}, KeyCase{"FractionDropped", U"2019080.9", 2019080},
                       KeyCase{"NegativeRoundsDown", U"-0.5", -1},
                       KeyCase{"Largest", U"2147483647", std::numeric_limits<std::int32_t>::max()},
                       KeyCase{"OnePastLargest", U"2147483648", std::nullopt},
                       KeyCase{"Smallest", U"-2147483648", std::numeric_limits<std::int32_t>::min()},
                       KeyCase{"OneBeforeSmallest", U"-2147483649", std::nullopt},
                       KeyCase{"ExponentTooLarge", U"1e10", std::nullopt},
-                      KeyCase{"Infinite", U"9e999999", std::nullopt},
-                      KeyCase{"NoNumber", U"x", 0}),
+                      KeyCase{"Infinite", U"9e999999", std::nullopt}, KeyCase{"NoNumber", U"x", 0}),
     case_name<::testing::TestParamInfo<KeyCase>>);
 
 // --- reading
@@ -125,10 +111,10 @@ TEST_P(ReadMarkFile, TakesTheAcceptableLinesInFileOrder)
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadMarkFile,
     ::testing::Values(
-        ReadCase{"EmptyFile", "", {}},
-        ReadCase{"HeaderAlone", " \r\n", {}},
+        ReadCase{"EmptyFile", "", {}}, ReadCase{"HeaderAlone", " \r\n", {}},
         ReadCase{"Dentist", " \r\nmarked2=20190815 Dentist 10:30\r\n", {{20190815, 2, "Dentist 10:30"}}},
-        ReadCase{"CapitalHeadWithSpacesAround", "   MARKED3=20200229 Leap day   \r\n",
+        ReadCase{"CapitalHeadWithSpacesAround",
+                 "   MARKED3=20200229 Leap day   \r\n",
                  {{20200229, 3, "Leap day"}}},
         ReadCase{"MixedCaseHead", "MaRkEd1=20190801 a\r\n", {{20190801, 1, "a"}}},
         ReadCase{"KindFourSkipped", "marked4=20200101 x\r\n", {}},
@@ -141,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SixteenCharactersGiveAnEmptyNote", "marked1=20190801\r\n", {{20190801, 1, ""}}},
         ReadCase{"TrailingSpaceTrimmedToSixteen", "marked1=20190801 \r\n", {{20190801, 1, ""}}},
         ReadCase{"SeventeenCharactersGiveAnEmptyNote", "marked1=20190801x\r\n", {{20190801, 1, ""}}},
-        ReadCase{"AnyCharacterBeforeTheNote", "marked2=20190815xDentist\r\nmarked3=20190816\tGym\r\n",
+        ReadCase{"AnyCharacterBeforeTheNote",
+                 "marked2=20190815xDentist\r\nmarked3=20190816\tGym\r\n",
                  {{20190815, 2, "Dentist"}, {20190816, 3, "Gym"}}},
         ReadCase{"NoteKeepsInnerAndLeadingSpaces", "marked1=20190801   a  b\r\n", {{20190801, 1, "  a  b"}}},
-        ReadCase{"TabsAreNotTrimmed", "\tmarked1=20190801 a\r\nmarked2=20190802 b\t\r\n",
-                 {{20190802, 2, "b\t"}}},
+        ReadCase{"TabsAreNotTrimmed", "\tmarked1=20190801 a\r\nmarked2=20190802 b\t\r\n", {{20190802, 2, "b\t"}}},
         ReadCase{"LastLineWithoutLineEnd", " \r\nmarked1=20190801 a", {{20190801, 1, "a"}}},
         ReadCase{"BareLineFeedsAndCarriageReturns",
                  " \nmarked1=20190801 a\nmarked2=20190802 b\rmarked3=20190803 c",
@@ -168,24 +154,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "marked1=20190801 first\r\nmarked3=20190801 again\r\nmarked2=20190802 next\r\n",
                  {{20190801, 1, "first"}, {20190802, 2, "next"}}},
         ReadCase{"LetterInTheKeyField", "marked1=2019o801 x\r\n", {}},
-        ReadCase{"EscapedLineBreaks", "marked1=20190801\\Line one\\r\\nLine two\\s\r\n",
+        ReadCase{"EscapedLineBreaks",
+                 "marked1=20190801\\Line one\\r\\nLine two\\s\r\n",
                  {{20190801, 1, "Line one\r\nLine two "}}},
         ReadCase{"EscapedBackslash", "marked1=20190801\\a\\\\nb\r\n", {{20190801, 1, "a\\nb"}}},
         ReadCase{"UnknownEscapeKept", "marked1=20190801\\C:\\temp\\\r\n", {{20190801, 1, "C:\\temp\\"}}},
         ReadCase{"PlainNoteKeepsBackslashes", "marked1=20190801 C:\\new\\r\r\n", {{20190801, 1, "C:\\new\\r"}}},
-        ReadCase{"Utf8", "marked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC\r\n", {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC"}}},
+        ReadCase{"Utf8",
+                 "marked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC\r\n",
+                 {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC"}}},
         ReadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBFmarked1=20190801 a\r\n", {{20190801, 1, "a"}}},
-        ReadCase{"Windows1252", "marked1=20190801 Caf\xE9 \x80 \x93x\x94\r\n",
+        ReadCase{"Windows1252",
+                 "marked1=20190801 Caf\xE9 \x80 \x93x\x94\r\n",
                  {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"}}},
         ReadCase{"EachLineDecodedOnItsOwn",
-                 "marked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC" "5\r\nmarked2=20190802 \xE9\r\n",
-                 {{20190801, 1, "Caf\xC3\xA9 \xE2\x82\xAC" "5"}, {20190802, 2, "\xC3\xA9"}}},
+                 "marked1=20190801 Caf\xC3\xA9 \xE2\x82\xAC"
+                 "5\r\nmarked2=20190802 \xE9\r\n",
+                 {{20190801, 1,
+                   "Caf\xC3\xA9 \xE2\x82\xAC"
+                   "5"},
+                  {20190802, 2, "\xC3\xA9"}}},
         ReadCase{"ByteOrderMarkInAFileWithAWindows1252Line",
                  "\xEF\xBB\xBFmarked1=20190801 a\r\nmarked2=20190802 \xE9\r\n",
                  {{20190801, 1, "a"}, {20190802, 2, "\xC3\xA9"}}},
-        ReadCase{"NulInANoteIsKept", std::string("marked1=20190801 a\0b\r\n", 21),
+        ReadCase{"NulInANoteIsKept",
+                 std::string("marked1=20190801 a\0b\r\n", 21),
                  {{20190801, 1, std::string("a\0b", 3)}}},
-        ReadCase{"NulInTheKeyFieldEndsTheNumber", std::string("marked1=2019\0" "801 x\r\n", 20), {}},
+        ReadCase{"NulInTheKeyFieldEndsTheNumber",
+                 std::string("marked1=2019\0"
+                             "801 x\r\n",
+                             20),
+                 {}},
         ReadCase{"PlacesCountCharactersNotBytes", "marked1=20190801\xC3\xA9Note\r\n", {{20190801, 1, "Note"}}},
         ReadCase{"OverlongUtf8IsNotUtf8", "marked1=20190801 \xC0\xAF\r\n", {{20190801, 1, "\xC3\x80\xC2\xAF"}}}),
     case_name<::testing::TestParamInfo<ReadCase>>);
@@ -196,8 +195,8 @@ std::string numbered_lines(int count, int first_day_offset = 0)
     for (int i = 0; i < count; ++i) {
         const int day = i + first_day_offset;
         text += "marked" + std::to_string(1 + i % 3) + "=" +
-                std::to_string(make_date_key(2019, 1 + day / 28, 1 + day % 28)) + " note " +
-                std::to_string(i) + "\r\n";
+                std::to_string(make_date_key(2019, 1 + day / 28, 1 + day % 28)) + " note " + std::to_string(i) +
+                "\r\n";
     }
     return text;
 }
@@ -268,19 +267,26 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"NulInANote", std::string("marked1=20190801 a\0b\r\n", 21), {}},
         ChangeCase{"HundredAndFiftyMarks", many_marks(150), {{LineChange::past_hundredth, 50}}},
         ChangeCase{"RepeatedDay", "marked1=20190801 a\r\nmarked2=20190801 b\r\n", {{LineChange::repeated_day, 1}}},
-        ChangeCase{"RepeatOfTheHundredthDayIsARepeat", many_marks(100) + "marked2=20200416 again\r\n",
+        ChangeCase{"RepeatOfTheHundredthDayIsARepeat",
+                   many_marks(100) + "marked2=20200416 again\r\n",
                    {{LineChange::repeated_day, 1}}},
-        ChangeCase{"NoRealDay", "marked1=20191301 a\r\nmarked1=00000000 b\r\nmarked1=00991231 c\r\n",
+        ChangeCase{"NoRealDay",
+                   "marked1=20191301 a\r\nmarked1=00000000 b\r\nmarked1=00991231 c\r\n",
                    {{LineChange::no_real_day, 3}}},
-        ChangeCase{"KeyThatDoesNotFit", "marked1=9e999999 x\r\nmarked1=1e10     x\r\n", {{LineChange::key_too_large, 2}}},
+        ChangeCase{"KeyThatDoesNotFit",
+                   "marked1=9e999999 x\r\nmarked1=1e10     x\r\n",
+                   {{LineChange::key_too_large, 2}}},
         ChangeCase{"UnknownKind", "marked4=20200101 x\r\nMARKED0=20200101 x\r\n", {{LineChange::unknown_kind, 2}}},
-        ChangeCase{"NotMarks", "[Tolve]\r\nshort\r\nmarked1=2019080\r\n\tmarked1=20190801 a\r\n",
+        ChangeCase{"NotMarks",
+                   "[Tolve]\r\nshort\r\nmarked1=2019080\r\n\tmarked1=20190801 a\r\n",
                    {{LineChange::not_a_mark, 4}}},
         ChangeCase{"NulBytesAlone", std::string("\0\0\0\r\n", 5), {{LineChange::not_a_mark, 1}}},
-        ChangeCase{"Windows1252Line", "marked1=20190801 Caf\xC3\xA9\r\nmarked2=20190802 Caf\xE9\r\n",
+        ChangeCase{"Windows1252Line",
+                   "marked1=20190801 Caf\xC3\xA9\r\nmarked2=20190802 Caf\xE9\r\n",
                    {{LineChange::windows1252, 1}}},
         ChangeCase{"CapitalHead", "MARKED3=20200229 Leap day\r\n", {{LineChange::rewritten, 1}}},
-        ChangeCase{"CharacterInPlaceOfTheSpace", "marked1=20190801x\r\nmarked2=20190802-b\r\n",
+        ChangeCase{"CharacterInPlaceOfTheSpace",
+                   "marked1=20190801x\r\nmarked2=20190802-b\r\n",
                    {{LineChange::rewritten, 2}}},
         ChangeCase{"KeyOfSevenDigitsWithoutItsZero", "marked1=1230405 x\r\n", {{LineChange::rewritten, 1}}},
         ChangeCase{"EscapedFormNotNeeded", "marked1=20190801\\plain\r\n", {{LineChange::rewritten, 1}}},
@@ -300,9 +306,9 @@ TEST(ReadMarkFileEncoding, IsUtf8OnlyWhenEveryByteIs)
 {
     EXPECT_EQ(detect_mark_file_encoding("plain"), MarkFileEncoding::utf8);
     EXPECT_EQ(detect_mark_file_encoding("\xF0\x9F\x98\x80"), MarkFileEncoding::utf8);
-    EXPECT_EQ(detect_mark_file_encoding("\xED\xA0\x80"), MarkFileEncoding::windows1252);  // a surrogate
+    EXPECT_EQ(detect_mark_file_encoding("\xED\xA0\x80"), MarkFileEncoding::windows1252);      // a surrogate
     EXPECT_EQ(detect_mark_file_encoding("\xF4\x90\x80\x80"), MarkFileEncoding::windows1252);  // past U+10FFFF
-    EXPECT_EQ(detect_mark_file_encoding("\xE2\x82"), MarkFileEncoding::windows1252);  // cut short
+    EXPECT_EQ(detect_mark_file_encoding("\xE2\x82"), MarkFileEncoding::windows1252);          // cut short
 }
 
 // --- writing
@@ -329,19 +335,25 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SlotOrderNotDateOrder",
                   {{20191231, 3, "c"}, {20190101, 1, "a"}, {99991231, 2, "z"}},
                   " \r\nmarked3=20191231 c\r\nmarked1=20190101 a\r\nmarked2=99991231 z\r\n"},
-        WriteCase{"YearOfSevenDigitsGetsALeadingZero", {{1000101, 1, ""}, {9991231, 2, "x"}},
+        WriteCase{"YearOfSevenDigitsGetsALeadingZero",
+                  {{1000101, 1, ""}, {9991231, 2, "x"}},
                   " \r\nmarked1=01000101 \r\nmarked2=09991231 x\r\n"},
-        WriteCase{"LineBreaksEscaped", {{20190801, 1, "a\r\nb\\c\nd\re"}},
+        WriteCase{"LineBreaksEscaped",
+                  {{20190801, 1, "a\r\nb\\c\nd\re"}},
                   " \r\nmarked1=20190801\\a\\r\\nb\\\\c\\nd\\re\r\n"},
-        WriteCase{"TrailingSpacesOfAnEscapedNoteKept", {{20190801, 1, "a\r\n b  "}},
+        WriteCase{"TrailingSpacesOfAnEscapedNoteKept",
+                  {{20190801, 1, "a\r\n b  "}},
                   " \r\nmarked1=20190801\\a\\r\\n b\\s\\s\r\n"},
-        WriteCase{"TrailingSpaceOfANoteWithoutLineBreaksKept", {{20190801, 1, "a "}},
+        WriteCase{"TrailingSpaceOfANoteWithoutLineBreaksKept",
+                  {{20190801, 1, "a "}},
                   " \r\nmarked1=20190801\\a\\s\r\n"},
-        WriteCase{"NoteThatLooksLikeAMarkLineStaysOnItsLine", {{20190801, 1, "x\r\nmarked1=20200101 y"}},
+        WriteCase{"NoteThatLooksLikeAMarkLineStaysOnItsLine",
+                  {{20190801, 1, "x\r\nmarked1=20200101 y"}},
                   " \r\nmarked1=20190801\\x\\r\\nmarked1=20200101 y\r\n"},
         WriteCase{"PlainNoteKeepsItsBackslashes", {{20190801, 1, "C:\\new"}}, " \r\nmarked1=20190801 C:\\new\r\n"},
         WriteCase{"Utf8Note", {{20190801, 1, "Caf\xC3\xA9"}}, " \r\nmarked1=20190801 Caf\xC3\xA9\r\n"},
-        WriteCase{"BrokenUtf8MendedSoTheFileStaysUtf8", {{20190801, 1, "a\xE9z"}},
+        WriteCase{"BrokenUtf8MendedSoTheFileStaysUtf8",
+                  {{20190801, 1, "a\xE9z"}},
                   " \r\nmarked1=20190801 a\xEF\xBF\xBDz\r\n"}),
     case_name<::testing::TestParamInfo<WriteCase>>);
 
@@ -390,8 +402,9 @@ private:
     DateKey random_key()
     {
         // Both ends of the range and the seven-digit years turn up often.
-        const int year = pick(0, 9) == 0 ? pick(100, 999) : pick(0, 9) == 0 ? (pick(0, 1) ? 100 : 9999)
-                                                                           : pick(100, 9999);
+        const int year = pick(0, 9) == 0   ? pick(100, 999)
+                         : pick(0, 9) == 0 ? (pick(0, 1) ? 100 : 9999)
+                                           : pick(100, 9999);
         const int month = pick(1, 12);
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -400,17 +413,33 @@ private:
 
     std::string random_note()
     {
-        static const std::vector<std::string> pieces = {
-            "a", "Dentist", "10:30", " ", "  ", "\r\n", "\n", "\r", "\\", "\\n", "\\s", "\t",
-            "\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80", "\xE2\x80\xA8", "\xC2\x85",
-            "marked1=20200101 x", "=", "0", "\xC2\xA0", "\x7F", std::string(1, '\0')};
+        static const std::vector<std::string> pieces = {"a",
+                                                        "Dentist",
+                                                        "10:30",
+                                                        " ",
+                                                        "  ",
+                                                        "\r\n",
+                                                        "\n",
+                                                        "\r",
+                                                        "\\",
+                                                        "\\n",
+                                                        "\\s",
+                                                        "\t",
+                                                        "\xC3\xA9",
+                                                        "\xE6\x97\xA5\xE6\x9C\xAC",
+                                                        "\xF0\x9F\x98\x80",
+                                                        "\xE2\x80\xA8",
+                                                        "\xC2\x85",
+                                                        "marked1=20200101 x",
+                                                        "=",
+                                                        "0",
+                                                        "\xC2\xA0",
+                                                        "\x7F",
+                                                        std::string(1, '\0')};
         switch (pick(0, 5)) {
-        case 0:
-            return "";
-        case 1:
-            return std::string(static_cast<std::size_t>(pick(1, 200)), 'x');
-        default:
-            break;
+        case 0: return "";
+        case 1: return std::string(static_cast<std::size_t>(pick(1, 200)), 'x');
+        default: break;
         }
         std::string note;
         int characters = 0;
@@ -490,8 +519,8 @@ TEST(MarkFileRoundTrip, MarksOfFourDigitYearsWithoutLineBreaksKeepThePlainForm)
         ++checked;
         std::string expected = " \r\n";
         for (int i = 0; i < mark_count(table); ++i) {
-            expected += "marked" + std::to_string(table.mark_kinds[i]) + "=" +
-                        std::to_string(table.mark_keys[i]) + " " + table.mark_notes[i] + "\r\n";
+            expected += "marked" + std::to_string(table.mark_kinds[i]) + "=" + std::to_string(table.mark_keys[i]) +
+                        " " + table.mark_notes[i] + "\r\n";
         }
         ASSERT_EQ(mark_file_text(table), expected) << "round " << round;
         MarkTable back;

@@ -192,8 +192,9 @@ TEST_F(CalendarWindowTest, TodayOutsideTheGridLeavesNoCellCyan)
 TEST_F(CalendarWindowTest, TabOrderRunsThroughTheButtonsThenTheCells)
 {
     CalendarWindow& f = shown_calendar();
-    QWidget* expected[] = {f.current_month_button(), f.all_dates_button(), f.month_up_button(), f.month_down_button(),
-                           f.year_up_button(), f.year_down_button(), f.day_cell(0), f.day_cell(1)};
+    QWidget* expected[] = {
+        f.current_month_button(), f.all_dates_button(), f.month_up_button(), f.month_down_button(),
+        f.year_up_button(),       f.year_down_button(), f.day_cell(0),       f.day_cell(1)};
     expected[0]->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -118,33 +118,33 @@ TEST_P(CloseWithBoxOpen, ClosesTheBoxUnansweredWritesOnceAndEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CloseWithBoxOpen,
-    ::testing::Values(
-        BoxCase{"ClearAllConfirmation",
-                [](CloseWithBoxOpen& t) {
-                    t.fill_marks_to(3);
-                    t.open_list();
-                    QTest::mouseClick(t.windows->existing_marked_dates_window()->clear_all_button(), Qt::LeftButton);
-                },
-                "Clear all dates", 3},
-        BoxCase{"MainWindowLimit",
-                [](CloseWithBoxOpen& t) {
-                    t.fill_marks_to(100);
-                    t.press(Press::left, day_cell);
-                },
-                "Tolve", 100},
-        BoxCase{"NoteDialogLimit",
-                // The dialog's day loses its mark while it is open, another day takes the
-                // last slot, and storing the note finds the table full.
-                [](CloseWithBoxOpen& t) {
-                    t.fill_marks_to(99);
-                    t.press(Press::right, day_cell);
-                    NoteDialog& dialog = t.active_dialog();
-                    for (int i = 0; i < 3; ++i)
-                        t.press(Press::left, day_cell);
-                    t.press(Press::left, other_cell);
-                    QTest::mouseClick(dialog.save_button(), Qt::LeftButton);
-                },
-                "Tolve", 100}),
+    ::testing::Values(BoxCase{"ClearAllConfirmation",
+                              [](CloseWithBoxOpen& t) {
+                                  t.fill_marks_to(3);
+                                  t.open_list();
+                                  QTest::mouseClick(t.windows->existing_marked_dates_window()->clear_all_button(),
+                                                    Qt::LeftButton);
+                              },
+                              "Clear all dates", 3},
+                      BoxCase{"MainWindowLimit",
+                              [](CloseWithBoxOpen& t) {
+                                  t.fill_marks_to(100);
+                                  t.press(Press::left, day_cell);
+                              },
+                              "Tolve", 100},
+                      BoxCase{"NoteDialogLimit",
+                              // The dialog's day loses its mark while it is open, another day takes the
+                              // last slot, and storing the note finds the table full.
+                              [](CloseWithBoxOpen& t) {
+                                  t.fill_marks_to(99);
+                                  t.press(Press::right, day_cell);
+                                  NoteDialog& dialog = t.active_dialog();
+                                  for (int i = 0; i < 3; ++i)
+                                      t.press(Press::left, day_cell);
+                                  t.press(Press::left, other_cell);
+                                  QTest::mouseClick(dialog.save_button(), Qt::LeftButton);
+                              },
+                              "Tolve", 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoteWindowTest, AnUnloadedDialogIsFreedOnlyOnceItsHandlerHasReturned)

@@ -42,8 +42,9 @@ protected:
 
     void log(const char* what, int k) { events.push_back(std::string(what) + " " + std::to_string(k)); }
 
-    const std::array<std::string, 12> month_names{"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+    const std::array<std::string, 12> month_names{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
     QWidget window;
     DayFocusLedger ledger;
     DayButton* cells[2] = {};
@@ -207,7 +208,8 @@ TEST_F(DayButtonTest, ScreenReaderHearsAButtonNamedByItsWholeDay)
     cells[0]->set_spoken_day({Date{std::chrono::year{2019} / 8 / 1}, true, 2, "Dentist 10:30"});
     QAccessibleInterface* cell = accessible(cells[0]);
     EXPECT_EQ(cell->role(), QAccessible::Button);
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Thursday 1 August 2019, today, mark 2, note Dentist 10:30"));
+    EXPECT_EQ(cell->text(QAccessible::Name),
+              QStringLiteral("Thursday 1 August 2019, today, mark 2, note Dentist 10:30"));
     // The note is part of the name already; the tooltip is not read a second time.
     EXPECT_EQ(cell->text(QAccessible::Description), QString());
 
@@ -220,9 +222,9 @@ TEST_F(DayButtonTest, CellActionsArePressSetFocusAndEditNote)
 {
     QAccessibleActionInterface* actions = accessible(cells[1])->actionInterface();
     ASSERT_TRUE(actions);
-    EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
-                                                   QAccessibleActionInterface::setFocusAction(),
-                                                   QStringLiteral("Edit note")}));
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction(),
+                           QStringLiteral("Edit note")}));
     EXPECT_EQ(actions->localizedActionName(QStringLiteral("Edit note")), QStringLiteral("Edit note"));
     EXPECT_EQ(actions->keyBindingsForAction(QStringLiteral("Edit note")),
               (QStringList{QStringLiteral("Menu"), QStringLiteral("Shift+F10")}));

@@ -62,16 +62,25 @@ TEST_P(EnterKey, PressesTheFocusedButtonOnce)
 }
 
 const ButtonCase buttons[] = {
-    {"CurrentMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.current_month_button(); }},
-    {"AllDates", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.all_dates_button(); }},
-    {"NextMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_up_button(); }},
-    {"PreviousMonth", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_down_button(); }},
-    {"NextYear", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_up_button(); }},
-    {"PreviousYear", Window::grid, [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_down_button(); }},
-    {"SaveNote", Window::note, [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->save_button(); }},
-    {"ClearDate", Window::note, [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->remove_button(); }},
+    {"CurrentMonth", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.current_month_button(); }},
+    {"AllDates", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.all_dates_button(); }},
+    {"NextMonth", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_up_button(); }},
+    {"PreviousMonth", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.month_down_button(); }},
+    {"NextYear", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_up_button(); }},
+    {"PreviousYear", Window::grid,
+     [](CalendarWindow& f, NoteDialog*, MarkedDatesWindow*) { return f.year_down_button(); }},
+    {"SaveNote", Window::note,
+     [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->save_button(); }},
+    {"ClearDate", Window::note,
+     [](CalendarWindow&, NoteDialog* d, MarkedDatesWindow*) { return d->remove_button(); }},
     {"ListOk", Window::list, [](CalendarWindow&, NoteDialog*, MarkedDatesWindow* l) { return l->ok_button(); }},
-    {"ClearAll", Window::list, [](CalendarWindow&, NoteDialog*, MarkedDatesWindow* l) { return l->clear_all_button(); }},
+    {"ClearAll", Window::list,
+     [](CalendarWindow&, NoteDialog*, MarkedDatesWindow* l) { return l->clear_all_button(); }},
 };
 
 std::vector<EnterCase> enter_cases()

@@ -3,9 +3,9 @@
 // "Clear All", the rebuilds while it is on screen, and where it stands.
 #include "window_fixture.h"
 
-#include "ui/note_dialog.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
+#include "ui/marked_dates_window.h"
+#include "ui/note_dialog.h"
 
 #include <QCursor>
 #include <QFontInfo>
@@ -116,7 +116,7 @@ TEST_F(MarkedDatesWindowTest, WindowHasItsCaptionSizeColoursAndControls)
     EXPECT_TRUE(list->hasFocus());
 
     const QImage image = f.grab().toImage();
-    EXPECT_EQ(image.pixelColor(180, 262), QColor(64, 64, 0));  // between the list and the buttons
+    EXPECT_EQ(image.pixelColor(180, 262), QColor(64, 64, 0));      // between the list and the buttons
     EXPECT_EQ(image.pixelColor(180, 200), QColor(224, 224, 224));  // inside the empty list
 }
 
@@ -149,7 +149,8 @@ void PrintTo(const ChoiceCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MarkedDatesWindowChoiceTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<ChoiceCase> {};
+class MarkedDatesWindowChoiceTest : public MarkedDatesWindowTest,
+                                    public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(MarkedDatesWindowChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 {
@@ -182,7 +183,8 @@ TEST_P(MarkedDatesWindowChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
 INSTANTIATE_TEST_SUITE_P(
     Choices, MarkedDatesWindowChoiceTest,
     ::testing::Values(ChoiceCase{"ClickOnTheRow", [](MarkedDatesWindow& f) { click_row(f, 2); }},
-                      ChoiceCase{"EndKey", [](MarkedDatesWindow& f) { QTest::keyClick(f.dates_list(), Qt::Key_End); }},
+                      ChoiceCase{"EndKey",
+                                 [](MarkedDatesWindow& f) { QTest::keyClick(f.dates_list(), Qt::Key_End); }},
                       ChoiceCase{"ArrowKeys",
                                  [](MarkedDatesWindow& f) {
                                      f.dates_list()->setCurrentRow(1);  // the program's selection: no jump
@@ -205,7 +207,8 @@ void PrintTo(const ReentryCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MarkedDatesWindowReentryTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<ReentryCase> {
+class MarkedDatesWindowReentryTest : public MarkedDatesWindowTest,
+                                     public ::testing::WithParamInterface<ReentryCase> {
 public:
     using MarkedDatesWindowTest::calendar_window;
     using MarkedDatesWindowTest::state;
@@ -226,7 +229,9 @@ TEST_P(MarkedDatesWindowReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
 
     EXPECT_EQ(state.focus_key, 20200314);
     // A list window asked about after the unload is a new one.
-    ASSERT_EQ(windows->existing_marked_dates_window() && windows->existing_marked_dates_window() == chosen_in.data(), c.list_stays);
+    ASSERT_EQ(
+        windows->existing_marked_dates_window() && windows->existing_marked_dates_window() == chosen_in.data(),
+        c.list_stays);
     if (c.list_stays) {
         EXPECT_EQ(f.dates_list()->count(), c.rows_after);
         EXPECT_EQ(f.dates_list()->currentRow(), c.rows_after > 2 ? 2 : -1);
@@ -238,7 +243,8 @@ TEST_P(MarkedDatesWindowReentryTest, AChoiceLeavesAloneWhatItsRebuildTookAway)
 INSTANTIATE_TEST_SUITE_P(
     Meanwhile, MarkedDatesWindowReentryTest,
     ::testing::Values(ReentryCase{"Nothing", [](MarkedDatesWindowTest&, MarkedDatesWindow&) {}, true, 3},
-                      ReentryCase{"ListClosed", [](MarkedDatesWindowTest&, MarkedDatesWindow& list) { list.close(); }, false, 0},
+                      ReentryCase{"ListClosed",
+                                  [](MarkedDatesWindowTest&, MarkedDatesWindow& list) { list.close(); }, false, 0},
                       ReentryCase{"MainWindowClosed",
                                   [](MarkedDatesWindowTest& t, MarkedDatesWindow&) {
                                       static_cast<MarkedDatesWindowReentryTest&>(t).calendar_window().close();
@@ -253,7 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   true, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-enum class NoChoice { click_while_disarmed, click_below_the_rows, row_selected_by_the_program, day_that_does_not_exist };
+enum class NoChoice {
+    click_while_disarmed,
+    click_below_the_rows,
+    row_selected_by_the_program,
+    day_that_does_not_exist
+};
 
 void PrintTo(NoChoice c, std::ostream* os)
 {
@@ -265,7 +276,8 @@ void PrintTo(NoChoice c, std::ostream* os)
     }
 }
 
-class MarkedDatesWindowNoChoiceTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<NoChoice> {};
+class MarkedDatesWindowNoChoiceTest : public MarkedDatesWindowTest,
+                                      public ::testing::WithParamInterface<NoChoice> {};
 
 TEST_P(MarkedDatesWindowNoChoiceTest, ChangesNothing)
 {
@@ -291,9 +303,7 @@ TEST_P(MarkedDatesWindowNoChoiceTest, ChangesNothing)
     case NoChoice::click_below_the_rows:
         QTest::mouseClick(f.dates_list()->viewport(), Qt::LeftButton, {}, QPoint(100, 230));
         break;
-    case NoChoice::row_selected_by_the_program:
-        f.dates_list()->setCurrentRow(2);
-        break;
+    case NoChoice::row_selected_by_the_program: f.dates_list()->setCurrentRow(2); break;
     case NoChoice::day_that_does_not_exist:
         ASSERT_EQ(f.dates_list()->count(), 4);
         click_row(f, 3);
@@ -370,7 +380,8 @@ void PrintTo(Rebuild r, std::ostream* os)
     }
 }
 
-class MarkedDatesWindowRebuildTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<Rebuild> {};
+class MarkedDatesWindowRebuildTest : public MarkedDatesWindowTest,
+                                     public ::testing::WithParamInterface<Rebuild> {};
 
 TEST_P(MarkedDatesWindowRebuildTest, RefreshesTheVisibleListAndDisarmsIt)
 {
@@ -385,8 +396,12 @@ TEST_P(MarkedDatesWindowRebuildTest, RefreshesTheVisibleListAndDisarmsIt)
     switch (GetParam()) {
     case Rebuild::month_forward: QTest::mouseClick(calendar_window().month_up_button(), Qt::LeftButton); break;
     case Rebuild::year_back: QTest::mouseClick(calendar_window().year_down_button(), Qt::LeftButton); break;
-    case Rebuild::current_month: QTest::mouseClick(calendar_window().current_month_button(), Qt::LeftButton); break;
-    case Rebuild::day_marked: QTest::mouseClick(calendar_window().day_cell(20), Qt::LeftButton); break;  // 4 August
+    case Rebuild::current_month:
+        QTest::mouseClick(calendar_window().current_month_button(), Qt::LeftButton);
+        break;
+    case Rebuild::day_marked:
+        QTest::mouseClick(calendar_window().day_cell(20), Qt::LeftButton);
+        break;  // 4 August
     case Rebuild::note_stored: {
         // Storing a note rebuilds no grid, only the list.
         const int builds = calendar_window().build_count();
@@ -402,7 +417,8 @@ TEST_P(MarkedDatesWindowRebuildTest, RefreshesTheVisibleListAndDisarmsIt)
     }
     }
 
-    EXPECT_TRUE(rows(f).contains(QStringLiteral(" 5-Aug-2019    Dentist 10:30"))) << rows(f).join('|').toStdString();
+    EXPECT_TRUE(rows(f).contains(QStringLiteral(" 5-Aug-2019    Dentist 10:30")))
+        << rows(f).join('|').toStdString();
     EXPECT_EQ(rows(f).contains(QStringLiteral(" 4-Aug-2019    ")), GetParam() == Rebuild::day_marked);
     EXPECT_FALSE(state.list_armed);
 }

@@ -29,10 +29,7 @@ void PrintTo(const ChangeCase& c, std::ostream* os)
 
 class MarksChanged : public NoteWindowTest, public ::testing::WithParamInterface<ChangeCase> {
 public:
-    void SetUp() override
-    {
-        NoteWindowTest::SetUp();
-    }
+    void SetUp() override { NoteWindowTest::SetUp(); }
 
     void mark_day(MarkKind kind, const std::string& note = {}) { add_mark(date_of_cell(day_cell), kind, note); }
 

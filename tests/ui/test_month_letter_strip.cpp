@@ -61,7 +61,10 @@ protected:
     }
 
     // Twelve boxes of a letter's size in the parent, top to bottom, column by column.
-    static QRect box_of(int column, int row) { return {10, 20 + 26 * (column * MonthLetterStrip::rows + row), 33, 26}; }
+    static QRect box_of(int column, int row)
+    {
+        return {10, 20 + 26 * (column * MonthLetterStrip::rows + row), 33, 26};
+    }
 
     // Shows the strip with its letters painted, then watches its paints.
     void show_with(const QString& letter)
@@ -79,9 +82,9 @@ protected:
 
 struct ChangeCase {
     const char* name;
-    QString shown;       // letter 1.0 before
-    QString set;         // letter 1.0 after
-    bool repainted;      // its box, and nothing else, is painted again
+    QString shown;   // letter 1.0 before
+    QString set;     // letter 1.0 after
+    bool repainted;  // its box, and nothing else, is painted again
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os)
@@ -101,9 +104,9 @@ TEST_P(MonthLetterChangeTest, RepaintsTheBoxOfAChangedLetterAlone)
 
     EXPECT_EQ(strip.letter(1, 0), c.set);
     const QRegion expected = c.repainted ? QRegion(box_of(1, 0).translated(-strip.pos())) : QRegion();
-    EXPECT_EQ(paints.painted, expected) << paints.paints << " paints, bounding "
-                                        << paints.painted.boundingRect().y() << "+"
-                                        << paints.painted.boundingRect().height();
+    EXPECT_EQ(paints.painted, expected)
+        << paints.paints << " paints, bounding " << paints.painted.boundingRect().y() << "+"
+        << paints.painted.boundingRect().height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, MonthLetterChangeTest,

@@ -104,8 +104,16 @@ protected:
     Snapshot snapshot()
     {
         CalendarWindow& f = calendar_window();
-        Snapshot s{state.anchor_date, state.grid_start,  state.band_flag,    state.focus_index, state.focus_key,
-                   f.build_count(),   f.year_display()->text(), f.month_display()->text(), {},                {}};
+        Snapshot s{state.anchor_date,
+                   state.grid_start,
+                   state.band_flag,
+                   state.focus_index,
+                   state.focus_key,
+                   f.build_count(),
+                   f.year_display()->text(),
+                   f.month_display()->text(),
+                   {},
+                   {}};
         for (int k = 0; k < grid_cells; ++k) {
             s.captions.push_back(f.day_cell(k)->caption());
             s.backs.push_back(f.day_cell(k)->back_colour());
@@ -154,22 +162,24 @@ TEST_P(NavigationButtonTest, ClickMakesItsStep)
     const auto anchor_cell = static_cast<int>((state.anchor_date - state.grid_start).count());
     ASSERT_GE(anchor_cell, 14);
     ASSERT_LE(anchor_cell, 48);
-    EXPECT_EQ(f.day_cell(anchor_cell)->caption(),
-              QStringLiteral(" %1").arg(fields_of(state.anchor_date).day));
+    EXPECT_EQ(f.day_cell(anchor_cell)->caption(), QStringLiteral(" %1").arg(fields_of(state.anchor_date).day));
     // The step let the build choose the focus: today where it is shown, else cell 0.
     expect_focus_on(state.today_index >= 0 ? today : state.grid_start);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachButton, NavigationButtonTest,
-    ::testing::Values(
-        ButtonCase{"MonthUpGoesToTheLastDayOfFebruary", &CalendarWindow::month_up_button, ymd(2020, 2, 29), false, " 2020",
-                   "February"},
-        ButtonCase{"MonthDownGoesToDecember", &CalendarWindow::month_down_button, ymd(2019, 12, 31), false, " 2019", "December"},
-        ButtonCase{"YearUpKeepsTheBand", &CalendarWindow::year_up_button, ymd(2021, 1, 31), true, " 2021", "January"},
-        ButtonCase{"YearDownKeepsTheBand", &CalendarWindow::year_down_button, ymd(2019, 1, 31), true, " 2019", "January"},
-        ButtonCase{"CurrentMonthGoesToTodayWithTheBandCleared", &CalendarWindow::current_month_button, ymd(2019, 8, 1), false, " 2019",
-                   "August"}),
+    ::testing::Values(ButtonCase{"MonthUpGoesToTheLastDayOfFebruary", &CalendarWindow::month_up_button,
+                                 ymd(2020, 2, 29), false, " 2020", "February"},
+                      ButtonCase{"MonthDownGoesToDecember", &CalendarWindow::month_down_button, ymd(2019, 12, 31),
+                                 false, " 2019", "December"},
+                      ButtonCase{"YearUpKeepsTheBand", &CalendarWindow::year_up_button, ymd(2021, 1, 31), true,
+                                 " 2021", "January"},
+                      ButtonCase{"YearDownKeepsTheBand", &CalendarWindow::year_down_button, ymd(2019, 1, 31), true,
+                                 " 2019", "January"},
+                      ButtonCase{"CurrentMonthGoesToTodayWithTheBandCleared",
+                                 &CalendarWindow::current_month_button, ymd(2019, 8, 1), false, " 2019",
+                                 "August"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugustGreen)
@@ -209,9 +219,9 @@ TEST_F(NavigationTest, EveryMonthKeepsItsBandThroughAnyMixtureOfStepsAndCurrentM
     const Step year_up{"year up", &CalendarWindow::year_up_button};
     const Step year_down{"year down", &CalendarWindow::year_down_button};
     // Crosses year ends both ways and leaves an odd number of month steps behind.
-    const Step steps[] = {forward, forward, back, year_up, forward, forward, forward, forward,
-                          forward, year_down, year_down, back, back, back, back, back,
-                          back, back, back, forward, year_up};
+    const Step steps[] = {forward, forward, back,      year_up,   forward, forward, forward,
+                          forward, forward, year_down, year_down, back,    back,    back,
+                          back,    back,    back,      back,      back,    forward, year_up};
     int taken = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string("after step ") + std::to_string(++taken) + ", " + step.name);
@@ -268,22 +278,44 @@ TEST_P(NavigationFocusTest, StepPutsTheFocusOnTheChosenDay)
 INSTANTIATE_TEST_SUITE_P(
     Precedence, NavigationFocusTest,
     ::testing::Values(
-        FocusStepCase{"UsersDayStillInTheGridWinsOverMarks", &CalendarWindow::month_up_button, ymd(2019, 9, 20),
-                      {ymd(2019, 8, 25)}, ymd(2019, 9, 20)},
-        FocusStepCase{"FirstMarkedDayInGridOrderWhenTheUsersDayLeftTheGrid", &CalendarWindow::month_up_button,
-                      ymd(2019, 7, 16), {ymd(2019, 9, 10), ymd(2019, 8, 25), ymd(2019, 12, 1)}, ymd(2019, 8, 25)},
-        FocusStepCase{"MarkedTodayIsNotTheFirstMarkedDay", &CalendarWindow::month_down_button, std::nullopt,
-                      {ymd(2019, 8, 1), ymd(2019, 9, 3)}, ymd(2019, 9, 3)},
+        FocusStepCase{"UsersDayStillInTheGridWinsOverMarks",
+                      &CalendarWindow::month_up_button,
+                      ymd(2019, 9, 20),
+                      {ymd(2019, 8, 25)},
+                      ymd(2019, 9, 20)},
+        FocusStepCase{"FirstMarkedDayInGridOrderWhenTheUsersDayLeftTheGrid",
+                      &CalendarWindow::month_up_button,
+                      ymd(2019, 7, 16),
+                      {ymd(2019, 9, 10), ymd(2019, 8, 25), ymd(2019, 12, 1)},
+                      ymd(2019, 8, 25)},
+        FocusStepCase{"MarkedTodayIsNotTheFirstMarkedDay",
+                      &CalendarWindow::month_down_button,
+                      std::nullopt,
+                      {ymd(2019, 8, 1), ymd(2019, 9, 3)},
+                      ymd(2019, 9, 3)},
         FocusStepCase{"TodayWithoutMarks", &CalendarWindow::month_down_button, std::nullopt, {}, ymd(2019, 8, 1)},
-        FocusStepCase{"CellZeroWhenNothingElseIsShown", &CalendarWindow::year_up_button, ymd(2019, 8, 20), {ymd(2019, 8, 20)},
+        FocusStepCase{"CellZeroWhenNothingElseIsShown",
+                      &CalendarWindow::year_up_button,
+                      ymd(2019, 8, 20),
+                      {ymd(2019, 8, 20)},
                       ymd(2020, 7, 13)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // The ends of the date range.
 
-enum class Action { month_up, month_down, year_up, year_down, page_down, page_up, ctrl_page_down, ctrl_page_up,
-                    down_from_last_row, up_from_first_row };
+enum class Action {
+    month_up,
+    month_down,
+    year_up,
+    year_down,
+    page_down,
+    page_up,
+    ctrl_page_down,
+    ctrl_page_up,
+    down_from_last_row,
+    up_from_first_row
+};
 
 struct EdgeCase {
     const char* name;
@@ -340,8 +372,8 @@ TEST_P(NavigationEdgeTest, StepAtTheEdgeOfTheRange)
         EXPECT_EQ(iso_text(state.anchor_date), iso_text(*c.moves_to));
         EXPECT_EQ(calendar_window().build_count(), before.builds + 1);
     } else {
-        EXPECT_TRUE(snapshot() == before) << "a refused step changed the grid, now at "
-                                          << iso_text(state.anchor_date);
+        EXPECT_TRUE(snapshot() == before)
+            << "a refused step changed the grid, now at " << iso_text(state.anchor_date);
     }
 }
 
@@ -423,8 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, NavigationKeyTest,
     ::testing::Values(
         KeyCase{"RightMovesADayOn", august, 17, Qt::Key_Right, Qt::NoModifier, august, ymd(2019, 8, 2), true},
-        KeyCase{"LeftMovesADayBackAcrossAWeek", august, 21, Qt::Key_Left, Qt::NoModifier, august,
-                ymd(2019, 8, 4), true},
+        KeyCase{"LeftMovesADayBackAcrossAWeek", august, 21, Qt::Key_Left, Qt::NoModifier, august, ymd(2019, 8, 4),
+                true},
         KeyCase{"UpMovesAWeekBack", august, 17, Qt::Key_Up, Qt::NoModifier, august, ymd(2019, 7, 25), true},
         KeyCase{"DownMovesAWeekOn", august, 17, Qt::Key_Down, Qt::NoModifier, august, ymd(2019, 8, 8), true},
         KeyCase{"UpFromTheFirstRowStepsAMonthBack", august, 3, Qt::Key_Up, Qt::NoModifier, ymd(2019, 7, 1),
@@ -433,8 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                 ymd(2019, 7, 14), true},
         KeyCase{"DownFromTheLastRowStepsAMonthOn", august, 88, Qt::Key_Down, Qt::NoModifier, ymd(2019, 9, 1),
                 ymd(2019, 10, 18), true},
-        KeyCase{"RightFromTheLastCellStepsAMonthOn", august, 90, Qt::Key_Right, Qt::NoModifier,
-                ymd(2019, 9, 1), ymd(2019, 10, 14), true},
+        KeyCase{"RightFromTheLastCellStepsAMonthOn", august, 90, Qt::Key_Right, Qt::NoModifier, ymd(2019, 9, 1),
+                ymd(2019, 10, 14), true},
         KeyCase{"PageUpStepsAMonthBackToToday", august, std::nullopt, Qt::Key_PageUp, Qt::NoModifier,
                 ymd(2019, 7, 1), ymd(2019, 8, 1), false},
         KeyCase{"PageUpKeepsTheUsersDay", august, 20, Qt::Key_PageUp, Qt::NoModifier, ymd(2019, 7, 1),

@@ -142,13 +142,14 @@ const QColor silver_grey{192, 192, 192};
 const QColor light_blue{192, 192, 255};
 const QColor white{255, 255, 255};
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, NoteDialogLook,
-    ::testing::Values(
-        LookCase{"EditWithoutNote", Press::right, "", "Save Note", "Clear Date", silver_grey, light_blue, false, true, true},
-        LookCase{"EditWithNote", Press::right, "Dentist 10:30", "OK", "Clear Date", silver_grey, light_blue, false, true, true},
-        LookCase{"View", Press::left, "Dentist 10:30", "OK", "Remove Note", white, white, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, NoteDialogLook,
+                         ::testing::Values(LookCase{"EditWithoutNote", Press::right, "", "Save Note", "Clear Date",
+                                                    silver_grey, light_blue, false, true, true},
+                                           LookCase{"EditWithNote", Press::right, "Dentist 10:30", "OK",
+                                                    "Clear Date", silver_grey, light_blue, false, true, true},
+                                           LookCase{"View", Press::left, "Dentist 10:30", "OK", "Remove Note",
+                                                    white, white, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoteDialogTest, TheEditCaptionIsChosenOnceAndTypingKeepsIt)
 {
@@ -192,16 +193,14 @@ TEST_P(NoteDialogStore, StoresTheTrimmedNoteAndSetsTheTooltipWithoutARebuild)
         << spoken_name(f.day_cell(day_cell)).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notes, NoteDialogStore,
-    ::testing::Values(StoreCase{"Plain", {"Dentist 10:30"}, "Dentist 10:30"},
-                      StoreCase{"SpacesAtBothEnds", {"   Dentist 10:30  "}, "Dentist 10:30"},
-                      StoreCase{"SpacesAlone", {"     "}, ""},
-                      StoreCase{"Empty", {}, ""},
-                      StoreCase{"TwoLines", {" Dentist", "10:30 "}, "Dentist\r\n10:30"},
-                      StoreCase{"LineBreakAtTheEndStays", {"Dentist", ""}, "Dentist\r\n"},
-                      StoreCase{"Umlauts", {"M\u00fcller"}, "M\xC3\xBCller"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Notes, NoteDialogStore,
+                         ::testing::Values(StoreCase{"Plain", {"Dentist 10:30"}, "Dentist 10:30"},
+                                           StoreCase{"SpacesAtBothEnds", {"   Dentist 10:30  "}, "Dentist 10:30"},
+                                           StoreCase{"SpacesAlone", {"     "}, ""}, StoreCase{"Empty", {}, ""},
+                                           StoreCase{"TwoLines", {" Dentist", "10:30 "}, "Dentist\r\n10:30"},
+                                           StoreCase{"LineBreakAtTheEndStays", {"Dentist", ""}, "Dentist\r\n"},
+                                           StoreCase{"Umlauts", {"M\u00fcller"}, "M\xC3\xBCller"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoteDialogTest, EnterBreaksTheLineAndPressesNoButton)
 {
@@ -240,7 +239,8 @@ TEST_P(NoteDialogRemove, TheRightButtonUnmarksTheDayCompletely)
     add_mark(after, 3, "later");
     CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(GetParam());
-    EXPECT_EQ(d.remove_button()->text(), GetParam() == Press::right ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
+    EXPECT_EQ(d.remove_button()->text(),
+              GetParam() == Press::right ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
     const int builds = f.build_count();
 
     QTest::mouseClick(d.remove_button(), Qt::LeftButton);
@@ -256,7 +256,9 @@ TEST_P(NoteDialogRemove, TheRightButtonUnmarksTheDayCompletely)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NoteDialogRemove, ::testing::Values(Press::right, Press::left),
-                         [](const auto& info) { return std::string(info.param == Press::right ? "ClearDate" : "RemoveNote"); });
+                         [](const auto& info) {
+                             return std::string(info.param == Press::right ? "ClearDate" : "RemoveNote");
+                         });
 
 class NoteDialogEscape : public NoteDialogTest, public ::testing::WithParamInterface<Press> {};
 
@@ -269,7 +271,7 @@ TEST_P(NoteDialogEscape, ClosesStoringNothingWhereverTheFocusIs)
         NoteDialog& d = open(GetParam());
         if (d.note_box()->isEnabled())
             type_note(d, {"something else"});
-        QWidget* target = control == 0 ? static_cast<QWidget*>(d.note_box())
+        QWidget* target = control == 0   ? static_cast<QWidget*>(d.note_box())
                           : control == 1 ? static_cast<QWidget*>(d.save_button())
                                          : static_cast<QWidget*>(d.remove_button());
         QTest::keyClick(target, Qt::Key_Escape);
@@ -280,7 +282,9 @@ TEST_P(NoteDialogEscape, ClosesStoringNothingWhereverTheFocusIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NoteDialogEscape, ::testing::Values(Press::right, Press::left),
-                         [](const auto& info) { return std::string(info.param == Press::right ? "Edit" : "View"); });
+                         [](const auto& info) {
+                             return std::string(info.param == Press::right ? "Edit" : "View");
+                         });
 
 // Characters as the user sees them: each entry is one.
 const QString e_acute = QStringLiteral("e\u0301");
@@ -302,9 +306,9 @@ TEST_F(NoteDialogTest, TypingStopsAtTwoHundredCharacters)
 
 struct LimitCase {
     const char* name;
-    int before;      // 'x' characters already typed
+    int before;  // 'x' characters already typed
     QString pasted;
-    QString kept;    // what of the pasted text stays
+    QString kept;  // what of the pasted text stays
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os)
@@ -369,7 +373,8 @@ TEST_P(NoteDialogLongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
     const LongNoteCase& c = GetParam();
     // With a no-break space among the shown part, which the box gives back as a plain space.
     const std::string note = std::string(500, 'n') + "\xC2\xA0" + std::string(60'000, 'n') + "\r\nend";
-    const std::string shown_as_typed = std::string(500, 'n') + " " + std::string(note_shown_code_points - 501, 'n');
+    const std::string shown_as_typed = std::string(500, 'n') + " " +
+                                       std::string(note_shown_code_points - 501, 'n');
     const QString beginning = QString::fromStdString(shown_as_typed) + QStringLiteral("\u2026");
     add_mark(day(), 2, note);
     shown_calendar();
@@ -378,8 +383,7 @@ TEST_P(NoteDialogLongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
 
     switch (c.action) {
     case LongNoteAction::ok_in_edit_mode:
-    case LongNoteAction::ok_in_view_mode:
-        break;
+    case LongNoteAction::ok_in_view_mode: break;
     case LongNoteAction::shortened_and_stored:
         QTest::keyClick(d.note_box(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(d.note_box(), Qt::Key_Backspace);
@@ -393,12 +397,12 @@ TEST_P(NoteDialogLongNote, ShowsItsBeginningAndKeepsItWholeUnlessEdited)
         EXPECT_EQ(mark_of(day()).note, shown_as_typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, NoteDialogLongNote,
-    ::testing::Values(LongNoteCase{"OkInEditMode", LongNoteAction::ok_in_edit_mode, true},
-                      LongNoteCase{"OkInViewMode", LongNoteAction::ok_in_view_mode, true},
-                      LongNoteCase{"ShortenedByTheUser", LongNoteAction::shortened_and_stored, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, NoteDialogLongNote,
+                         ::testing::Values(LongNoteCase{"OkInEditMode", LongNoteAction::ok_in_edit_mode, true},
+                                           LongNoteCase{"OkInViewMode", LongNoteAction::ok_in_view_mode, true},
+                                           LongNoteCase{"ShortenedByTheUser", LongNoteAction::shortened_and_stored,
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The dialog stays open while the user goes on working on the main window; whatever the
 // marks or the grid do meanwhile, it keeps to the day it was opened for.
@@ -406,8 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NoteDialogTest, ADayCycledAwayIsMarkedAgainWithItsNoteAndNoOtherDayIsTouched)
 {
     const Date later = date_of_cell(30);
-    add_mark(day(), 1);   // slot 0
-    add_mark(later, 2);   // slot 1, moves into slot 0
+    add_mark(day(), 1);  // slot 0
+    add_mark(later, 2);  // slot 1, moves into slot 0
     CalendarWindow& f = shown_calendar();
     NoteDialog& d = open(Press::right);
     for (int i = 0; i < 3; ++i)
@@ -453,8 +457,8 @@ TEST_P(NoteDialogAfterEarlierRemoval, ActsOnItsOwnDayInItsNewSlot)
     const bool store = GetParam();
     const Date earlier = date_of_cell(10);
     const Date later = date_of_cell(30);
-    add_mark(earlier, 3);            // slot 0, removed below
-    add_mark(day(), 1, "old");       // slot 1, moves to 0
+    add_mark(earlier, 3);             // slot 0, removed below
+    add_mark(day(), 1, "old");        // slot 1, moves to 0
     add_mark(later, 2, "untouched");  // slot 2, moves to 1 where the dialog's slot was
     shown_calendar();
     NoteDialog& d = open(Press::right);

@@ -4,8 +4,8 @@
 #include "window_fixture.h"
 
 #include "core/note_text.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
+#include "ui/marked_dates_window.h"
 
 #include <QHelpEvent>
 #include <QPushButton>

@@ -43,8 +43,7 @@ void PrintTo(Route route, std::ostream* os)
     *os << (route == Route::ctrl_v ? "Ctrl+V" : "drop");
 }
 
-class NotePaste : public NoteWindowTest,
-                  public ::testing::WithParamInterface<std::tuple<PasteCase, Route>> {
+class NotePaste : public NoteWindowTest, public ::testing::WithParamInterface<std::tuple<PasteCase, Route>> {
 protected:
     QPlainTextEdit& open_box()
     {
@@ -105,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                           });
                       },
                       "small"},
-            PasteCase{"ImageGivesNothing",
-                      [] { return mime([](QMimeData& m) { m.setImageData(QImage(4, 4, QImage::Format_RGB32)); }); },
-                      QString()},
+            PasteCase{
+                "ImageGivesNothing",
+                [] { return mime([](QMimeData& m) { m.setImageData(QImage(4, 4, QImage::Format_RGB32)); }); },
+                QString()},
             PasteCase{"FilesGiveTheirAddresses",
                       [] { return mime([](QMimeData& m) { m.setUrls({QUrl::fromLocalFile("/tmp/plan.txt")}); }); },
                       "file:///tmp/plan.txt"},

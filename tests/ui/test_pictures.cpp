@@ -40,7 +40,10 @@ const KindColours kinds[] = {
 };
 const QColor white(255, 255, 255);
 
-void PrintTo(const KindColours& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const KindColours& k, std::ostream* os)
+{
+    *os << k.name;
+}
 
 double linear(int channel)
 {
@@ -77,30 +80,23 @@ struct Spot {
     Part part;
 };
 const Spot spots[] = {
-    {"BandTopLeft", 0, 0, Part::main},
-    {"BandMiddle", 34, 12, Part::main},
-    {"BandBottomRight", 68, 23, Part::main},
-    {"LeftStripOuter", 0, 30, Part::white},
-    {"LeftStripInner", 1, 60, Part::white},
-    {"RightStripInner", 66, 30, Part::white},
-    {"RightStripOuter", 68, 80, Part::white},
-    {"InsideLeftStrip", 2, 30, Part::main},
-    {"InsideRightStrip", 65, 30, Part::main},
-    {"AboveLine", 34, 38, Part::main},
-    {"LineLeftEdge", 0, 39, Part::white},
-    {"LineMiddle", 34, 40, Part::white},
-    {"LineRightEdge", 68, 41, Part::white},
-    {"BelowLine", 34, 42, Part::main},
-    {"BesidePanelLeft", 4, 60, Part::main},
-    {"PanelTopLeft", 5, 45, Part::panel},
-    {"PanelMiddle", 34, 60, Part::panel},
-    {"PanelBottomRight", 63, 74, Part::panel},
-    {"BesidePanelRight", 64, 60, Part::main},
-    {"BelowPanel", 34, 75, Part::main},
+    {"BandTopLeft", 0, 0, Part::main},        {"BandMiddle", 34, 12, Part::main},
+    {"BandBottomRight", 68, 23, Part::main},  {"LeftStripOuter", 0, 30, Part::white},
+    {"LeftStripInner", 1, 60, Part::white},   {"RightStripInner", 66, 30, Part::white},
+    {"RightStripOuter", 68, 80, Part::white}, {"InsideLeftStrip", 2, 30, Part::main},
+    {"InsideRightStrip", 65, 30, Part::main}, {"AboveLine", 34, 38, Part::main},
+    {"LineLeftEdge", 0, 39, Part::white},     {"LineMiddle", 34, 40, Part::white},
+    {"LineRightEdge", 68, 41, Part::white},   {"BelowLine", 34, 42, Part::main},
+    {"BesidePanelLeft", 4, 60, Part::main},   {"PanelTopLeft", 5, 45, Part::panel},
+    {"PanelMiddle", 34, 60, Part::panel},     {"PanelBottomRight", 63, 74, Part::panel},
+    {"BesidePanelRight", 64, 60, Part::main}, {"BelowPanel", 34, 75, Part::main},
     {"BottomRow", 34, 85, Part::main},
 };
 
-void PrintTo(const Spot& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Spot& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 class PictureShape : public testing::TestWithParam<std::tuple<KindColours, Spot, qreal>> {};
 
@@ -232,8 +228,14 @@ const Face faces[] = {
     {"Kind3", CellPicture::kind3},
 };
 
-void PrintTo(const Back& b, std::ostream* os) { *os << b.name; }
-void PrintTo(const Face& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Back& b, std::ostream* os)
+{
+    *os << b.name;
+}
+void PrintTo(const Face& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 DayCellPaint cell_for(const QColor& back, CellPicture picture, const QString& caption)
 {
@@ -306,8 +308,9 @@ TEST_P(DayCell, DrawsTheNumberWholeAndLegibleOnWhatIsBehindIt)
                 ink |= QRect(x, y, 1, 1);
             }
     ASSERT_FALSE(counts.empty()) << "no number drawn";
-    const QRgb text = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const QRgb text = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
     // Light backs take black figures whatever the desktop palette says.
     if (face.picture == CellPicture::none) {
         EXPECT_EQ(rgb(text), rgb(qRgb(0, 0, 0)));
@@ -480,7 +483,8 @@ TEST_P(AppIconInRectangle, IsSquareAndCentred)
         QPainter painter(&image);
         icon.paint(&painter, QRect(QPoint(0, 0), area));
     }
-    const QImage square = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage
+        square = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QPoint offset((area.width() - side) / 2, (area.height() - side) / 2);
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
@@ -492,8 +496,9 @@ TEST_P(AppIconInRectangle, IsSquareAndCentred)
 
 INSTANTIATE_TEST_SUITE_P(Icon, AppIconInRectangle, testing::Values(QSize(64, 32), QSize(32, 64)),
                          [](const auto& info) {
-                             return (info.param.width() > info.param.height() ? "Wide" : "Tall") + std::to_string(info.param.width()) +
-                                    "By" + std::to_string(info.param.height());
+                             return (info.param.width() > info.param.height() ? "Wide" : "Tall") +
+                                    std::to_string(info.param.width()) + "By" +
+                                    std::to_string(info.param.height());
                          });
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "core/texts.h"
 #include "ui/calendar_window_accessible.h"
-#include "ui/marked_dates_window.h"
 #include "ui/marked_dates_list.h"
+#include "ui/marked_dates_window.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -85,9 +85,9 @@ TEST_F(ScreenReaderTest, MonthLettersAreLeftOutOfTheWindow)
     // Everything else is there: the cells, the buttons, the displays and the weekday frame.
     for (int k = 0; k < grid_cells; ++k)
         EXPECT_TRUE(children.count(f.day_cell(k))) << "cell " << k;
-    for (QObject* control : std::initializer_list<QObject*>{f.year_up_button(), f.year_down_button(), f.current_month_button(), f.month_up_button(),
-                                                            f.month_down_button(), f.all_dates_button(), f.year_display(), f.month_display(),
-                                                            f.weekday_frame()})
+    for (QObject* control : std::initializer_list<QObject*>{
+             f.year_up_button(), f.year_down_button(), f.current_month_button(), f.month_up_button(),
+             f.month_down_button(), f.all_dates_button(), f.year_display(), f.month_display(), f.weekday_frame()})
         EXPECT_TRUE(children.count(control)) << control->metaObject()->className();
 
     // A letter reached all the same has nothing to say and is not shown.
@@ -166,7 +166,8 @@ public:
 
 QAccessibleInterface* counting(const QString& class_name, QObject* object)
 {
-    if (class_name != QLatin1String(DayButton::staticMetaObject.className()) && class_name != QLatin1String("QLabel") &&
+    if (class_name != QLatin1String(DayButton::staticMetaObject.className()) &&
+        class_name != QLatin1String("QLabel") &&
         class_name != QLatin1String(MonthLetterStrip::staticMetaObject.className()))
         return nullptr;
     return new CountingInterface(static_cast<QWidget*>(object));
@@ -192,7 +193,10 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
     watched.insert(f.year_display());
     watched.insert(f.month_display());
     const std::function<void()> rebuilds[] = {
-        [&] { add_mark(date_of_cell(20), 2, "Dentist"); f.build_cal(); },
+        [&] {
+            add_mark(date_of_cell(20), 2, "Dentist");
+            f.build_cal();
+        },
         [&] { f.month_up_clicked(); },
         [&] { press(Press::left, 40); },
         [&] { f.year_down_clicked(); },

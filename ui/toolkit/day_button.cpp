@@ -5,8 +5,8 @@
 #include "ui/toolkit/repaint_gather.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,12 +26,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name:
-            return cell()->spoken_name();
+        case QAccessible::Name: return cell()->spoken_name();
         case QAccessible::Description:
             return {};  // the note, which the tooltip holds, is already part of the name
-        default:
-            return QAccessibleWidget::text(t);
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -238,11 +236,8 @@ void DayButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Home:
-        event->ignore();
-        return;
-    default:
-        break;
+    case Qt::Key_Home: event->ignore(); return;
+    default: break;
     }
     // The keypad's Enter carries the keypad modifier; it is Enter all the same.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -34,8 +34,7 @@ class DayButton : public QPushButton {
     Q_OBJECT
 public:
     // The month names are the calendar's own and outlive every cell.
-    DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names,
-              QWidget* parent);
+    DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names, QWidget* parent);
 
     int index() const { return index_; }
 

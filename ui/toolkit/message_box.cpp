@@ -51,8 +51,7 @@ int run_box(QMessageBox& box)
 
 MessageAnswer show_real_box(const MessageRequest& request)
 {
-    QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::NoButton,
-                    request.parent);
+    QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons == MessageButtons::ok) {
         box.setStandardButtons(QMessageBox::Ok);
         run_box(box);

@@ -36,8 +36,8 @@ void ask_for_title_bar_without_buttons(QWidget* window)
     // flags, functions, decorations, input mode, status
     const std::array<std::uint32_t, 5> hints{hints_functions | hints_decorations, function_move,
                                              decoration_border | decoration_title, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        motif_hints, motif_hints, 32, hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif_hints,
+                        motif_hints, 32, hints.size(), hints.data());
     xcb_flush(connection);
 }
 
