@@ -4,8 +4,8 @@
 // of the two taken in turn; and a burst of wheel notches through the wheel loop. Prints figures
 // only; it checks nothing.
 #include "app/wheel_loop.h"
+#include "bench/support/bench_window.h"
 #include "core/calendar_state.h"
-#include "core/clock.h"
 #include "ui/calendar_window.h"
 #include "ui/window_set.h"
 
@@ -115,29 +115,16 @@ BurstResult time_wheel_burst(tolve::CalendarState& state, tolve::WindowSet& wind
     return {tolve_window.build_count() - builds_before, static_cast<double>(clock.nsecsElapsed()) / 1e9};
 }
 
-// The offscreen platform says so for every layout change of QCalendarWidget; the figures would
-// drown in it.
-QtMessageHandler default_handler = nullptr;
-
-void quiet_size_hints(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        default_handler(type, context, message);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tolve::bench::use_offscreen_without_display();
     QApplication app(argc, argv);
-    default_handler = qInstallMessageHandler(quiet_size_hints);
+    tolve::bench::drop_messages_containing("propagateSizeHints");
 
     tolve::CalendarState state;
-    tolve::fill_month_tables(state);
-    state.anchor_date = tolve::local_today();
-    state.focus_index = -1;
+    tolve::bench::start_today(state);
     tolve::WindowSet windows(state);
     tolve::CalendarWindow& tolve_window = windows.calendar_window();
     tolve_window.build_cal();

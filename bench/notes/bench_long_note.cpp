@@ -3,8 +3,8 @@
 // hand-made mark file holds one: the note dialog opened for the day until it has filled
 // itself in and painted, the day hovered until its tooltip has painted, and "All  Dates"
 // until the list has painted. Prints figures only; it checks nothing.
+#include "bench/support/bench_window.h"
 #include "core/calendar_state.h"
-#include "core/clock.h"
 #include "ui/calendar_window.h"
 #include "ui/marked_dates_list.h"
 #include "ui/marked_dates_window.h"
@@ -85,28 +85,16 @@ std::string long_note()
     return note;
 }
 
-// The offscreen platform says so at every showing of a window; the figures would drown in it.
-QtMessageHandler default_handler = nullptr;
-
-void quiet_raise(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("does not support raise")))
-        default_handler(type, context, message);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tolve::bench::use_offscreen_without_display();
     QApplication app(argc, argv);
-    default_handler = qInstallMessageHandler(quiet_raise);
+    tolve::bench::drop_messages_containing("does not support raise");
 
     tolve::CalendarState state;
-    tolve::fill_month_tables(state);
-    state.anchor_date = tolve::local_today();
-    state.focus_index = -1;
+    tolve::bench::start_today(state);
     tolve::WindowSet windows(state);
     tolve::CalendarWindow& calendar = windows.calendar_window();
     calendar.build_cal();
