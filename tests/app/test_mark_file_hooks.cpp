@@ -4,7 +4,7 @@
 
 #include "app/mark_file_hooks.h"
 #include "app/mark_saver.h"
-#include "app/single_copy.h"
+#include "app/platform/single_copy.h"
 #include "store/mark_file.h"
 #include "tests/ui/window_fixture.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "single_copy.h"
+#include "app/platform/single_copy.h"
 
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_end.h"
+#include "app/platform/session_end.h"
 
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"

@@ -3,7 +3,7 @@
 // can connect to it, so idle, chatty or flooding callers must neither use up the
 // calendar's descriptors nor keep a second copy from its answer.
 
-#include "app/single_copy.h"
+#include "app/platform/single_copy.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QDir>
