@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_file_hooks.h"
 
+#include "app/platform/per_user_folder.h"
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 namespace tolve {
 
 MarkFilePlaces mark_file_places(const CalendarState& state)
 {
-    QString per_user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // A relative XDG_DATA_HOME is to be ignored; followed, it would put the marks under
-    // whatever the current folder happens to be.
-    const QString data_home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!data_home.isEmpty() && QDir::isRelativePath(data_home)) {
-        const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        per_user = QDir::homePath() + QStringLiteral("/.local/share") + per_user.mid(generic.size());
-    }
-    return {QString::fromStdString(state.app_dir), QDir::cleanPath(per_user)};
+    return {QString::fromStdString(state.app_dir), per_user_folder()};
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "app/mark_file_hooks.h"
 #include "ui/window_set.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +29,10 @@ MarkSaver::MarkSaver(Save session_save, Save close_save, Save quiet_save)
         changed_ = false;
         session_save_();
     });
+
+    // Qt's last word before the program ends: the end of exec(), or the end of the Windows
+    // session, after which Windows ends the process before main could write.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &timer_, [this] { finish(); });
 
     static const bool registered = std::atexit(save_at_exit) == 0;
     (void)registered;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the marks reach the disk: soon after every change of the table (a burst of changes
-// gives one write, `delay` after its first change), at the close, and, should the program
-// end without a close (Qt ends it with exit() when the X server goes away), on its way out.
+// gives one write, `delay` after its first change), at the close, when Qt says the program
+// is about to end, and, should the program end without a close (Qt ends it with exit() when
+// the X server goes away), on its way out.
 // A kill or a crash therefore loses at most the changes of the last moment.
 
 #include <QTimer>

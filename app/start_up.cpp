@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up.h"
 
+#include "app/platform/program_folder.h"
 #include "app/wheel_loop.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
@@ -8,19 +9,13 @@
 #include "ui/calendar_window.h"
 #include "ui/window_set.h"
 
-#include <QCoreApplication>
-
 #include <exception>
 
 namespace tolve {
 
 void locate_mark_file(CalendarState& state)
 {
-    // Linux file names are case-sensitive, so the directory is kept exactly as it is.
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    state.app_dir = dir.toStdString();
+    state.app_dir = program_folder().toStdString();
     state.mark_file_path = state.app_dir + "tolve" + ".ini";
 }
 

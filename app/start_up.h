@@ -13,7 +13,7 @@ class WindowSet;
 // Reads the mark file into the table.
 using LoadMarks = std::function<void(CalendarState&)>;
 
-// Sets app_dir and mark_file_path from the directory of the running executable.
+// Sets app_dir and mark_file_path from the folder of the running program.
 void locate_mark_file(CalendarState& state);
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks);

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/session_end.h"
 
-#include "core/calendar_state.h"
-#include "ui/calendar_window.h"
-#include "ui/toolkit/message_box.h"
-#include "ui/window_set.h"
-
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -26,15 +21,6 @@ void on_signal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signal_pipe[1], &byte, 1);
-}
-
-void end_session(WindowSet& windows)
-{
-    await_answers(false);
-    if (windows.calendar_window_exists() && !windows.state().quitting)
-        windows.calendar_window().close();
-    // Before the main window is shown, or while the close's own boxes are open.
-    windows.begin_close();
 }
 
 }  // namespace

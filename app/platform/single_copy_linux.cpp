@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/single_copy.h"
 
-#include "core/calendar_state.h"
-#include "ui/calendar_window.h"
-#include "ui/toolkit/message_box.h"
-#include "ui/window_set.h"
+#include "app/platform/single_copy_parts.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -18,8 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,24 +30,15 @@ namespace tolve {
 
 namespace {
 
-constexpr int answer_wait_ms = 3000;  // how long a second copy waits for its answer
-constexpr std::size_t max_callers = 8;
-constexpr std::chrono::milliseconds caller_time_limit{2000};
-constexpr qsizetype longest_request = 64;
-constexpr int accepts_per_turn = 64;  // then the window's own events run again
+using namespace single_copy;
+
 constexpr std::chrono::milliseconds pause_when_out_of_descriptors{200};
-const QByteArray show_request = "show\n";
-const QByteArray shown_reply = "shown\n";
 
 // In the user's own runtime folder, so that no other user can listen in its place.
 QString socket_path(const QString& lock_path)
 {
-    const QByteArray id = QCryptographicHash::hash(QFileInfo(lock_path).absoluteFilePath().toUtf8(),
-                                                   QCryptographicHash::Sha256)
-                              .toHex()
-                              .left(32);
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tolve-") +
-           QString::fromLatin1(id);
+           channel_id(lock_path);
 }
 
 // The address of the socket at a path. A path longer than a socket address holds (a deep
@@ -179,17 +167,61 @@ bool ask_to_show(const QString& path)
     return done(reply.left(reply.indexOf('\n') + 1) == shown_reply);
 }
 
-void bring_to_front(QWidget& window)
-{
-    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 }  // namespace
 
-RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows) : QObject(nullptr), windows_(windows)
+// The listening socket and its callers, each a descriptor.
+class RunningCopy::Listener : public QObject {
+public:
+    Listener(const QString& lock_path, WindowSet& windows);
+    ~Listener() override;
+
+    bool listening() const { return listen_fd_ >= 0; }
+    int callers() const { return static_cast<int>(callers_.size()); }
+
+private:
+    // The notifier and the timer are children of this object, put away with deleteLater
+    // since a hang-up runs inside their own signals.
+    struct Caller {
+        QSocketNotifier* notifier = nullptr;
+        QTimer* time_limit = nullptr;
+        QByteArray pending;
+        std::uint64_t arrival = 0;
+    };
+
+    void accept_callers();
+    bool accept_one();
+    void pause_listening();
+    void read_from(int fd);
+    void answer(int fd);
+    void hang_up(int fd);
+    void hang_up_longest_waiting();
+
+    WindowSet& windows_;
+    QString path_;
+    int listen_fd_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
+    std::map<int, Caller> callers_;
+    std::uint64_t arrivals_ = 0;
+};
+
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows)
+    : listener_(std::make_unique<Listener>(lock_path, windows))
+{
+}
+
+RunningCopy::~RunningCopy() = default;
+
+bool RunningCopy::listening() const
+{
+    return listener_->listening();
+}
+
+int RunningCopy::callers() const
+{
+    return listener_->callers();
+}
+
+RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows) : windows_(windows)
 {
     const QString path = socket_path(lock_path);
     const SocketAddress address(path);
@@ -214,10 +246,10 @@ RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows) : QObject
     listen_fd_ = fd;
     path_ = path;
     listening_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(listening_.get(), &QSocketNotifier::activated, this, &RunningCopy::accept_callers);
+    connect(listening_.get(), &QSocketNotifier::activated, this, &Listener::accept_callers);
 }
 
-RunningCopy::~RunningCopy()
+RunningCopy::Listener::~Listener()
 {
     while (!callers_.empty())
         hang_up(callers_.begin()->first);
@@ -228,7 +260,7 @@ RunningCopy::~RunningCopy()
     QFile::remove(path_);
 }
 
-void RunningCopy::accept_callers()
+void RunningCopy::Listener::accept_callers()
 {
     // A bounded batch, so that a flood of callers never holds up the window.
     for (int i = 0; i < accepts_per_turn; ++i) {
@@ -237,7 +269,7 @@ void RunningCopy::accept_callers()
     }
 }
 
-bool RunningCopy::accept_one()
+bool RunningCopy::Listener::accept_one()
 {
     int fd;
     do
@@ -270,13 +302,13 @@ bool RunningCopy::accept_one()
     return true;
 }
 
-void RunningCopy::pause_listening()
+void RunningCopy::Listener::pause_listening()
 {
     listening_->setEnabled(false);
     QTimer::singleShot(pause_when_out_of_descriptors, this, [this] { listening_->setEnabled(true); });
 }
 
-void RunningCopy::read_from(int fd)
+void RunningCopy::Listener::read_from(int fd)
 {
     const auto found = callers_.find(fd);
     if (found == callers_.end())
@@ -309,16 +341,15 @@ void RunningCopy::read_from(int fd)
     hang_up(fd);  // one request per caller
 }
 
-void RunningCopy::answer(int fd)
+void RunningCopy::Listener::answer(int fd)
 {
-    if (windows_.calendar_window_exists() && !windows_.state().quitting)
-        bring_to_front(windows_.calendar_window());
+    bring_calendar_forward(windows_);
     // The reply is short and goes out at once on a fresh local socket; a caller that has
     // gone gets nothing, and no SIGPIPE ends this copy.
     (void)::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL);
 }
 
-void RunningCopy::hang_up(int fd)
+void RunningCopy::Listener::hang_up(int fd)
 {
     const auto found = callers_.find(fd);
     if (found == callers_.end())
@@ -332,7 +363,7 @@ void RunningCopy::hang_up(int fd)
     ::close(fd);
 }
 
-void RunningCopy::hang_up_longest_waiting()
+void RunningCopy::Listener::hang_up_longest_waiting()
 {
     const auto oldest = std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
         return a.second.arrival < b.second.arrival;
@@ -341,13 +372,9 @@ void RunningCopy::hang_up_longest_waiting()
         hang_up(oldest->first);
 }
 
-void show_running_copy(const QString& lock_path, const QString& mark_file)
+bool single_copy::ask_running_copy_to_show(const QString& lock_path)
 {
-    if (ask_to_show(socket_path(lock_path)))
-        return;
-    show_message(
-        {nullptr,
-         QStringLiteral("Tolve is already open with the marks in\n%1").arg(QDir::toNativeSeparators(mark_file))});
+    return ask_to_show(socket_path(lock_path));
 }
 
 }  // namespace tolve

@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/single_copy.h"
+
+#include "app/platform/single_copy_parts.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWinEventNotifier>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
+
+// A named pipe with overlapped I/O, each pending operation's event watched by the event loop,
+// so that no caller ever holds up the window.
+
+namespace tolve {
+
+namespace {
+
+using namespace single_copy;
+
+constexpr DWORD pipe_buffer = 256;
+constexpr std::chrono::milliseconds pause_when_out_of_handles{200};
+
+// A handle that closes itself.
+struct HandleCloser {
+    void operator()(HANDLE handle) const
+    {
+        if (handle && handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+    }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+// The SID of the user a process runs as, in its text form; empty when it cannot be read.
+QString user_of(HANDLE process)
+{
+    HANDLE token_handle = nullptr;
+    if (!::OpenProcessToken(process, TOKEN_QUERY, &token_handle))
+        return {};
+    const UniqueHandle token(token_handle);
+    DWORD size = 0;
+    ::GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    if (size == 0)
+        return {};
+    std::vector<std::byte> buffer(size);
+    if (!::GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size))
+        return {};
+    wchar_t* text = nullptr;
+    if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text))
+        return {};
+    const QString sid = QString::fromWCharArray(text);
+    ::LocalFree(text);
+    return sid;
+}
+
+const QString& this_user()
+{
+    static const QString sid = user_of(::GetCurrentProcess());
+    return sid;
+}
+
+// Pipe names are one namespace for the whole computer: the user's SID in the name keeps two
+// users' copies on a shared folder apart, and the pipe admits this user alone.
+std::wstring pipe_name(const QString& lock_path)
+{
+    return (QStringLiteral("\\\\.\\pipe\\tolve-") + this_user() + QLatin1Char('-') + channel_id(lock_path))
+        .toStdWString();
+}
+
+// True when the process at the pipe's other end runs as this user: a pipe another user made
+// first under this name is not the running copy's.
+bool served_by_this_user(HANDLE pipe, ULONG& server)
+{
+    if (!::GetNamedPipeServerProcessId(pipe, &server))
+        return false;
+    const UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server));
+    return process && !this_user().isEmpty() && user_of(process.get()) == this_user();
+}
+
+// Waits for an overlapped operation until the deadline; false when it failed or took too
+// long, and then it is cancelled.
+bool finish_within(HANDLE pipe, OVERLAPPED& overlapped, DWORD& transferred, const QElapsedTimer& clock)
+{
+    if (::GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
+        return true;
+    if (::GetLastError() == ERROR_IO_INCOMPLETE) {
+        const qint64 left = std::max<qint64>(0, answer_wait_ms - clock.elapsed());
+        if (::WaitForSingleObject(overlapped.hEvent, DWORD(left)) == WAIT_OBJECT_0 &&
+            ::GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
+            return true;
+    }
+    ::CancelIoEx(pipe, &overlapped);
+    ::GetOverlappedResult(pipe, &overlapped, &transferred, TRUE);
+    return false;
+}
+
+bool ask_to_show(const std::wstring& name)
+{
+    QElapsedTimer clock;
+    clock.start();
+    UniqueHandle pipe;
+    for (;;) {
+        pipe.reset(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OVERLAPPED, nullptr));
+        if (pipe.get() != INVALID_HANDLE_VALUE)
+            break;
+        pipe.release();
+        // Busy: every instance has a caller, and the running copy makes a new one at once.
+        const qint64 left = answer_wait_ms - clock.elapsed();
+        if (::GetLastError() != ERROR_PIPE_BUSY || left <= 0)
+            return false;
+        ::WaitNamedPipeW(name.c_str(), DWORD(std::min<qint64>(left, 50)));
+    }
+    ULONG server = 0;
+    if (!served_by_this_user(pipe.get(), server))
+        return false;
+    // Windows lets a program take the foreground only when the one there allows it.
+    ::AllowSetForegroundWindow(server);
+
+    const UniqueHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!event)
+        return false;
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event.get();
+    DWORD transferred = 0;
+    ::WriteFile(pipe.get(), show_request.constData(), DWORD(show_request.size()), nullptr, &overlapped);
+    if (!finish_within(pipe.get(), overlapped, transferred, clock) || transferred != DWORD(show_request.size()))
+        return false;
+    QByteArray reply;
+    while (!reply.contains('\n') && reply.size() < longest_request) {
+        char buffer[64];
+        overlapped = OVERLAPPED{};
+        overlapped.hEvent = event.get();
+        ::ReadFile(pipe.get(), buffer, sizeof buffer, nullptr, &overlapped);
+        if (!finish_within(pipe.get(), overlapped, transferred, clock) || transferred == 0)
+            return false;
+        reply.append(buffer, qsizetype(transferred));
+    }
+    return reply.left(reply.indexOf('\n') + 1) == shown_reply;
+}
+
+}  // namespace
+
+// The pipe's instances: one always waiting for the next caller, the others each talking to
+// one caller. Each has one operation pending at a time, whose event the loop watches.
+class RunningCopy::Listener : public QObject {
+public:
+    Listener(const QString& lock_path, WindowSet& windows);
+    ~Listener() override;
+
+    bool listening() const { return listening_; }
+    int callers() const { return static_cast<int>(callers_.size()); }
+
+private:
+    struct Instance {
+        UniqueHandle pipe;
+        UniqueHandle event;
+        OVERLAPPED overlapped{};
+        bool pending = false;   // an operation is under way
+        bool answered = false;  // the reply has gone; what follows is the caller's hang-up
+        char buffer[longest_request];
+        QByteArray request;
+        std::uint64_t arrival = 0;
+        // Children of the listener, put away with deleteLater since a hang-up runs inside
+        // their own signals.
+        QWinEventNotifier* notifier = nullptr;
+        QTimer* time_limit = nullptr;
+    };
+
+    std::unique_ptr<Instance> make_instance(bool first);
+    void wait_for_caller();
+    void caller_arrived();
+    void read_done(Instance* caller);
+    void request_read(Instance* caller);
+    bool take_read(Instance* caller, DWORD transferred);
+    void answer(Instance* caller);
+    void hang_up(Instance* caller);
+    void hang_up_longest_waiting();
+    void stop(Instance& instance);
+    void try_again_later();
+
+    WindowSet& windows_;
+    std::wstring name_;
+    bool listening_ = false;
+    std::unique_ptr<Instance> waiting_;
+    std::map<Instance*, std::unique_ptr<Instance>> callers_;
+    std::uint64_t arrivals_ = 0;
+    int accepted_this_turn_ = 0;
+};
+
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows)
+    : listener_(std::make_unique<Listener>(lock_path, windows))
+{
+}
+
+RunningCopy::~RunningCopy() = default;
+
+bool RunningCopy::listening() const
+{
+    return listener_->listening();
+}
+
+int RunningCopy::callers() const
+{
+    return listener_->callers();
+}
+
+RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows)
+    : windows_(windows), name_(pipe_name(lock_path))
+{
+    if (this_user().isEmpty())
+        return;
+    // The first instance claims the name: should a pipe of that name exist already, it is
+    // not this copy's, and nobody is listened to rather than someone else's pipe joined.
+    waiting_ = make_instance(true);
+    if (!waiting_)
+        return;
+    listening_ = true;
+    wait_for_caller();
+}
+
+RunningCopy::Listener::~Listener()
+{
+    while (!callers_.empty())
+        hang_up(callers_.begin()->first);
+    if (waiting_)
+        stop(*waiting_);
+}
+
+std::unique_ptr<RunningCopy::Listener::Instance> RunningCopy::Listener::make_instance(bool first)
+{
+    // This user alone, and only from this computer.
+    const std::wstring access = L"D:P(A;;GA;;;" + this_user().toStdWString() + L")";
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(access.c_str(), SDDL_REVISION_1, &descriptor,
+                                                                nullptr))
+        return nullptr;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    const DWORD open_mode = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED |
+                            (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
+    HANDLE pipe = ::CreateNamedPipeW(name_.c_str(), open_mode,
+                                     PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                                     PIPE_UNLIMITED_INSTANCES, pipe_buffer, pipe_buffer, 0, &attributes);
+    ::LocalFree(descriptor);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return nullptr;
+    auto instance = std::make_unique<Instance>();
+    instance->pipe.reset(pipe);
+    instance->event.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!instance->event)
+        return nullptr;
+    instance->overlapped.hEvent = instance->event.get();
+    instance->notifier = new QWinEventNotifier(instance->event.get(), this);
+    return instance;
+}
+
+void RunningCopy::Listener::wait_for_caller()
+{
+    Instance& waiting = *waiting_;
+    waiting.overlapped = OVERLAPPED{};
+    waiting.overlapped.hEvent = waiting.event.get();
+    if (!::ConnectNamedPipe(waiting.pipe.get(), &waiting.overlapped)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_IO_PENDING) {
+            waiting.pending = true;
+            accepted_this_turn_ = 0;
+            Instance* instance = &waiting;
+            connect(waiting.notifier, &QWinEventNotifier::activated, this, [this, instance] {
+                if (waiting_.get() != instance || !instance->pending)
+                    return;
+                DWORD transferred = 0;
+                const bool connected = ::GetOverlappedResult(instance->pipe.get(), &instance->overlapped,
+                                                             &transferred, FALSE);
+                if (!connected && ::GetLastError() == ERROR_IO_INCOMPLETE)
+                    return;
+                instance->pending = false;
+                if (connected)
+                    caller_arrived();
+                else
+                    try_again_later();
+            });
+            return;
+        }
+        if (error != ERROR_PIPE_CONNECTED) {
+            try_again_later();
+            return;
+        }
+    }
+    // A caller was there already.
+    caller_arrived();
+}
+
+void RunningCopy::Listener::caller_arrived()
+{
+    Instance* caller = waiting_.get();
+    QObject::disconnect(caller->notifier, nullptr, this, nullptr);
+    caller->arrival = ++arrivals_;
+    callers_.emplace(caller, std::move(waiting_));
+    // The newest caller is the likeliest to be a second copy that has just asked.
+    if (callers_.size() > max_callers)
+        hang_up_longest_waiting();
+    caller->time_limit = new QTimer(this);
+    caller->time_limit->setSingleShot(true);
+    connect(caller->time_limit, &QTimer::timeout, this, [this, caller] { hang_up(caller); });
+    caller->time_limit->start(caller_time_limit);
+    connect(caller->notifier, &QWinEventNotifier::activated, this, [this, caller] { read_done(caller); });
+    // A second copy writes its request at once, so it is usually there already.
+    request_read(caller);
+
+    // The next caller's instance. Callers already queued connect at once: a bounded batch of
+    // them, then the window's own events run again.
+    waiting_ = make_instance(false);
+    if (!waiting_) {
+        try_again_later();
+        return;
+    }
+    if (++accepted_this_turn_ < accepts_per_turn) {
+        wait_for_caller();
+        return;
+    }
+    accepted_this_turn_ = 0;
+    QTimer::singleShot(0, this, [this] {
+        if (waiting_ && !waiting_->pending)
+            wait_for_caller();
+    });
+}
+
+void RunningCopy::Listener::request_read(Instance* caller)
+{
+    for (;;) {
+        caller->overlapped = OVERLAPPED{};
+        caller->overlapped.hEvent = caller->event.get();
+        DWORD transferred = 0;
+        if (::ReadFile(caller->pipe.get(), caller->buffer, sizeof caller->buffer, &transferred,
+                       &caller->overlapped)) {
+            // Done at once: the caller had written already.
+            if (!take_read(caller, transferred))
+                return;
+            continue;
+        }
+        if (::GetLastError() == ERROR_IO_PENDING) {
+            caller->pending = true;
+            return;
+        }
+        hang_up(caller);  // the caller has gone, or the pipe failed
+        return;
+    }
+}
+
+void RunningCopy::Listener::read_done(Instance* caller)
+{
+    // The event stays set until the next operation starts, so the notifier may fire again.
+    if (!callers_.count(caller) || !caller->pending)
+        return;
+    DWORD transferred = 0;
+    const bool read = ::GetOverlappedResult(caller->pipe.get(), &caller->overlapped, &transferred, FALSE);
+    if (!read && ::GetLastError() == ERROR_IO_INCOMPLETE)
+        return;
+    caller->pending = false;
+    if (!read) {
+        hang_up(caller);
+        return;
+    }
+    if (take_read(caller, transferred))
+        request_read(caller);
+}
+
+bool RunningCopy::Listener::take_read(Instance* caller, DWORD transferred)
+{
+    // The caller has gone, or it goes on talking after its answer.
+    if (transferred == 0 || caller->answered) {
+        hang_up(caller);
+        return false;
+    }
+    caller->request.append(caller->buffer, qsizetype(transferred));
+    // A request is one short line; anything longer is not one.
+    if (caller->request.size() > longest_request) {
+        hang_up(caller);
+        return false;
+    }
+    const qsizetype end = caller->request.indexOf('\n');
+    if (end < 0)
+        return true;  // the rest of the line may follow, within the time limit
+    if (caller->request.left(end + 1) != show_request) {
+        hang_up(caller);
+        return false;
+    }
+    answer(caller);
+    return callers_.count(caller) != 0;
+}
+
+void RunningCopy::Listener::answer(Instance* caller)
+{
+    bring_calendar_forward(windows_);
+    caller->answered = true;
+    // The reply fits the pipe's empty buffer, so the write is done at once. The caller reads
+    // it and hangs up; closing this end before would take the reply away with it, so the
+    // instance reads on until that hang-up, within the time limit.
+    caller->overlapped = OVERLAPPED{};
+    caller->overlapped.hEvent = caller->event.get();
+    DWORD written = 0;
+    if (::WriteFile(caller->pipe.get(), shown_reply.constData(), DWORD(shown_reply.size()), &written,
+                    &caller->overlapped))
+        return;
+    if (::GetLastError() == ERROR_IO_PENDING) {
+        caller->pending = true;
+        if (::WaitForSingleObject(caller->event.get(), 100) == WAIT_OBJECT_0 &&
+            ::GetOverlappedResult(caller->pipe.get(), &caller->overlapped, &written, FALSE)) {
+            caller->pending = false;
+            return;
+        }
+    }
+    hang_up(caller);
+}
+
+void RunningCopy::Listener::hang_up(Instance* caller)
+{
+    const auto found = callers_.find(caller);
+    if (found == callers_.end())
+        return;
+    std::unique_ptr<Instance> instance = std::move(found->second);
+    callers_.erase(found);
+    stop(*instance);
+}
+
+void RunningCopy::Listener::stop(Instance& instance)
+{
+    if (instance.time_limit) {
+        instance.time_limit->stop();
+        instance.time_limit->deleteLater();
+    }
+    instance.notifier->setEnabled(false);
+    instance.notifier->deleteLater();
+    // The kernel writes into the instance until its operation has ended: cancelled and
+    // waited for before the instance is freed.
+    if (instance.pending) {
+        ::CancelIoEx(instance.pipe.get(), &instance.overlapped);
+        DWORD transferred = 0;
+        ::GetOverlappedResult(instance.pipe.get(), &instance.overlapped, &transferred, TRUE);
+    }
+    ::DisconnectNamedPipe(instance.pipe.get());
+}
+
+void RunningCopy::Listener::hang_up_longest_waiting()
+{
+    const auto oldest = std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+        return a.second->arrival < b.second->arrival;
+    });
+    if (oldest != callers_.end())
+        hang_up(oldest->first);
+}
+
+void RunningCopy::Listener::try_again_later()
+{
+    // Out of handles or memory: waiting callers make room; without any, the listener rests
+    // a moment rather than failing again at once.
+    if (!callers_.empty())
+        hang_up_longest_waiting();
+    if (waiting_) {
+        stop(*waiting_);
+        waiting_.reset();
+    }
+    QTimer::singleShot(pause_when_out_of_handles, this, [this] {
+        if (waiting_)
+            return;
+        waiting_ = make_instance(false);
+        if (waiting_)
+            wait_for_caller();
+        else
+            try_again_later();
+    });
+}
+
+bool single_copy::ask_running_copy_to_show(const QString& lock_path)
+{
+    return !this_user().isEmpty() && ask_to_show(pipe_name(lock_path));
+}
+
+}  // namespace tolve
