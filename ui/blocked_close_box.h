@@ -2,14 +2,15 @@
 #pragma once
 // The main window's close box, clicked while a message box is open. Qt drops a close request
 // to a window that a modal box blocks, so the calendar would go on running behind the box
-// until someone answered it. Seen here on its way from the X server, such a request closes
-// the main window as at any other time: the boxes close as if nobody had answered them
-// (Clear All then clears nothing) and the marks are written. On other platforms, and while
-// no box is open, nothing is changed.
+// until someone answered it. Seen here on its way from the window system (the X server, or
+// Windows, where taskkill asks so too), such a request closes the main window as at any
+// other time: the boxes close as if nobody had answered them (Clear All then clears nothing)
+// and the marks are written. On other platforms, and while no box is open, nothing is
+// changed.
+
+#include "ui/toolkit/close_request.h"
 
 #include <QAbstractNativeEventFilter>
-
-#include <cstdint>
 
 namespace tolve {
 
@@ -27,8 +28,7 @@ public:
 
 private:
     WindowSet& windows_;
-    std::uint32_t protocols_ = 0;      // WM_PROTOCOLS
-    std::uint32_t delete_window_ = 0;  // WM_DELETE_WINDOW, what a close box sends
+    CloseRequestReader read_close_request_;
 };
 
 }  // namespace tolve
