@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arrow_button.h"
 
+#include "ui/arrow_glyph.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -44,6 +46,16 @@ void ArrowButton::paintEvent(QPaintEvent*)
         centre += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
+    // The colour the style gives a caption, so a dark theme keeps it readable.
+    const QColor ink = option.palette.color(QPalette::ButtonText);
+    if (const std::optional<ArrowGlyphs>& glyphs = arrow_glyphs()) {
+        painter.setFont(glyphs->font);
+        painter.setPen(ink);
+        QRectF area(QPointF(0, 0), QSizeF(size()));
+        area.moveCenter(centre);
+        painter.drawText(area, Qt::AlignCenter, direction_ == Direction::up ? glyphs->up : glyphs->down);
+        return;
+    }
     const Span span = direction_ == Direction::up ? up_span : down_span;
     const qreal top = centre.y() + span.top;
     const qreal bottom = centre.y() + span.bottom;
@@ -56,8 +68,7 @@ void ArrowButton::paintEvent(QPaintEvent*)
     triangle.closeSubpath();
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    // The colour the style gives a caption, so a dark theme keeps it readable.
-    painter.fillPath(triangle, option.palette.color(QPalette::ButtonText));
+    painter.fillPath(triangle, ink);
 }
 
 }  // namespace tolve

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The month and year step buttons: a command button that shows a black triangle pointing up
-// (a step later) or down (a step earlier). The triangle is drawn, not set as a caption, so the
-// calendar needs no second font just for two glyphs; the caption stays as the button's text
-// for assistive tools.
+// The month and year step buttons: a command button that shows an arrow pointing up (a step
+// later) or down (a step earlier): Wingdings' arrow where the platform has the font (Windows),
+// elsewhere a black triangle drawn in its place, so that the calendar needs no second font
+// just for two glyphs. Either is painted, not set as a caption; the caption stays as the
+// button's text for assistive tools.
 
 #include <QPushButton>
 
