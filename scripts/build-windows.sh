@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Tolve for 64-bit Windows on Debian 12: Qt for Windows from Debian's own qt6-base
+# source (once, cached outside the checkout), then tolve.exe and its tests into build-windows/,
+# the portable copy in build-windows/dist/ and the NSIS installer beside it.
+#
+#   scripts/build-windows.sh            everything, then a start of dist/tolve.exe under Wine
+#   scripts/build-windows.sh --no-run   everything, but nothing is run under Wine
+#   scripts/build-windows.sh --qt-only  only the cached Qt; prints its prefix
+#   scripts/build-windows.sh ... -- -DOPTION=...   options for the configure of build-windows/
+#
+# TOLVE_WINDOWS_CACHE names the cache (default: $XDG_CACHE_HOME/tolve-windows),
+# TOLVE_WINDOWS_JOBS the parallel jobs of the one-time Qt build (default 12, at most the cores).
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache=${TOLVE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tolve-windows}
+toolchain=$repo/cmake/mingw-w64-x86_64.cmake
+build=$repo/build-windows
+triple=x86_64-w64-mingw32
+
+mode=all
+while [ $# -gt 0 ]; do
+  case $1 in
+    --no-run) mode=no-run ;;
+    --qt-only) mode=qt-only ;;
+    --) shift; break ;;
+    *) echo "usage: $0 [--no-run | --qt-only] [-- cmake-option...]" >&2; exit 2 ;;
+  esac
+  shift
+done
+# Anything after -- goes to the configure of build-windows/, such as
+# -DCMAKE_CROSSCOMPILING_EMULATOR=... for ctest.
+extra_cmake_args=("$@")
+
+say() { printf 'build-windows: %s\n' "$*" >&2; }
+# The first failing step of a long log, and where the whole log is (the next run removes it).
+failed() {
+  grep -m 1 -A 20 -e '^FAILED:' -e 'CMake Error' "$1" >&2 || tail -n 40 "$1" >&2
+  say "failed: see $1"
+  exit 1
+}
+
+install_packages() {
+  # The host's Qt builds the icon renderer and lends its moc, rcc and uic to the cross build.
+  local packages=(
+    build-essential cmake ninja-build dpkg-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool
+  )
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Everything Tolve does not use is off; OpenGL stays on because 6.4's Windows platform plugin
+# does not compile without it (dynamic OpenGL: no GL library is needed at run time), and the
+# tablet support is off because Debian's source lacks the wintab.h it includes.
+qt_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_opengl=ON -DINPUT_opengl=desktop -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+)
+
+host_qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
+
+# The name of a cached build: what it is built from and how, so a change of any of them
+# builds anew beside the old one instead of reusing it.
+cache_name() {
+  local what=$1 version=$2
+  shift 2
+  local key
+  key=$({
+    printf '%s\n' "$what" "$version" "$@"
+    cat "$toolchain"
+    "$triple-g++-posix" --version | head -n 1
+  } | sha256sum | cut -c1-12)
+  echo "$what-${version%%[+-]*}-mingw-$key"
+}
+
+# Debian's source of a package, through a private sources list and private lists, so the
+# machine's /etc/apt and /var/lib/apt stay untouched. apt checks the files against the
+# signed Release file; dpkg-source unpacks them with Debian's patches.
+fetch_source() {
+  local package=$1 version=$2 into=$3
+  local apt_dir=$cache/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources.list.d" "$apt_dir/cache/archives/partial"
+  : >"$apt_dir/sources.list"
+  local list=$apt_dir/sources.list.d/debian-src.sources
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$list"
+  elif grep -qs '^deb ' /etc/apt/sources.list; then
+    rm -f "$list"
+    list=$apt_dir/sources.list.d/debian-src.list
+    sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >"$list"
+  else
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm bookworm-updates' \
+      'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' >"$list"
+  fi
+  local apt_opts=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+    -o "APT::Sandbox::User=$(id -un)"
+  )
+  apt-get "${apt_opts[@]}" update -qq
+  mkdir -p "$into"
+  (cd "$into" && apt-get "${apt_opts[@]}" source --download-only -qq "$package=$version" &&
+    dpkg-source -x --no-copy ./*.dsc src >/dev/null)
+}
+
+# Runs "$@" (which builds into $staging) and renames the result into place only when it is
+# complete: an interrupted build leaves a temporary folder, removed by the next run, never a
+# folder that looks finished. A lock lets a second run wait for the first instead of
+# building the same twice.
+build_once() {
+  local prefix=$1
+  shift
+  [ -d "$prefix" ] && return
+  mkdir -p "$cache"
+  exec {lock}>"$cache/.lock"
+  if ! flock -n "$lock"; then
+    say "waiting for another build in $cache"
+    flock "$lock"
+  fi
+  if [ ! -d "$prefix" ]; then
+    rm -rf "$cache"/.tmp-*
+    work=$(mktemp -d "$cache/.tmp-XXXXXX")
+    "$@"
+    mv -T "$work/stage$prefix" "$prefix"
+    rm -rf "$work"
+  fi
+  flock -u "$lock"
+  exec {lock}>&-
+}
+
+build_qt() {
+  local version=$1
+  fetch_source qt6-base "$version" "$work"
+  local jobs=${TOLVE_WINDOWS_JOBS:-12}
+  [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+  say "building Qt $version for Windows with $jobs jobs (once; cached in $qt_prefix)"
+  cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${qt_flags[@]}" >"$work/configure.log" || failed "$work/configure.log"
+  cmake --build "$work/build" -j "$jobs" >"$work/build.log" || failed "$work/build.log"
+  DESTDIR=$work/stage cmake --install "$work/build" >/dev/null
+}
+
+install_packages
+qt_version=$(host_qt_version)
+qt_prefix=$cache/$(cache_name qt "$qt_version" "${qt_flags[@]}")
+build_once "$qt_prefix" build_qt "$qt_version"
+if [ "$mode" = qt-only ]; then
+  echo "$qt_prefix"
+  exit 0
+fi
+
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+say "building Tolve for Windows into $build"
+"$qt_prefix/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -Wno-dev \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTOLVE_WERROR=ON -DTOLVE_BUILD_BENCH=OFF \
+  "${extra_cmake_args[@]}" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+# The portable copy is the installed folder itself; the installer holds the same files.
+rm -rf "$build/dist"
+cmake --install "$build" --prefix "$build/dist" --strip >/dev/null
+(cd "$build" && cpack -G NSIS -B "$build/_cpack" >/dev/null)
+mv -f "$build"/_cpack/Tolve-*-setup.exe "$build"/
+rm -rf "$build/_cpack"
+say "portable copy: $build/dist/tolve.exe"
+say "installer: $(ls "$build"/Tolve-*-setup.exe)"
+[ "$mode" = no-run ] && exit 0
+
+# A first start of the portable copy, in a copy of its own so that its marks are left
+# nowhere, under a Wine prefix of its own on a virtual display: its window must show. Wine's
+# own DLLs only beside the copy's (no WINEPATH), so a missing DLL or plugin fails here.
+check_dir=$(mktemp -d)
+trap 'WINEPREFIX=$check_dir/wine wineserver -k 2>/dev/null || true; rm -rf "$check_dir"' EXIT
+cp -r "$build/dist" "$check_dir/tolve"
+export WINEPREFIX=$check_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+say "starting dist/tolve.exe under Wine"
+xvfb-run -a sh -c '
+  wineboot -i >/dev/null 2>&1
+  wine "$1/tolve/tolve.exe" >"$1/out.txt" 2>&1 &
+  for i in $(seq 60); do
+    if xdotool search --name "^  Tolve$" >/dev/null 2>&1; then
+      wineserver -k
+      exit 0
+    fi
+    sleep 1
+  done
+  wineserver -k
+  exit 1' sh "$check_dir" || { cat "$check_dir/out.txt" >&2; say "tolve.exe showed no window under Wine"; exit 1; }
+say "tolve.exe opened its window under Wine"
