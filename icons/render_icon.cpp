@@ -5,8 +5,13 @@
 // any image decoder.
 //   render_icon <icon.svg> <out-dir> <size>...   writes <out-dir>/<size>x<size>/<svg name>.png
 //                                                and <out-dir>/<size>x<size>/<svg name>.argb32
+//   render_icon --ico <file.ico> <icon.svg> <out-dir> <size>...
+//                                                also writes every size into one Windows icon
 // A .argb32 file is the image's premultiplied ARGB32 pixels, row after row, in this machine's
-// byte order: the program is built on the machine that renders them.
+// byte order: the program is built for a machine of the same byte order (Linux and Windows
+// on x86-64 alike).
+
+#include "windows_icon.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,20 +44,27 @@ QImage render(QSvgRenderer& renderer, const QSize& size)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s icon.svg out-dir size...\n", argv[0]);
+    QString ico;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--ico") == 0) {
+        ico = QString::fromLocal8Bit(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 3) {
+        std::fprintf(stderr, "usage: %s [--ico file.ico] icon.svg out-dir size...\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);  // started with QT_QPA_PLATFORM=offscreen
-    const QString svg = QString::fromLocal8Bit(argv[1]);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString svg = QString::fromLocal8Bit(argv[first]);
+    const QDir out(QString::fromLocal8Bit(argv[first + 1]));
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
-        std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "render_icon: cannot read %s\n", argv[first]);
         return 1;
     }
     const QString stem = QFileInfo(svg).completeBaseName();
-    for (int i = 3; i < argc; ++i) {
+    QList<QImage> images;
+    for (int i = first + 2; i < argc; ++i) {
         bool ok = false;
         const int side = QString::fromLocal8Bit(argv[i]).toInt(&ok);
         if (!ok || side < 1 || side > 1024) {
@@ -68,6 +81,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "render_icon: cannot write the %d pixel icon\n", side);
             return 1;
         }
+        images.append(image);
+    }
+    if (!ico.isEmpty() && !write_windows_icon(images, ico)) {
+        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(ico));
+        return 1;
     }
     return 0;
 }
