@@ -1,0 +1,57 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Windows build into a scratch folder, as the portable copy and the installer
+# are laid out, and checks that it runs by itself: the platform and style plugins Qt loads
+# by name are there, and every DLL that a program or DLL in it imports is either beside
+# tolve.exe (where Windows looks first, for the plugins too) or one of the system's own. What
+# the system has is read from Wine's DLLs for 64-bit Windows; api-ms-win-* names are API sets,
+# which the loader maps without a file. Run by CTest with -DBUILD_DIR, STAGE_DIR, OBJDUMP and
+# SYSTEM_DLL_DIR.
+
+file(REMOVE_RECURSE "${STAGE_DIR}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+
+set(problems)
+foreach(needed tolve.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+  if(NOT EXISTS "${STAGE_DIR}/${needed}")
+    list(APPEND problems "missing ${needed}")
+  endif()
+endforeach()
+
+file(GLOB beside RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*.dll")
+string(TOLOWER "${beside}" beside)
+file(GLOB system RELATIVE "${SYSTEM_DLL_DIR}" "${SYSTEM_DLL_DIR}/*.dll")
+string(TOLOWER "${system}" system)
+if(NOT system)
+  list(APPEND problems "no system DLLs in ${SYSTEM_DLL_DIR}")
+endif()
+
+file(GLOB_RECURSE programs "${STAGE_DIR}/*.exe" "${STAGE_DIR}/*.dll")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND ${OBJDUMP} -p "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE headers ERROR_QUIET)
+  if(NOT result EQUAL 0)
+    list(APPEND problems "${OBJDUMP} cannot read ${program}")
+    continue()
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST beside AND NOT dll IN_LIST system AND NOT dll MATCHES "^api-ms-win-")
+      file(RELATIVE_PATH name "${STAGE_DIR}" "${program}")
+      list(APPEND problems "${name} needs ${dll}, which is neither beside tolve.exe nor Windows' own")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "The Windows install cannot run by itself:\n  ${text}")
+endif()
