@@ -7,6 +7,8 @@
 # which the loader maps without a file. Run by CTest with -DBUILD_DIR, STAGE_DIR, OBJDUMP and
 # SYSTEM_DLL_DIR.
 
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE "${STAGE_DIR}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
