@@ -2,8 +2,8 @@
 #include "mark_file.h"
 
 #include "core/calendar_state.h"
-#include "store/file_replace.h"
 #include "store/mark_lines.h"
+#include "store/platform/file_replace.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

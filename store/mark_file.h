@@ -16,7 +16,7 @@
 // What the user needs to hear comes back as sentences for the caller to show.
 
 #include "core/mark_table.h"
-#include "store/file_lock.h"
+#include "store/platform/file_lock.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_lock.h"
+#include "store/platform/file_lock.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_replace.h"
+#include "store/platform/file_replace.h"
 
 #include <QFile>
 #include <QFileInfo>
