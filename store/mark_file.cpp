@@ -4,6 +4,7 @@
 #include "core/calendar_state.h"
 #include "store/mark_lines.h"
 #include "store/platform/file_replace.h"
+#include "store/platform/file_system.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -12,12 +13,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tolve {
 
@@ -31,11 +26,6 @@ QByteArray hash_of(const QByteArray& bytes)
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
 }
 
 // Something is there: a file, a folder, or a link, even one that leads nowhere.
@@ -116,23 +106,10 @@ QString followed(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-bool may_write_in(const QString& dir)
-{
-    return ::access(encoded(dir).constData(), W_OK | X_OK) == 0;
-}
-
-// This user may write the folder and replace the file in it. Another user's file stays
-// theirs (after one run as root, say): replacing it would take it from them, it could not
-// be made writable for the save, and in a folder with the sticky bit it cannot be replaced
-// at all.
+// This user may write the folder and replace the file in it.
 bool may_use_program_folder(const QString& dir, const QString& file)
 {
-    if (!QFileInfo(dir).isDir() || !may_write_in(dir))
-        return false;
-    struct stat st {};
-    if (::lstat(encoded(file).constData(), &st) != 0)
-        return true;
-    return ::geteuid() == 0 || st.st_uid == ::geteuid();
+    return QFileInfo(dir).isDir() && may_write_in(dir) && may_replace(file);
 }
 
 QString count_of(int n, const char* one, const char* many)
@@ -275,24 +252,17 @@ void MarkFile::remove_interrupted_saves() const
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!is_temporary_name(name, file.fileName()))
             continue;
-        struct stat st {};
-        const QByteArray entry = encoded(dir.filePath(name));
-        if (::lstat(entry.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(entry.constData());
+        if (const QString entry = dir.filePath(name); is_own_plain_file(entry))
+            remove_file(entry);
     }
 }
 
 std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, const QByteArray& bytes) const
 {
-    struct stat st {};
-    if (::stat(encoded(path).constData(), &st) != 0)
+    const std::optional<FileStamp> stamp = file_stamp(path);
+    if (!stamp)
         return std::nullopt;
-    return Snapshot{hash_of(bytes), static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
-                    static_cast<qint64>(st.st_size),
-                    // Only compared for equality; unsigned, so that a time past the year 2262
-                    // (a clock set far ahead) wraps instead of overflowing.
-                    static_cast<qint64>(static_cast<quint64>(st.st_mtim.tv_sec) * 1000000000u +
-                                        static_cast<quint64>(st.st_mtim.tv_nsec))};
+    return Snapshot{hash_of(bytes), *stamp};
 }
 
 QStringList MarkFile::load_marks(CalendarState& state)
@@ -382,8 +352,7 @@ bool MarkFile::is_as_known(const QString& old) const
     // It cannot be read now (no descriptors left, a failing disk): then it is the file last
     // read or written when it is still the same file, untouched.
     const std::optional<Snapshot> then = snapshot_of(old, {});
-    return then && then->device == known_->device && then->inode == known_->inode && then->size == known_->size &&
-           then->modified_ns == known_->modified_ns;
+    return then && then->stamp == known_->stamp;
 }
 
 QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
@@ -407,15 +376,13 @@ QString MarkFile::dispose_of_replaced(const QString& old, const QString& target,
         const MarkFileBytes now = read_file(old);
         // Nothing would be lost: the file as this session last knew it, or the new text.
         if (is_as_known(old) || (now.complete && now.bytes == text)) {
-            ::unlink(encoded(old).constData());
+            remove_file(old);
             return {};
         }
         kind = QStringLiteral("changed");
     }
     const QString kept = unused_name_beside(target, kind);
-    if (::renameat2(AT_FDCWD, encoded(old).constData(), AT_FDCWD, encoded(kept).constData(), RENAME_NOREPLACE) !=
-            0 &&
-        ::rename(encoded(old).constData(), encoded(kept).constData()) != 0)
+    if (!move_aside(old, kept))
         return kept_notice(kind, old);
     return kept_notice(kind, kept);
 }
@@ -435,8 +402,7 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
     // A copy when it can be read; else the file itself under a second name, or, a folder or
     // a file that cannot be linked, moved under that name.
     const bool ok = now.complete ? write_new_file(kept, now.bytes, failure)
-                                 : (::link(encoded(target).constData(), encoded(kept).constData()) == 0 ||
-                                    ::rename(encoded(target).constData(), encoded(kept).constData()) == 0);
+                                 : (second_name(target, kept) || move_aside(target, kept));
     if (!ok) {
         if (!now.complete)
             *failure = QStringLiteral("it could not be renamed to %1").arg(native(kept));
@@ -453,28 +419,24 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     const QString temporary = write_temporary_beside(target, text, failure);
     if (temporary.isEmpty())
         return false;
-    switch (swap_into_place(temporary, target, failure)) {
+    QString replaced;
+    switch (swap_into_place(temporary, target, &replaced, failure)) {
     case Swap::placed: break;
     case Swap::exchanged:
-        if (const QString notice = dispose_of_replaced(temporary, target, text); !notice.isEmpty())
+        if (const QString notice = dispose_of_replaced(replaced, target, text); !notice.isEmpty())
             *notices += notice;
         break;
     case Swap::unsupported: {
         QString notice;
-        if (!keep_before_replacing(target, text, &notice, failure)) {
-            ::unlink(encoded(temporary).constData());
-            return false;
-        }
-        if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
-            *failure = QString::fromLocal8Bit(std::strerror(errno));
-            ::unlink(encoded(temporary).constData());
+        if (!keep_before_replacing(target, text, &notice, failure) || !move_over(temporary, target, failure)) {
+            remove_file(temporary);
             return false;
         }
         if (!notice.isEmpty())
             *notices += notice;
         break;
     }
-    case Swap::failed: ::unlink(encoded(temporary).constData()); return false;
+    case Swap::failed: remove_file(temporary); return false;
     }
     flush_folder_of(target);
     // The next save compares the file with what this one wrote, not with the first read.
@@ -520,22 +482,19 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
     const QString temporary = write_temporary_beside(fallback_path_, text, &second_failure);
     bool saved = false;
     if (!temporary.isEmpty()) {
-        switch (swap_into_place(temporary, fallback_path_, &second_failure)) {
+        QString replaced;
+        switch (swap_into_place(temporary, fallback_path_, &replaced, &second_failure)) {
         case Swap::placed: saved = true; break;
         case Swap::exchanged:
             // What it replaced is this session's own earlier save.
-            ::unlink(encoded(temporary).constData());
+            remove_file(replaced);
             saved = true;
             break;
-        case Swap::unsupported:
-            saved = ::rename(encoded(temporary).constData(), encoded(fallback_path_).constData()) == 0;
-            if (!saved)
-                second_failure = QString::fromLocal8Bit(std::strerror(errno));
-            break;
+        case Swap::unsupported: saved = move_over(temporary, fallback_path_, &second_failure); break;
         case Swap::failed: break;
         }
         if (!saved)
-            ::unlink(encoded(temporary).constData());
+            remove_file(temporary);
         else
             flush_folder_of(fallback_path_);
     }

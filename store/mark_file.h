@@ -17,6 +17,7 @@
 
 #include "core/mark_table.h"
 #include "store/platform/file_lock.h"
+#include "store/platform/file_system.h"
 
 #include <QByteArray>
 #include <QString>
@@ -115,7 +116,7 @@ public:
 private:
     struct Snapshot {
         QByteArray hash;
-        qint64 device = 0, inode = 0, size = 0, modified_ns = 0;
+        FileStamp stamp;
     };
     // What the file held last, read or written; absent when it was not read whole.
     std::optional<Snapshot> snapshot_of(const QString& path, const QByteArray& bytes) const;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A lock held on an open descriptor of a lock file (flock). The kernel releases it however
-// the process ends, so a lock left by a killed copy, an empty or garbled lock file never
-// blocks; there is nothing to flush to disk when it is taken. The file holds the owner's
-// process id and host name for people and for the message of a second copy, never to
-// decide who holds the lock. A folder in the lock file's place is locked itself.
+// A kernel lock held on an open lock file (flock on POSIX, LockFileEx on Windows). The
+// kernel releases it however the process ends, so a lock left by a killed copy, an empty or
+// garbled lock file never blocks; there is nothing to flush to disk when it is taken. The
+// file holds the owner's process id and host name for people and for the message of a
+// second copy, never to decide who holds the lock. A folder in the lock file's place is
+// locked itself. Each platform has its own implementation beside this header.
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
     Result take(const QString& path);
     // Gives the lock up and removes the lock file this process wrote.
     void release();
-    bool taken() const { return fd_ >= 0; }
+    bool taken() const { return handle_ != no_handle; }
 
     // After Result::held: who holds it, as the lock file says; empty when it says nothing.
     QString holder_host() const { return holder_host_; }
@@ -36,7 +37,9 @@ public:
     QString failure() const { return failure_; }
 
 private:
-    int fd_ = -1;
+    // The open lock file: a descriptor, or on Windows a HANDLE.
+    static constexpr qintptr no_handle = -1;
+    qintptr handle_ = no_handle;
     QString path_;
     bool owns_file_ = false;  // it wrote its own details into a lock file
     QString holder_host_;

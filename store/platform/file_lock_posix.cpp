@@ -99,7 +99,7 @@ FileLock::Result FileLock::take(const QString& path)
             ::close(fd);
             continue;
         }
-        fd_ = fd;
+        handle_ = fd;
         path_ = path;
         owns_file_ = writable && !folder;
         if (owns_file_) {
@@ -117,13 +117,13 @@ FileLock::Result FileLock::take(const QString& path)
 
 void FileLock::release()
 {
-    if (fd_ < 0)
+    if (handle_ == no_handle)
         return;
     // Removed while still locked, so that no one takes the lock on the old file.
     if (owns_file_)
         ::unlink(QFile::encodeName(path_).constData());
-    ::close(fd_);
-    fd_ = -1;
+    ::close(static_cast<int>(handle_));
+    handle_ = no_handle;
     owns_file_ = false;
 }
 

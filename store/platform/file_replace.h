@@ -2,9 +2,10 @@
 #pragma once
 // Putting a new file in the place of an old one so that, whenever the process stops, the old
 // file or the new one is there, whole. The new file is written completely beside the old one
-// under a temporary name and flushed to disk; then the two change places in one step, so
-// that what was overwritten is still there, under the temporary name, to be looked at and
-// kept or removed. Nothing is moved away before the new file is written.
+// under a temporary name and flushed to disk; then it takes the old one's place in one step,
+// and what was overwritten is still there under a temporary name, to be looked at and kept
+// or removed. Nothing is moved away before the new file is written. Each platform has its
+// own implementation beside this header, chosen by the build.
 
 #include <QByteArray>
 #include <QString>
@@ -16,21 +17,26 @@ namespace tolve {
 // (".backup") is taken for someone's own name and not counted.
 bool is_temporary_name(const QString& file_name, const QString& of);
 
-// Writes `bytes` to a new temporary file beside `path`, flushed to disk and read-only (the
-// mode of the file at `path` without its write bits, when there is one). Run as root, it
-// gets that file's owner and group. Returns its path, or empty with `failure` set; a failed
-// write leaves nothing behind.
+// Writes `bytes` to a new temporary file beside `path`, flushed to disk and read-only (on
+// POSIX, the mode of the file at `path` without its write bits, when there is one; run as
+// root, it gets that file's owner and group). Returns its path, or empty with `failure`
+// set; a failed write leaves nothing behind.
 QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure);
 
 enum class Swap {
     placed,       // nothing was at `path`; the new file is there now
-    exchanged,    // the new file is at `path`; what was there is now at `temporary`
-    unsupported,  // this file system cannot exchange two names; nothing changed
+    exchanged,    // the new file is at `path`; what was there is now at `replaced`
+    unsupported,  // this file system cannot keep what was there under a second name;
+                  // nothing changed
     failed,       // nothing changed; see `failure`
 };
 
 // Puts `temporary` in the place of `path` in one step, keeping what was there.
-Swap swap_into_place(const QString& temporary, const QString& path, QString* failure);
+Swap swap_into_place(const QString& temporary, const QString& path, QString* replaced, QString* failure);
+
+// Puts `temporary` in the place of `path`, and what was there is gone: for after
+// Swap::unsupported, once the caller has kept what it must.
+bool move_over(const QString& temporary, const QString& path, QString* failure);
 
 // Makes the names in the folder of `path` as they now are survive a power cut.
 void flush_folder_of(const QString& path);

@@ -47,25 +47,6 @@ mode_t current_umask()
 
 }  // namespace
 
-bool is_temporary_name(const QString& file_name, const QString& of)
-{
-    // The name mkostemp makes: a dot and six ASCII letters or digits, at least one of them a
-    // capital or a digit, so that a word such as ".backup" is not taken for one. Checked by
-    // hand: a regular expression would load and compile PCRE at every start for this alone.
-    constexpr qsizetype tail_length = 7;
-    if (!file_name.startsWith(of) || file_name.size() != of.size() + tail_length || file_name[of.size()] != u'.')
-        return false;
-    bool capital_or_digit = false;
-    for (const QChar c : QStringView(file_name).sliced(of.size() + 1)) {
-        const bool small = c >= u'a' && c <= u'z';
-        const bool capital_or_figure = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (!small && !capital_or_figure)
-            return false;
-        capital_or_digit = capital_or_digit || capital_or_figure;
-    }
-    return capital_or_digit;
-}
-
 QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure)
 {
     QByteArray name = QFile::encodeName(path) + ".XXXXXX";
@@ -97,7 +78,7 @@ QString write_temporary_beside(const QString& path, const QByteArray& bytes, QSt
     return QFile::decodeName(name);
 }
 
-Swap swap_into_place(const QString& temporary, const QString& path, QString* failure)
+Swap swap_into_place(const QString& temporary, const QString& path, QString* replaced, QString* failure)
 {
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(path);
@@ -109,12 +90,22 @@ Swap swap_into_place(const QString& temporary, const QString& path, QString* fai
         *failure = error_text(errno);
         return Swap::failed;
     }
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        *replaced = temporary;
         return Swap::exchanged;
+    }
     if (errno == EINVAL || errno == ENOSYS)
         return Swap::unsupported;
     *failure = error_text(errno);
     return Swap::failed;
+}
+
+bool move_over(const QString& temporary, const QString& path, QString* failure)
+{
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    *failure = error_text(errno);
+    return false;
 }
 
 void flush_folder_of(const QString& path)
