@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Folders, files and helper processes for the mark file tests.
-//
-// The tests run as root in CI, and root writes read-only files and enters any folder. Where
-// a test needs a folder or file the calendar may not touch, it runs the helper process as
-// the unprivileged user "nobody" (through setpriv); run by a normal user, the helper runs as
-// that user and the permission bits alone do the job.
+// Folders, files and helper processes for the mark file tests. What differs between the
+// platforms (read-only, a file held open, another user) is in platform_test_support.h,
+// from posix/ or windows/ as the build chooses.
 
 #include "core/calendar_state.h"
+#include "platform_test_support.h"
 #include "store/mark_file.h"
 #include "store_test_support.h"
 
@@ -23,11 +21,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <utility>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// Paths and notices print as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace tolve::test {
 
@@ -46,18 +47,17 @@ inline void write_bytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-inline mode_t mode_of(const QString& path)
+// Removes a file, also one the calendar left read-only (which Windows will not remove).
+inline bool remove_file_of_test(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode;
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    return QFile::remove(path);
 }
 
-// Read-only in the calendar's sense: no write bit for anyone.
-inline bool read_only(const QString& path)
+// A path as the calendar's sentences write it.
+inline QString native(const QString& path)
 {
-    return (mode_of(path) & 0222) == 0;
+    return QDir::toNativeSeparators(path);
 }
 
 // The names in a folder, sorted, without "." and "..".
@@ -71,84 +71,15 @@ inline QStringList names_in(const QString& dir, const QString& pattern)
     return QDir(dir).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Whether this process holds `path` open, or anything inside it when it is a folder.
-inline bool holds_open(const QString& path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files)) {
-        const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
-        if (!target.isEmpty() && (target == canonical || target.startsWith(canonical + QLatin1Char('/'))))
-            return true;
-    }
-    return false;
-}
-
-// The user the helper runs as when the tests have root's powers.
-class OtherUser {
-public:
-    static bool tests_are_root() { return ::geteuid() == 0; }
-
-    // The program and arguments that run `helper` as the other user.
-    static std::pair<QString, QStringList> command(const QString& helper, const QStringList& args)
-    {
-        if (!tests_are_root())
-            return {helper, args};
-        return {QStringLiteral("setpriv"),
-                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=") + group_name(),
-                            QStringLiteral("--clear-groups"), helper} +
-                    args};
-    }
-
-    // A folder the other user owns and may write.
-    static void give(const QString& path, mode_t mode = 0755)
-    {
-        if (tests_are_root()) {
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody()->pw_uid, nobody()->pw_gid), 0);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-    }
-
-    // A folder the other user may enter and read but not write.
-    static void take_away(const QString& path)
-    {
-        if (tests_are_root()) {
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
-            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
-        } else {
-            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0555), 0);
-        }
-    }
-
-    // A file the other user may not even read. Only root's tests can make one: a normal
-    // user's own file stays readable to its owner's helper after a chmod 0 only by luck.
-    static void hide(const QString& path)
-    {
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
-    }
-
-private:
-    static const passwd* nobody()
-    {
-        static const passwd* user = ::getpwnam("nobody");
-        return user;
-    }
-
-    static QString group_name()
-    {
-        const group* g = ::getgrgid(nobody()->pw_gid);
-        return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(nobody()->pw_gid);
-    }
-};
-
 // One run of the helper process; its lines are read as they come.
 class Helper {
 public:
-    Helper(const QStringList& args, bool as_other_user = false)
+    explicit Helper(const QStringList& args) : Helper(std::pair{QStringLiteral(MARK_FILE_HELPER), args}) {}
+
+    // The helper run by a command that starts it, such as as_other_user.
+    explicit Helper(const std::pair<QString, QStringList>& command)
     {
-        const QString helper = QStringLiteral(MARK_FILE_HELPER);
-        const auto [program, arguments] = as_other_user ? OtherUser::command(helper, args)
-                                                        : std::pair{helper, args};
+        const auto& [program, arguments] = command;
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -227,6 +158,14 @@ inline const QByteArray header = " \r\n";
 inline const QByteArray two_marks = " \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n";
 inline const std::vector<Mark> the_two_marks = {{20190815, 2, "Dentist 10:30"}, {20190801, 1, ""}};
 
+inline QByteArray marks_in_2020(int count)
+{
+    QByteArray text = " \r\n";
+    for (int i = 0; i < count; ++i)
+        text += "marked1=" + QByteArray::number(make_date_key(2020, 1 + i / 28, 1 + i % 28)) + " n\r\n";
+    return text;
+}
+
 // A program folder and a per-user folder in a fresh temporary folder, and one run of the
 // calendar's file handling in this process.
 class MarkFileTest : public ::testing::Test {
@@ -235,7 +174,10 @@ protected:
     {
         ASSERT_TRUE(temp_.isValid());
         // A helper running as another user must be able to reach the folders inside.
-        ASSERT_EQ(::chmod(QFile::encodeName(temp_.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QFile::setPermissions(temp_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther));
         program_ = temp_.filePath(QStringLiteral("program"));
         user_ = temp_.filePath(QStringLiteral("user"));
         ASSERT_TRUE(QDir().mkpath(program_));

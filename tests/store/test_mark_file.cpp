@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mark file on disk: the first run, where it lives, the lock against a second copy, and
 // every way a close could lose marks (a file that could not be read, one changed meanwhile,
-// a folder that cannot be written, a full disk, a kill in the middle of the write).
+// a kill in the middle of the write), on every platform. What only POSIX or only Windows
+// can make happen is in test_mark_file_posix.cpp and test_mark_file_windows.cpp.
 
 #include "core/calendar_state.h"
 #include "mark_file_test_support.h"
@@ -15,11 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <csignal>
-#include <fcntl.h>
 #include <random>
-#include <set>
 #include <thread>
 
 namespace tolve {
@@ -95,70 +92,13 @@ TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(program_ + "/" + kept[0])) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(native(program_ + "/" + kept[0]))) << notices[0].toStdString();
 
     // The copy was kept once; the next save finds the file as it left it.
     state.marks = table_of(the_two_marks);
     EXPECT_EQ(file.save_marks(state, SaveMoment::at_close), QStringList());
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")), kept);
     EXPECT_EQ(read_bytes(program_file()), two_marks);
-}
-
-TEST_F(MarkFileTest, FailingSessionSavesSayItOnceAndKeepTrying)
-{
-    MarkFile file(places());
-    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
-    CalendarState state;
-    file.load_marks(state);
-    const QString moved = temp_.filePath(QStringLiteral("moved"));
-    ASSERT_TRUE(QDir().rename(program_, moved));
-    write_bytes(program_, "no longer a folder");
-
-    state.marks = table_of(the_two_marks);
-    const QStringList first = file.save_marks(state, SaveMoment::during_session);
-    ASSERT_EQ(first.size(), 1);
-    EXPECT_TRUE(first[0].contains(user_file())) << first[0].toStdString();
-    EXPECT_EQ(read_bytes(user_file()), two_marks);
-
-    // Later failures are silent, yet every save still puts the marks in the same place.
-    state.marks = table_of({{20200101, 1, "mine"}});
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
-    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
-    EXPECT_EQ(names_in(user_, QStringLiteral("*.ini")), QStringList{QStringLiteral("tolve.ini")});
-
-    // The folder is back: the next save writes the file again, and a new failure is told.
-    ASSERT_TRUE(QFile::remove(program_));
-    ASSERT_TRUE(QDir().rename(moved, program_));
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
-    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
-    ASSERT_TRUE(QDir().rename(program_, moved));
-    write_bytes(program_, "no longer a folder");
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session).size(), 1);
-
-    // The close always says where the marks went.
-    state.marks = table_of(the_two_marks);
-    const QStringList at_close = file.save_marks(state, SaveMoment::at_close);
-    ASSERT_EQ(at_close.size(), 1);
-    EXPECT_TRUE(at_close[0].contains(user_file())) << at_close[0].toStdString();
-    EXPECT_EQ(read_bytes(user_file()), two_marks);
-}
-
-TEST_F(MarkFileTest, AReadOnlyFileIsReadAndWrittenAndLeftReadOnly)
-{
-    // Run as a normal user, so that the permission bits count.
-    OtherUser::give(program_);
-    write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0444);
-    Helper helper(helper_args("session"), true);
-    ASSERT_TRUE(helper.started());
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 2"))) << loaded.join('\n').toStdString();
-    helper.tell("save");
-    const QStringList saved = helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(notices_in(saved), QStringList());
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 added\r\n");
-    EXPECT_TRUE(read_only(program_file()));
 }
 
 // --- where the file lives
@@ -174,35 +114,10 @@ TEST_F(MarkFileTest, ProgramFolderThatIsNoFolderSendsTheFileToThePerUserFolder)
     EXPECT_EQ(read_bytes(user_file()), header);
 }
 
-TEST_F(MarkFileTest, UnwritableProgramFolderSendsTheFileToThePerUserFolder)
+TEST_F(MarkFileTest, AWritableFolderSaysNothingAtTheStart)
 {
-    OtherUser::take_away(program_);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
-    Helper helper(helper_args("session"), true);
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
-    helper.tell("save");
-    EXPECT_EQ(notices_in(helper.lines_until(QStringLiteral("saved"))), QStringList());
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(names_in(program_), QStringList());
-    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked2=20300101 added\r\n");
-}
-
-TEST_F(MarkFileTest, MarksBesideAnUnwritableProgramAreTakenOnTheUsersFirstRun)
-{
-    write_bytes(program_file(), two_marks);
-    OtherUser::take_away(program_);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
-    Helper helper(helper_args("session"), true);
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 2"))) << loaded.join('\n').toStdString();
-    helper.tell("save");
-    helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the program's file is only read";
-    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+    const Run result = run();
+    EXPECT_EQ(result.load_notices, QStringList());
 }
 
 // --- a file that could not be read whole is kept, not replaced
@@ -216,36 +131,16 @@ TEST_F(MarkFileTest, FolderInPlaceOfTheFileIsKeptAside)
         state.marks = table_of(the_two_marks);
     });
     ASSERT_EQ(result.load_notices.size(), 1);
-    EXPECT_TRUE(result.load_notices[0].contains(program_file())) << result.load_notices[0].toStdString();
+    EXPECT_TRUE(result.load_notices[0].contains(native(program_file()))) << result.load_notices[0].toStdString();
     EXPECT_TRUE(result.load_notices[0].contains(QStringLiteral("tolve-not-read-")));
 
     const QStringList kept = names_in(program_, QStringLiteral("tolve-not-read-*.ini"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0] + QStringLiteral("/inside.txt")), "keep me");
     ASSERT_EQ(result.save_notices.size(), 1);
-    EXPECT_TRUE(result.save_notices[0].contains(program_ + "/" + kept[0])) << result.save_notices[0].toStdString();
+    EXPECT_TRUE(result.save_notices[0].contains(native(program_ + "/" + kept[0])))
+        << result.save_notices[0].toStdString();
     EXPECT_EQ(read_bytes(program_file()), two_marks);
-}
-
-TEST_F(MarkFileTest, UnreadableFileIsKeptAsideWithEveryMark)
-{
-    OtherUser::give(program_);
-    write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0);
-    Helper helper(helper_args("session"), true);
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 0")));
-    ASSERT_EQ(notices_in(loaded).size(), 1) << loaded.join('\n').toStdString();
-    EXPECT_TRUE(notices_in(loaded)[0].contains(QStringLiteral("Permission denied")));
-    helper.tell("save");
-    const QStringList saved = helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(helper.finish(), 0);
-
-    const QStringList kept = names_in(program_, QStringLiteral("tolve-not-read-*.ini"));
-    ASSERT_EQ(kept.size(), 1) << saved.join('\n').toStdString();
-    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
-    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked2=20300101 added\r\n");
-    EXPECT_EQ(mode_of(program_file()) & 07777, 0400u) << "the new file is readable by its owner";
 }
 
 TEST_F(MarkFileTest, FileTooLargeToReadIsKeptAside)
@@ -262,16 +157,6 @@ TEST_F(MarkFileTest, FileTooLargeToReadIsKeptAside)
     const QStringList kept = names_in(program_, QStringLiteral("tolve-not-read-*.ini"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(QFileInfo(program_ + "/" + kept[0]).size(), largest_mark_file + 1);
-    EXPECT_EQ(read_bytes(program_file()), header);
-}
-
-TEST_F(MarkFileTest, PipeInPlaceOfTheFileDoesNotHangTheStart)
-{
-    ASSERT_EQ(::mkfifo(QFile::encodeName(program_file()).constData(), 0644), 0);
-    // Opening a pipe to read would wait for a writer for ever.
-    const Run result = run([&](CalendarState&) { EXPECT_FALSE(holds_open(program_file())); });
-    ASSERT_EQ(result.load_notices.size(), 1);
-    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-not-read-*.ini")).size(), 1u);
     EXPECT_EQ(read_bytes(program_file()), header);
 }
 
@@ -352,17 +237,9 @@ TEST_P(MarkFileLosses, TheFileAsItWasIsKeptAsideOnceAndTheUserToldWhy)
         EXPECT_TRUE(notice.contains(part)) << "no \"" << part.toStdString() << "\" in\n" << notice.toStdString();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].startsWith(QStringLiteral("tolve-original-"))) << kept[0].toStdString();
-    EXPECT_TRUE(notice.contains(program_ + "/" + kept[0])) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(native(program_ + "/" + kept[0]))) << notice.toStdString();
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), c.text);
     EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(table_of(c.marks))));
-}
-
-QByteArray marks_in_2020(int count)
-{
-    QByteArray text = " \r\n";
-    for (int i = 0; i < count; ++i)
-        text += "marked1=" + QByteArray::number(make_date_key(2020, 1 + i / 28, 1 + i % 28)) + " n\r\n";
-    return text;
 }
 
 std::vector<Mark> first_marks_in_2020(int count)
@@ -435,7 +312,7 @@ TEST_F(MarkFileTest, AnyFileIsGivenBackOrKeptAsideByteForByte)
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const QByteArray& input = inputs[i];
         for (const QString& name : names_in(program_))
-            ASSERT_TRUE(QFile::remove(program_ + "/" + name));
+            ASSERT_TRUE(remove_file_of_test(program_ + "/" + name));
         write_bytes(program_file(), input);
         MarkTable expected;
         const bool lossless = read_mark_file_text(input.toStdString(), expected).lossless();
@@ -453,110 +330,7 @@ TEST_F(MarkFileTest, AnyFileIsGivenBackOrKeptAsideByteForByte)
     }
 }
 
-TEST_F(MarkFileTest, FileTakenFromBesideTheProgramIsLeftAsItIsAndTheSkippedLinesTold)
-{
-    write_bytes(program_file(), marks_in_2020(101));
-    OtherUser::take_away(program_);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
-    Helper helper(helper_args("session"), true);
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    const QStringList notices = notices_in(loaded);
-    ASSERT_EQ(notices.size(), 1) << loaded.join('\n').toStdString();
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("1 line"))) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("left as it is"))) << notices[0].toStdString();
-    helper.tell("save");
-    helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), marks_in_2020(101));
-    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
-}
-
 // --- a file someone else changed while the calendar ran is kept
-
-TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
-{
-    // Another program rewrites the file in place within the same clock tick as the read.
-    write_bytes(program_file(), two_marks);
-    QByteArray edited = two_marks;
-    edited.replace("Dentist", "Doctor!");
-    const Run result = run([&](CalendarState&) {
-        struct stat before {};
-        ASSERT_EQ(::stat(QFile::encodeName(program_file()).constData(), &before), 0);
-        write_bytes(program_file(), edited);
-        const timespec times[2] = {before.st_atim, before.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(program_file()).constData(), times, 0), 0);
-    });
-    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
-    EXPECT_EQ(read_bytes(program_file()), two_marks);
-}
-
-TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
-{
-    // Another program writes version after version of the file while the session saves as
-    // fast as it can. It too puts each version in place by exchanging names, so that it
-    // learns which of its own versions it replaced itself. Every other version must be kept
-    // aside by a save, or be the file at the end.
-    MarkFile file(places());
-    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
-    CalendarState state;
-    file.load_marks(state);
-    auto version_in = [](const QByteArray& bytes) {
-        const qsizetype at = bytes.indexOf(" version ");
-        return at < 0 ? 0 : bytes.mid(at + 9).trimmed().toInt();
-    };
-    std::atomic<bool> stop = false;
-    std::set<int> replaced_by_itself;
-    int written = 0;
-    std::thread other([&] {
-        const QString own = program_file() + QStringLiteral(".other");
-        for (int k = 1; !stop; ++k) {
-            write_bytes(own, " \r\nmarked1=20190801 version " + QByteArray::number(k) + "\r\n");
-            if (::renameat2(AT_FDCWD, QFile::encodeName(own).constData(), AT_FDCWD,
-                            QFile::encodeName(program_file()).constData(), RENAME_EXCHANGE) != 0)
-                return;
-            if (const int replaced = version_in(read_bytes(own)); replaced != 0)
-                replaced_by_itself.insert(replaced);
-            QFile::remove(own);
-            written = k;
-        }
-    });
-    for (int i = 0; i < 300; ++i) {
-        state.marks = table_of({{make_date_key(2020, 1, 1 + i % 28), 1, "mine"}});
-        file.save_marks(state, SaveMoment::during_session);
-    }
-    stop = true;
-    other.join();
-    ASSERT_GT(written, 10) << "the other program hardly ran";
-
-    std::set<int> kept;
-    for (const QString& name : names_in(program_, QStringLiteral("tolve-changed-*.ini")))
-        kept.insert(version_in(read_bytes(program_ + "/" + name)));
-    const int at_the_end = version_in(read_bytes(program_file()));
-    for (int k = 1; k <= written; ++k) {
-        EXPECT_TRUE(replaced_by_itself.count(k) || kept.count(k) || at_the_end == k)
-            << "version " << k << " of " << written << " is lost";
-    }
-    EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.??????")), QStringList());
-}
-
-TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
-{
-    write_bytes(program_file(), two_marks);
-    Helper helper(helper_args("no-descriptors"));
-    const QStringList first = helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the file is where it was, whole";
-    for (const QString& notice : notices_in(first))
-        EXPECT_FALSE(notice.contains(QStringLiteral("changed"))) << notice.toStdString();
-    helper.tell("save");
-    const QStringList again = helper.lines_until(QStringLiteral("saved again"));
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(notices_in(again), QStringList());
-    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 \r\n");
-    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*")), QStringList());
-}
 
 TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
 {
@@ -571,7 +345,8 @@ TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
     ASSERT_EQ(result.save_notices.size(), 1);
-    EXPECT_TRUE(result.save_notices[0].contains(program_ + "/" + kept[0])) << result.save_notices[0].toStdString();
+    EXPECT_TRUE(result.save_notices[0].contains(native(program_ + "/" + kept[0])))
+        << result.save_notices[0].toStdString();
 }
 
 TEST_F(MarkFileTest, FileCreatedMeanwhileIsKeptAside)
@@ -582,28 +357,6 @@ TEST_F(MarkFileTest, FileCreatedMeanwhileIsKeptAside)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
     EXPECT_EQ(read_bytes(program_file()), header);
-}
-
-TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
-{
-    OtherUser::give(program_);
-    write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0644);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
-    Helper helper(helper_args("session"), true);
-    ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
-    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
-    write_bytes(program_file(), edited);
-    OtherUser::take_away(program_);  // no room for a copy beside it
-    helper.tell("save");
-    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
-    EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), edited);
-    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
 }
 
 struct UntouchedCase {
@@ -632,88 +385,6 @@ INSTANTIATE_TEST_SUITE_P(Meanwhile, MarkFileUntouched,
                                                          [](const QString& f) { write_bytes(f, two_marks); }}),
                          case_name<::testing::TestParamInfo<UntouchedCase>>);
 
-// --- a close that cannot write the file saves the marks elsewhere and says where
-
-TEST_F(MarkFileTest, FolderReplacedByAFileBeforeTheCloseSavesInThePerUserFolder)
-{
-    write_bytes(program_file(), two_marks);
-    const Run result = run([&](CalendarState& state) {
-        ASSERT_TRUE(QDir(program_).removeRecursively());
-        write_bytes(program_, "now a file");
-        state.marks = table_of({{20200101, 1, "mine"}});
-    });
-    ASSERT_EQ(result.save_notices.size(), 1);
-    const QString notice = result.save_notices[0];
-    EXPECT_TRUE(notice.contains(program_file())) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("Not a directory"))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(user_file())) << notice.toStdString();
-    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
-    EXPECT_TRUE(read_only(user_file()));
-}
-
-TEST_F(MarkFileTest, FolderMadeUnwritableBeforeTheCloseSavesInThePerUserFolder)
-{
-    OtherUser::give(program_);
-    write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0644);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
-    Helper helper(helper_args("session"), true);
-    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
-    ASSERT_TRUE(loaded.contains(QStringLiteral("path ") + program_file())) << loaded.join('\n').toStdString();
-    OtherUser::take_away(program_);
-    helper.tell("save");
-    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
-    EXPECT_EQ(helper.finish(), 0);
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("Permission denied"))) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
-    EXPECT_EQ(read_bytes(program_file()), two_marks);
-    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
-}
-
-TEST_F(MarkFileTest, MarksAlreadyInThePerUserFolderAreNotReplaced)
-{
-    ASSERT_TRUE(QDir().mkpath(user_));
-    write_bytes(user_file(), two_marks);
-    const Run result = run([&](CalendarState& state) {
-        ASSERT_TRUE(QDir(program_).removeRecursively());
-        state.marks = table_of({{20200101, 1, "mine"}});
-    });
-    EXPECT_EQ(read_bytes(user_file()), two_marks);
-    const QStringList saved = names_in(user_, QStringLiteral("tolve-saved-*.ini"));
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(read_bytes(user_ + "/" + saved[0]), " \r\nmarked1=20200101 mine\r\n");
-    ASSERT_EQ(result.save_notices.size(), 1);
-    EXPECT_TRUE(result.save_notices[0].contains(user_ + "/" + saved[0]));
-}
-
-TEST_F(MarkFileTest, NowhereToSaveIsSaidPlainly)
-{
-    const Run result = run([&](CalendarState& state) {
-        ASSERT_TRUE(QDir(program_).removeRecursively());
-        write_bytes(program_, "now a file");
-        write_bytes(user_, "a file too");
-        state.marks = table_of(the_two_marks);
-    });
-    ASSERT_EQ(result.save_notices.size(), 1);
-    EXPECT_TRUE(result.save_notices[0].contains(QStringLiteral("could not be saved")))
-        << result.save_notices[0].toStdString();
-}
-
-TEST_F(MarkFileTest, FullDiskLeavesTheOldFileWhole)
-{
-    write_bytes(program_file(), two_marks);
-    Helper helper({QStringLiteral("limited-save"), program_, user_, QStringLiteral("4096")});
-    const QStringList lines = helper.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(helper.finish(), 0);
-    const QStringList notices = notices_in(lines);
-    ASSERT_EQ(notices.size(), 1) << lines.join('\n').toStdString();
-    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
-    EXPECT_EQ(read_bytes(program_file()), two_marks);
-    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")}) << "no torn temporary file left";
-}
-
 // --- reading the marks without a session
 
 TEST_F(MarkFileTest, LookingAtTheMarksTakesNoLockAndWritesNothing)
@@ -741,18 +412,6 @@ TEST_F(MarkFileTest, LookingAtMissingMarksCreatesNothing)
     EXPECT_EQ(look.path, program_file());
     EXPECT_EQ(names_in(program_), QStringList());
     EXPECT_EQ(mark_count(table), 0);
-}
-
-TEST_F(MarkFileTest, LookingAtTheMarksReadsWhereAStartWould)
-{
-    write_bytes(program_file(), two_marks);
-    OtherUser::take_away(program_);
-    MarkTable table;
-    Helper first_run(helper_args("look"), true);
-    EXPECT_EQ(first_run.lines_until(QStringLiteral("looked")),
-              (QStringList{QStringLiteral("path ") + program_file(), QStringLiteral("looked 2")}));
-    EXPECT_EQ(first_run.finish(), 0);
-    EXPECT_FALSE(QFileInfo::exists(user_)) << "nothing is created";
 }
 
 // --- temporary files of a save that was killed
@@ -798,10 +457,36 @@ TEST_F(MarkFileTest, LockOfAKilledCopyIsTakenOver)
 {
     Helper first(helper_args("hold"));
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
-    ASSERT_EQ(::kill(static_cast<pid_t>(first.pid()), SIGKILL), 0);
-    first.process().waitForFinished(10000);
+    first.process().kill();
+    ASSERT_TRUE(first.process().waitForFinished(10000));
     ASSERT_TRUE(QFileInfo::exists(program_file() + QStringLiteral(".lock")));
     EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::claimed);
+}
+
+TEST_F(MarkFileTest, LockKeptByACopyOnAnotherHostIsNamedWithHowToRemoveIt)
+{
+    Helper first(helper_args("hold"));
+    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
+    const QString lock = program_file() + QStringLiteral(".lock");
+    // What a copy on another machine sharing this folder would have written.
+    write_bytes(lock, "4242\nfar-away-host\n");
+    MarkFile second(places());
+    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
+    const QString notice = second.held_on_another_host();
+    EXPECT_TRUE(notice.contains(QStringLiteral("\"far-away-host\""))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("4242"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(native(lock))) << notice.toStdString();
+    EXPECT_EQ(first.finish(), 0);
+}
+
+TEST_F(MarkFileTest, LockOfACopyOnThisHostNamesNoOtherHost)
+{
+    Helper first(helper_args("hold"));
+    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
+    MarkFile second(places());
+    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
+    EXPECT_EQ(second.held_on_another_host(), QString());
+    EXPECT_EQ(first.finish(), 0);
 }
 
 TEST_F(MarkFileTest, LockGoesWithTheCopy)
@@ -828,8 +513,8 @@ TEST_F(MarkFileTest, KilledAnywhereInASaveLeavesTheOldFileOrTheNewOne)
         ASSERT_EQ(helper.line(), QStringLiteral("ready"));
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
-        ASSERT_EQ(::kill(static_cast<pid_t>(helper.pid()), SIGKILL), 0);
-        helper.process().waitForFinished(10000);
+        helper.process().kill();
+        ASSERT_TRUE(helper.process().waitForFinished(10000));
 
         const QByteArray now = read_bytes(program_file());
         MarkTable table;

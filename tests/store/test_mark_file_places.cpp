@@ -42,7 +42,7 @@ TEST_P(MarkFileOfAnotherUser, SendsTheSessionToThePerUserFileAndLeavesTheirsAlon
     OtherUser::give(user_);
 
     for (int run = 0; run < 2; ++run) {
-        Helper helper(helper_args("session"), true);
+        Helper helper(as_other_user(helper_args("session")));
         const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
         EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
         EXPECT_TRUE(loaded.contains(QStringLiteral("loaded %1").arg(2 + run))) << "run " << run;
@@ -92,7 +92,7 @@ TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarks)
     ASSERT_TRUE(QDir().mkpath(user_));
     OtherUser::give(user_);
     {
-        Helper helper(helper_args("session"), true);
+        Helper helper(as_other_user(helper_args("session")));
         helper.lines_until(QStringLiteral("loaded"));
         OtherUser::take_away(program_);  // as a full disk would refuse the write
         helper.tell("save");
@@ -102,7 +102,7 @@ TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarks)
     OtherUser::give(program_);
     ASSERT_EQ(read_bytes(user_file()), two_marks + added);
 
-    Helper next(helper_args("session"), true);
+    Helper next(as_other_user(helper_args("session")));
     const QStringList loaded = next.lines_until(QStringLiteral("loaded"));
     EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
     EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 3"))) << loaded.join('\n').toStdString();
@@ -120,7 +120,7 @@ TEST_F(MarkFileTest, NoPlaceToWriteIsToldAtTheStart)
 {
     OtherUser::take_away(program_);
     // The per-user folder would be made in a folder the user may not write either.
-    Helper helper(helper_args("session"), true);
+    Helper helper(as_other_user(helper_args("session")));
     const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
     const QStringList notices = notices_in(loaded);
     ASSERT_EQ(notices.size(), 1) << loaded.join('\n').toStdString();
@@ -130,12 +130,6 @@ TEST_F(MarkFileTest, NoPlaceToWriteIsToldAtTheStart)
     helper.tell("save");
     helper.lines_until(QStringLiteral("saved"));
     EXPECT_EQ(helper.finish(), 0);
-}
-
-TEST_F(MarkFileTest, AWritableFolderSaysNothingAtTheStart)
-{
-    const Run result = run();
-    EXPECT_EQ(result.load_notices, QStringList());
 }
 
 // --- locks that no running copy holds are taken over
@@ -151,7 +145,7 @@ TEST_P(StaleLock, IsTakenOverAndTheSecondCopyIsStillKeptAway)
 {
     OtherUser::give(program_);
     GetParam().leave(program_file() + QStringLiteral(".lock"));
-    Helper first(helper_args("hold"), true);
+    Helper first(as_other_user(helper_args("hold")));
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
     EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::held_elsewhere);
     EXPECT_EQ(first.finish(), 0);
@@ -177,34 +171,8 @@ TEST_F(MarkFileTest, LockFileThatCannotBeOpenedDoesNotBlockTheStart)
     OtherUser::give(program_);
     write_bytes(program_file() + QStringLiteral(".lock"), "1\nthis-host\n");
     OtherUser::hide(program_file() + QStringLiteral(".lock"));
-    Helper first(helper_args("hold"), true);
+    Helper first(as_other_user(helper_args("hold")));
     EXPECT_EQ(first.line(), QStringLiteral("claim unguarded"));
-    EXPECT_EQ(first.finish(), 0);
-}
-
-TEST_F(MarkFileTest, LockKeptByACopyOnAnotherHostIsNamedWithHowToRemoveIt)
-{
-    Helper first(helper_args("hold"));
-    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
-    const QString lock = program_file() + QStringLiteral(".lock");
-    // What a copy on another machine sharing this folder would have written.
-    write_bytes(lock, "4242\nfar-away-host\n");
-    MarkFile second(places());
-    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
-    const QString notice = second.held_on_another_host();
-    EXPECT_TRUE(notice.contains(QStringLiteral("\"far-away-host\""))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("4242"))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(lock)) << notice.toStdString();
-    EXPECT_EQ(first.finish(), 0);
-}
-
-TEST_F(MarkFileTest, LockOfACopyOnThisHostNamesNoOtherHost)
-{
-    Helper first(helper_args("hold"));
-    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
-    MarkFile second(places());
-    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
-    EXPECT_EQ(second.held_on_another_host(), QString());
     EXPECT_EQ(first.finish(), 0);
 }
 

@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mark file on disk, where POSIX alone can make the case: other users and permission
+// bits, a pipe, a full disk (a file size limit), no file descriptors left, a folder renamed or
+// removed while the lock file in it is open, and another program exchanging names with
+// renameat2. What Windows has in their place is in test_mark_file_windows.cpp.
+
+#include "core/calendar_state.h"
+#include "mark_file_test_support.h"
+#include "store/mark_file.h"
+#include "store/mark_lines.h"
+#include "store_test_support.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+
+namespace tolve {
+namespace {
+
+using namespace test;
+
+// --- the first run and a normal close
+
+TEST_F(MarkFileTest, FailingSessionSavesSayItOnceAndKeepTrying)
+{
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    const QString moved = temp_.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().rename(program_, moved));
+    write_bytes(program_, "no longer a folder");
+
+    state.marks = table_of(the_two_marks);
+    const QStringList first = file.save_marks(state, SaveMoment::during_session);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].contains(user_file())) << first[0].toStdString();
+    EXPECT_EQ(read_bytes(user_file()), two_marks);
+
+    // Later failures are silent, yet every save still puts the marks in the same place.
+    state.marks = table_of({{20200101, 1, "mine"}});
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(names_in(user_, QStringLiteral("*.ini")), QStringList{QStringLiteral("tolve.ini")});
+
+    // The folder is back: the next save writes the file again, and a new failure is told.
+    ASSERT_TRUE(QFile::remove(program_));
+    ASSERT_TRUE(QDir().rename(moved, program_));
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    ASSERT_TRUE(QDir().rename(program_, moved));
+    write_bytes(program_, "no longer a folder");
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session).size(), 1);
+
+    // The close always says where the marks went.
+    state.marks = table_of(the_two_marks);
+    const QStringList at_close = file.save_marks(state, SaveMoment::at_close);
+    ASSERT_EQ(at_close.size(), 1);
+    EXPECT_TRUE(at_close[0].contains(user_file())) << at_close[0].toStdString();
+    EXPECT_EQ(read_bytes(user_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, AReadOnlyFileIsReadAndWrittenAndLeftReadOnly)
+{
+    // Run as a normal user, so that the permission bits count.
+    OtherUser::give(program_);
+    write_bytes(program_file(), two_marks);
+    OtherUser::give(program_file(), 0444);
+    Helper helper(as_other_user(helper_args("session")));
+    ASSERT_TRUE(helper.started());
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 2"))) << loaded.join('\n').toStdString();
+    helper.tell("save");
+    const QStringList saved = helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(notices_in(saved), QStringList());
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 added\r\n");
+    EXPECT_TRUE(read_only(program_file()));
+}
+
+// --- where the file lives
+
+TEST_F(MarkFileTest, UnwritableProgramFolderSendsTheFileToThePerUserFolder)
+{
+    OtherUser::take_away(program_);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(as_other_user(helper_args("session")));
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
+    helper.tell("save");
+    EXPECT_EQ(notices_in(helper.lines_until(QStringLiteral("saved"))), QStringList());
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(names_in(program_), QStringList());
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked2=20300101 added\r\n");
+}
+
+TEST_F(MarkFileTest, MarksBesideAnUnwritableProgramAreTakenOnTheUsersFirstRun)
+{
+    write_bytes(program_file(), two_marks);
+    OtherUser::take_away(program_);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(as_other_user(helper_args("session")));
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 2"))) << loaded.join('\n').toStdString();
+    helper.tell("save");
+    helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the program's file is only read";
+    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+}
+
+// --- a file that could not be read whole is kept, not replaced
+
+TEST_F(MarkFileTest, UnreadableFileIsKeptAsideWithEveryMark)
+{
+    OtherUser::give(program_);
+    write_bytes(program_file(), two_marks);
+    OtherUser::give(program_file(), 0);
+    Helper helper(as_other_user(helper_args("session")));
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 0")));
+    ASSERT_EQ(notices_in(loaded).size(), 1) << loaded.join('\n').toStdString();
+    EXPECT_TRUE(notices_in(loaded)[0].contains(QStringLiteral("Permission denied")));
+    helper.tell("save");
+    const QStringList saved = helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(helper.finish(), 0);
+
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-not-read-*.ini"));
+    ASSERT_EQ(kept.size(), 1) << saved.join('\n').toStdString();
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked2=20300101 added\r\n");
+    EXPECT_EQ(mode_of(program_file()) & 07777, 0400u) << "the new file is readable by its owner";
+}
+
+TEST_F(MarkFileTest, PipeInPlaceOfTheFileDoesNotHangTheStart)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(program_file()).constData(), 0644), 0);
+    // Opening a pipe to read would wait for a writer for ever.
+    const Run result = run([&](CalendarState&) { EXPECT_FALSE(holds_open(program_file())); });
+    ASSERT_EQ(result.load_notices.size(), 1);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-not-read-*.ini")).size(), 1u);
+    EXPECT_EQ(read_bytes(program_file()), header);
+}
+
+// --- a file with lines the reader skipped or changed
+
+TEST_F(MarkFileTest, FileTakenFromBesideTheProgramIsLeftAsItIsAndTheSkippedLinesTold)
+{
+    write_bytes(program_file(), marks_in_2020(101));
+    OtherUser::take_away(program_);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(as_other_user(helper_args("session")));
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    const QStringList notices = notices_in(loaded);
+    ASSERT_EQ(notices.size(), 1) << loaded.join('\n').toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("1 line"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("left as it is"))) << notices[0].toStdString();
+    helper.tell("save");
+    helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), marks_in_2020(101));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
+// --- a file someone else changed while the calendar ran is kept
+
+TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
+{
+    // Another program rewrites the file in place within the same clock tick as the read.
+    write_bytes(program_file(), two_marks);
+    QByteArray edited = two_marks;
+    edited.replace("Dentist", "Doctor!");
+    const Run result = run([&](CalendarState&) {
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(program_file()).constData(), &before), 0);
+        write_bytes(program_file(), edited);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(program_file()).constData(), times, 0), 0);
+    });
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
+{
+    // Another program writes version after version of the file while the session saves as
+    // fast as it can. It too puts each version in place by exchanging names, so that it
+    // learns which of its own versions it replaced itself. Every other version must be kept
+    // aside by a save, or be the file at the end.
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    auto version_in = [](const QByteArray& bytes) {
+        const qsizetype at = bytes.indexOf(" version ");
+        return at < 0 ? 0 : bytes.mid(at + 9).trimmed().toInt();
+    };
+    std::atomic<bool> stop = false;
+    std::set<int> replaced_by_itself;
+    int written = 0;
+    std::thread other([&] {
+        const QString own = program_file() + QStringLiteral(".other");
+        for (int k = 1; !stop; ++k) {
+            write_bytes(own, " \r\nmarked1=20190801 version " + QByteArray::number(k) + "\r\n");
+            if (::renameat2(AT_FDCWD, QFile::encodeName(own).constData(), AT_FDCWD,
+                            QFile::encodeName(program_file()).constData(), RENAME_EXCHANGE) != 0)
+                return;
+            if (const int replaced = version_in(read_bytes(own)); replaced != 0)
+                replaced_by_itself.insert(replaced);
+            QFile::remove(own);
+            written = k;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        state.marks = table_of({{make_date_key(2020, 1, 1 + i % 28), 1, "mine"}});
+        file.save_marks(state, SaveMoment::during_session);
+    }
+    stop = true;
+    other.join();
+    ASSERT_GT(written, 10) << "the other program hardly ran";
+
+    std::set<int> kept;
+    for (const QString& name : names_in(program_, QStringLiteral("tolve-changed-*.ini")))
+        kept.insert(version_in(read_bytes(program_ + "/" + name)));
+    const int at_the_end = version_in(read_bytes(program_file()));
+    for (int k = 1; k <= written; ++k) {
+        EXPECT_TRUE(replaced_by_itself.count(k) || kept.count(k) || at_the_end == k)
+            << "version " << k << " of " << written << " is lost";
+    }
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.??????")), QStringList());
+}
+
+TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
+{
+    write_bytes(program_file(), two_marks);
+    Helper helper(helper_args("no-descriptors"));
+    const QStringList first = helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the file is where it was, whole";
+    for (const QString& notice : notices_in(first))
+        EXPECT_FALSE(notice.contains(QStringLiteral("changed"))) << notice.toStdString();
+    helper.tell("save");
+    const QStringList again = helper.lines_until(QStringLiteral("saved again"));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(notices_in(again), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 \r\n");
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*")), QStringList());
+}
+
+TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
+{
+    OtherUser::give(program_);
+    write_bytes(program_file(), two_marks);
+    OtherUser::give(program_file(), 0644);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(as_other_user(helper_args("session")));
+    ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
+    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
+    write_bytes(program_file(), edited);
+    OtherUser::take_away(program_);  // no room for a copy beside it
+    helper.tell("save");
+    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), edited);
+    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+}
+
+// --- a close that cannot write the file saves the marks elsewhere and says where
+
+TEST_F(MarkFileTest, FolderReplacedByAFileBeforeTheCloseSavesInThePerUserFolder)
+{
+    write_bytes(program_file(), two_marks);
+    const Run result = run([&](CalendarState& state) {
+        ASSERT_TRUE(QDir(program_).removeRecursively());
+        write_bytes(program_, "now a file");
+        state.marks = table_of({{20200101, 1, "mine"}});
+    });
+    ASSERT_EQ(result.save_notices.size(), 1);
+    const QString notice = result.save_notices[0];
+    EXPECT_TRUE(notice.contains(program_file())) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Not a directory"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(user_file())) << notice.toStdString();
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_TRUE(read_only(user_file()));
+}
+
+TEST_F(MarkFileTest, FolderMadeUnwritableBeforeTheCloseSavesInThePerUserFolder)
+{
+    OtherUser::give(program_);
+    write_bytes(program_file(), two_marks);
+    OtherUser::give(program_file(), 0644);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    OtherUser::give(user_);
+    Helper helper(as_other_user(helper_args("session")));
+    const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
+    ASSERT_TRUE(loaded.contains(QStringLiteral("path ") + program_file())) << loaded.join('\n').toStdString();
+    OtherUser::take_away(program_);
+    helper.tell("save");
+    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
+    EXPECT_EQ(helper.finish(), 0);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("Permission denied"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+}
+
+TEST_F(MarkFileTest, MarksAlreadyInThePerUserFolderAreNotReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(user_));
+    write_bytes(user_file(), two_marks);
+    const Run result = run([&](CalendarState& state) {
+        ASSERT_TRUE(QDir(program_).removeRecursively());
+        state.marks = table_of({{20200101, 1, "mine"}});
+    });
+    EXPECT_EQ(read_bytes(user_file()), two_marks);
+    const QStringList saved = names_in(user_, QStringLiteral("tolve-saved-*.ini"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(read_bytes(user_ + "/" + saved[0]), " \r\nmarked1=20200101 mine\r\n");
+    ASSERT_EQ(result.save_notices.size(), 1);
+    EXPECT_TRUE(result.save_notices[0].contains(user_ + "/" + saved[0]));
+}
+
+TEST_F(MarkFileTest, NowhereToSaveIsSaidPlainly)
+{
+    const Run result = run([&](CalendarState& state) {
+        ASSERT_TRUE(QDir(program_).removeRecursively());
+        write_bytes(program_, "now a file");
+        write_bytes(user_, "a file too");
+        state.marks = table_of(the_two_marks);
+    });
+    ASSERT_EQ(result.save_notices.size(), 1);
+    EXPECT_TRUE(result.save_notices[0].contains(QStringLiteral("could not be saved")))
+        << result.save_notices[0].toStdString();
+}
+
+TEST_F(MarkFileTest, FullDiskLeavesTheOldFileWhole)
+{
+    write_bytes(program_file(), two_marks);
+    Helper helper({QStringLiteral("limited-save"), program_, user_, QStringLiteral("4096")});
+    const QStringList lines = helper.lines_until(QStringLiteral("saved"));
+    EXPECT_EQ(helper.finish(), 0);
+    const QStringList notices = notices_in(lines);
+    ASSERT_EQ(notices.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")}) << "no torn temporary file left";
+}
+
+// --- reading the marks without a session
+
+TEST_F(MarkFileTest, LookingAtTheMarksReadsWhereAStartWould)
+{
+    write_bytes(program_file(), two_marks);
+    OtherUser::take_away(program_);
+    MarkTable table;
+    Helper first_run(as_other_user(helper_args("look")));
+    EXPECT_EQ(first_run.lines_until(QStringLiteral("looked")),
+              (QStringList{QStringLiteral("path ") + program_file(), QStringLiteral("looked 2")}));
+    EXPECT_EQ(first_run.finish(), 0);
+    EXPECT_FALSE(QFileInfo::exists(user_)) << "nothing is created";
+}
+
+}  // namespace
+}  // namespace tolve
