@@ -330,6 +330,35 @@ TEST_F(MarkFileTest, AnyFileIsGivenBackOrKeptAsideByteForByte)
     }
 }
 
+// --- a file moves between the platforms byte for byte
+
+TEST_F(MarkFileTest, FileWrittenOnLinuxIsReadAndWrittenBackByteForByte)
+{
+    // Written by the Linux build: CR LF lines in UTF-8, a day of the year 123, notes with a
+    // line break, with a space at the end and with backslashes.
+    const QByteArray fixture = read_bytes(QStringLiteral(FIXTURES "/written-on-linux.ini"));
+    const std::vector<Mark> marks = {{20190815, 2, "Dentist 10:30"},
+                                     {20190801, 1, ""},
+                                     {1230405, 1, "Year 123"},
+                                     {20200229, 3,
+                                      "Caf\xC3\xA9 \xE2\x82\xAC"
+                                      "5 \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC"},
+                                     {20191224, 2, "Line one\r\nLine two"},
+                                     {20200101, 1, "ends in a space "},
+                                     {99991231, 3, "back\\slash \\s"}};
+    ASSERT_EQ(QByteArray::fromStdString(mark_file_text(table_of(marks))), fixture);
+    // In a folder whose name is not ASCII, which every call on the file must carry whole.
+    program_ = temp_.filePath(QString::fromUtf8("Kalender \xE2\x80\x93 M\xC3\xA4rkte \xE2\x9C\x93"));
+    ASSERT_TRUE(QDir().mkpath(program_));
+    write_bytes(program_file(), fixture);
+    const Run result = run();
+    EXPECT_EQ(result.loaded, marks);
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), fixture);
+    EXPECT_TRUE(read_only(program_file()));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
 // --- a file someone else changed while the calendar ran is kept
 
 TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mark file on Windows: the read-only attribute between saves, the replace of a file that
+// carries it, a replace that fails, and the lock (LockFileEx) that another process holds until
+// it ends, however it ends.
+//
+// Not here, because Wine cannot show them faithfully: a file system without hard links (FAT,
+// where a save keeps a changed file by copying it before it moves over it), the access rules
+// of Program Files (Wine derives them from the Unix permission bits), and a power cut.
+
+#include "core/calendar_state.h"
+#include "mark_file_test_support.h"
+#include "store/mark_file.h"
+#include "store/platform/file_lock.h"
+#include "store/platform/file_replace.h"
+#include "store/platform/file_system.h"
+#include "store_test_support.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <windows.h>
+
+namespace tolve {
+namespace {
+
+using namespace test;
+
+void make_read_only(const QString& path)
+{
+    ASSERT_TRUE(SetFileAttributesW(windows_path(path).c_str(), FILE_ATTRIBUTE_READONLY)) << path.toStdString();
+}
+
+// --- the read-only attribute
+
+TEST_F(MarkFileTest, AReadOnlyFileIsReadAndWrittenAndLeftReadOnly)
+{
+    write_bytes(program_file(), two_marks);
+    make_read_only(program_file());
+    const Run result = run([](CalendarState& state) { state.marks = table_of({{20200101, 1, "mine"}}); });
+    EXPECT_EQ(result.loaded, the_two_marks);
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_TRUE(read_only(program_file()));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
+TEST_F(MarkFileTest, ReplacingAReadOnlyFileKeepsItUnderASecondNameReadOnly)
+{
+    write_bytes(program_file(), two_marks);
+    make_read_only(program_file());
+    QString failure;
+    const QString temporary = write_temporary_beside(program_file(), header, &failure);
+    ASSERT_FALSE(temporary.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(read_only(temporary)) << "the new file is read-only before it takes the name";
+
+    QString replaced;
+    ASSERT_EQ(swap_into_place(temporary, program_file(), &replaced, &failure), Swap::exchanged)
+        << failure.toStdString();
+    EXPECT_EQ(read_bytes(program_file()), header);
+    EXPECT_TRUE(read_only(program_file()));
+    EXPECT_TRUE(is_temporary_name(QFileInfo(replaced).fileName(), QStringLiteral("tolve.ini")))
+        << replaced.toStdString();
+    EXPECT_EQ(read_bytes(replaced), two_marks);
+    EXPECT_TRUE(read_only(replaced)) << "the old file is as it was";
+    ASSERT_TRUE(remove_file(replaced));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
+TEST_F(MarkFileTest, RemovingOneNameOfAReadOnlyFileLeavesTheOtherReadOnly)
+{
+    write_bytes(program_file(), two_marks);
+    const QString second = program_file() + QStringLiteral(".Ab3dEf");
+    ASSERT_TRUE(second_name(program_file(), second));
+    make_read_only(program_file());
+    ASSERT_TRUE(remove_file(second));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(read_only(program_file())) << "the attribute is the file's, for every name it has";
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+}
+
+TEST_F(MarkFileTest, FailedReplaceLeavesTheOldFileAsItWas)
+{
+    write_bytes(program_file(), two_marks);
+    make_read_only(program_file());
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    // Another program holds the file open, letting others read it but not replace it.
+    Helper other(helper_args("keep-open"));
+    ASSERT_EQ(other.line(), QStringLiteral("open"));
+    state.marks = table_of({{20200101, 1, "mine"}});
+    const QStringList notices = file.save_marks(state, SaveMoment::at_close);
+    EXPECT_EQ(other.finish(), 0);
+
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_TRUE(read_only(program_file()));
+    EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}))
+        << "no temporary file and no second name are left";
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(native(user_file()))) << notices[0].toStdString();
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
+}
+
+// --- the lock
+
+TEST_F(MarkFileTest, LockOfAnotherProcessNamesItAndGoesWhenItIsKilled)
+{
+    Helper first(helper_args("hold"));
+    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
+    FileLock second;
+    ASSERT_EQ(second.take(program_file() + QStringLiteral(".lock")), FileLock::Result::held);
+    EXPECT_EQ(second.holder_pid(), QString::number(first.pid()));
+    EXPECT_EQ(second.holder_host(), this_host_name());
+    EXPECT_FALSE(this_host_name().isEmpty());
+
+    first.process().kill();
+    ASSERT_TRUE(first.process().waitForFinished(10000));
+    EXPECT_EQ(second.take(program_file() + QStringLiteral(".lock")), FileLock::Result::taken);
+}
+
+struct LeftLockCase {
+    const char* name;
+    std::function<void(const QString& lock)> leave;
+};
+
+class LeftLock : public MarkFileTest, public ::testing::WithParamInterface<LeftLockCase> {};
+
+TEST_P(LeftLock, IsTakenOverAndTheSecondCopyIsStillKeptAway)
+{
+    GetParam().leave(program_file() + QStringLiteral(".lock"));
+    Helper first(helper_args("hold"));
+    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
+    EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::held_elsewhere);
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::claimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, LeftLock,
+    ::testing::Values(
+        LeftLockCase{"Empty", [](const QString& lock) { write_bytes(lock, ""); }},
+        LeftLockCase{"Garbage", [](const QString& lock) { write_bytes(lock, "\xFF\x00garbage\n\n\n"); }},
+        LeftLockCase{"OfADeadProcess", [](const QString& lock) { write_bytes(lock, "4194303\nthis-host\n"); }},
+        LeftLockCase{"OfAnotherHost", [](const QString& lock) { write_bytes(lock, "1\nfar-away-host\n"); }},
+        // It cannot be written, only locked.
+        LeftLockCase{"ReadOnly",
+                     [](const QString& lock) {
+                         write_bytes(lock, "1\nthis-host\n");
+                         make_read_only(lock);
+                     }},
+        LeftLockCase{"Folder", [](const QString& lock) { ASSERT_TRUE(QDir().mkpath(lock)); }}),
+    case_name<::testing::TestParamInfo<LeftLockCase>>);
+
+}  // namespace
+}  // namespace tolve
