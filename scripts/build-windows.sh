@@ -46,7 +46,7 @@ install_packages() {
   local packages=(
     build-essential cmake ninja-build dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool
+    g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick
   )
   local missing=() p
   for p in "${packages[@]}"; do
