@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mark file on Windows: the read-only attribute between saves, the replace of a file that
-// carries it, a replace that fails, and the lock (LockFileEx) that another process holds until
-// it ends, however it ends.
+// The mark file on Windows: a program folder closed to the user by its access rules, the
+// read-only attribute between saves, the replace of a file that carries it, a replace that
+// fails, and the lock (LockFileEx) that another process holds until it ends, however it ends.
 //
-// Not here, because Wine cannot show them faithfully: a file system without hard links (FAT,
-// where a save keeps a changed file by copying it before it moves over it), the access rules
-// of Program Files (Wine derives them from the Unix permission bits), and a power cut.
+// Under Wine, access rules are kept as the Unix permission bits of the user and the group, so
+// a rule for another user or group cannot be shown there. Not here at all, because Wine cannot
+// show them faithfully: a file system without hard links (FAT, where a save keeps a changed
+// file by copying it before it moves over it), a power cut.
 
 #include "core/calendar_state.h"
 #include "mark_file_test_support.h"
@@ -20,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include <aclapi.h>
 #include <windows.h>
 
 namespace tolve {
@@ -31,6 +34,65 @@ using namespace test;
 void make_read_only(const QString& path)
 {
     ASSERT_TRUE(SetFileAttributesW(windows_path(path).c_str(), FILE_ATTRIBUTE_READONLY)) << path.toStdString();
+}
+
+// Gives this user exactly `rights` on `path`, by access rules of its own that it inherits
+// nothing into; the rules go back to everything for this user when it goes.
+class AccessRules {
+public:
+    AccessRules(const QString& path, DWORD rights) : path_(path) { set(rights); }
+    ~AccessRules() { set(FILE_ALL_ACCESS); }
+    AccessRules(const AccessRules&) = delete;
+    AccessRules& operator=(const AccessRules&) = delete;
+
+private:
+    void set(DWORD rights)
+    {
+        HANDLE token = nullptr;
+        ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<quint64> user((size + sizeof(quint64) - 1) / sizeof(quint64));
+        const bool known = GetTokenInformation(token, TokenUser, user.data(), size, &size) != 0;
+        CloseHandle(token);
+        ASSERT_TRUE(known);
+        EXPLICIT_ACCESS_W access{};
+        access.grfAccessPermissions = rights;
+        access.grfAccessMode = SET_ACCESS;
+        access.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+        access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        access.Trustee.ptstrName = static_cast<LPWSTR>(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid);
+        PACL rules = nullptr;
+        ASSERT_EQ(SetEntriesInAclW(1, &access, nullptr, &rules), static_cast<DWORD>(ERROR_SUCCESS));
+        SECURITY_DESCRIPTOR descriptor{};
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, rules, FALSE);
+        SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        const bool set = SetFileSecurityW(windows_path(path_).c_str(), DACL_SECURITY_INFORMATION, &descriptor) !=
+                         0;
+        LocalFree(rules);
+        ASSERT_TRUE(set) << GetLastError();
+    }
+
+    QString path_;
+};
+
+// --- where the file lives
+
+TEST_F(MarkFileTest, ProgramFolderClosedToThisUserSendsTheFileToThePerUserFolder)
+{
+    // As Program Files is to a normal user: it may read the folder but not add to it.
+    write_bytes(program_file(), two_marks);
+    Run result;
+    {
+        const AccessRules closed(program_, FILE_GENERIC_READ | FILE_GENERIC_EXECUTE);
+        result = run([](CalendarState& state) { state.marks.mark_notes[1] = "mine"; });
+    }
+    EXPECT_EQ(result.loaded, the_two_marks) << "the marks beside the program are taken on the first run";
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the program's file is only read";
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked2=20190815 Dentist 10:30\r\nmarked1=20190801 mine\r\n");
 }
 
 // --- the read-only attribute
