@@ -10,6 +10,11 @@ By default no window manager runs: windows sit where the program puts them (clie
 outer position), and a window only gets keyboard input after Window.focus(). Session(window_manager=
 True) runs openbox on the private server with a configuration of its own (see WindowManager); then
 every input is followed by a round trip through it, and Window.activate() is the way to the focus.
+
+With --wine-dir (a Windows build's wine/ folder, see tests/windows/wine_prefix.py) the program is a
+tolve.exe with its DLLs beside it: each start copies that whole folder and runs it under Wine, in a
+fresh copy of the build's prefix that the session ends with `wineserver -k` and removes. Its
+windows are ordinary X windows, driven and read like the Linux program's.
 """
 
 import argparse
@@ -778,16 +783,24 @@ class App:
     """A program copied into a fresh folder of its own and started from another directory.
 
     With copy=False the program runs where it is (an installed one) and its folder is never
-    removed; with user= it runs as that account, in that account's home unless home= says else."""
+    removed; with user= it runs as that account, in that account's home unless home= says else.
+    With wine= (a wine_prefix.Clone) it is a Windows program run under Wine in that prefix, and
+    a copy takes the program's whole folder, its DLLs and plugins."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
-                 env=None, args=(), home=None, copy=True, user=None, fonts=None):
+                 env=None, args=(), home=None, copy=True, user=None, fonts=None, wine=None):
         self.name = os.path.basename(binary)
         self._copied = copy
         if copy:
             self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
             self.exe = os.path.join(self.folder, self.name)
-            shutil.copy2(binary, self.exe)
+            if wine is None:
+                shutil.copy2(binary, self.exe)
+            else:
+                # Marks a run of the folder itself left there stay behind.
+                shutil.copytree(os.path.dirname(binary), self.folder, symlinks=True,
+                                dirs_exist_ok=True,
+                                ignore=shutil.ignore_patterns("tolve.ini*", "tolve-*.ini"))
         else:
             check(not files, "files= needs a copied program: an installed one's folder is not ours")
             self.exe = os.path.abspath(binary)
@@ -840,6 +853,12 @@ class App:
                 "FAKETIME": "@" + date,  # starts at that moment, then runs on
                 "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             })
+        if wine is not None:
+            environment["QT_QPA_PLATFORM"] = "windows"
+            # Wine compares its prefix's time stamps with its own files' at every start; faked,
+            # they would make it rebuild the prefix each time.
+            environment["NO_FAKE_STAT"] = "1"
+            environment = wine.environment(environment, display)
         environment.update(env or {})
         self._log = tempfile.TemporaryFile()
         self.started = time.monotonic()
@@ -853,7 +872,8 @@ class App:
                 os.setgid(account.pw_gid)
                 os.setuid(account.pw_uid)
                 _die_with_parent()
-        self.proc = subprocess.Popen([self.exe, *args], cwd=self.home, env=environment,
+        command = [self.exe, *args] if wine is None else ["wine", self.exe, *args]
+        self.proc = subprocess.Popen(command, cwd=self.home, env=environment,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
                                      stderr=subprocess.STDOUT, preexec_fn=before_exec)
         self.pid = self.proc.pid
@@ -919,13 +939,16 @@ class Session:
     """An X server, a connection to it, and the programs started on it."""
 
     def __init__(self, binary=None, screen_size=SCREEN_SIZE, private_fonts=True,
-                 window_manager=False):
+                 window_manager=False, wine_dir=None, wine_user=None):
         """private_fonts=False leaves the programs the machine's own fontconfig setup, as a user
         has it: only for runs at the real date, such as the start-up benchmark's.
-        window_manager=True runs openbox on the server before any program starts."""
+        window_manager=True runs openbox on the server before any program starts.
+        wine_dir= runs the programs under Wine in a fresh copy of that folder's prefix, owned
+        by wine_user when given."""
         self.binary = binary
         self.apps = []
         self.wm = None
+        self.wine = None
         self.artifacts = "."  # where a scenario leaves files worth keeping, such as screenshots
         self.fonts = PrivateFontCache() if private_fonts else None
         try:
@@ -946,6 +969,18 @@ class Session:
             except BaseException:
                 self.close()
                 raise
+        if wine_dir is not None:
+            try:
+                sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                "..", "windows"))
+                import wine_prefix
+                self.wine = wine_prefix.Clone(wine_prefix.WineFolder(wine_dir), wine_user)
+                # Wine answers a ping to the root window for SubstructureNotify listeners.
+                self.screen.root.change_attributes(
+                    event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+            except BaseException:
+                self.close()
+                raise
 
     def _remove_fonts(self):
         if self.fonts is not None:
@@ -954,6 +989,7 @@ class Session:
     def start(self, binary=None, **options):
         """Starts a program (by default the one under test); options as for App."""
         options.setdefault("fonts", self.fonts)
+        options.setdefault("wine", self.wine)
         app = App(binary or self.binary, self.xvfb.name, **options)
         self.apps.append(app)
         return app
@@ -986,6 +1022,8 @@ class Session:
         try:
             for app in self.apps:
                 app.stop(keep_files)
+            if self.wine is not None:
+                self.wine.remove()
             self.screen.close()
             if self.wm is not None:
                 self.wm.stop()
@@ -998,16 +1036,20 @@ def _on_alarm(signum, frame):
     raise ScenarioTimeout("the scenario as a whole took too long")
 
 
-def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=False):
-    """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]`.
-    A larger screen_size leaves room for windows drawn at a scale factor above 1;
-    window_manager=True runs the scenario under openbox."""
+def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=False, wine_user=None):
+    """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]
+    [--wine-dir DIR]`. A larger screen_size leaves room for windows drawn at a scale factor
+    above 1; window_manager=True runs the scenario under openbox; wine_user names the account
+    that owns the Wine prefix of a --wine-dir run."""
     parser = argparse.ArgumentParser(description=description or scenario.__doc__)
     parser.add_argument("program", help="the built program to test")
     parser.add_argument("--artifacts", default=".",
                         help="where a failing run leaves its screenshot and logs")
     parser.add_argument("--timeout", type=float, default=60,
                         help="seconds the whole scenario may take")
+    parser.add_argument("--wine-dir",
+                        help="a Windows build's wine/ folder: the program is a tolve.exe run "
+                             "under Wine")
     options = parser.parse_args()
     stem = os.path.join(options.artifacts,
                         os.path.splitext(os.path.basename(sys.argv[0]))[0])
@@ -1018,7 +1060,8 @@ def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=Fals
     failed = True
     try:
         session = Session(os.path.abspath(options.program), screen_size,
-                          window_manager=window_manager)
+                          window_manager=window_manager, wine_dir=options.wine_dir,
+                          wine_user=wine_user)
         session.artifacts = options.artifacts
         scenario(session)
         signal.setitimer(signal.ITIMER_REAL, 0)
