@@ -117,7 +117,7 @@ fetch_source() {
     dpkg-source -x --no-copy ./*.dsc src >/dev/null)
 }
 
-# Runs "$@" (which builds into $staging) and renames the result into place only when it is
+# Runs "$@" (which installs into $work/stage) and renames the result into place only when it is
 # complete: an interrupted build leaves a temporary folder, removed by the next run, never a
 # folder that looks finished. A lock lets a second run wait for the first instead of
 # building the same twice.
@@ -174,10 +174,10 @@ say "building Tolve for Windows into $build"
 cmake --build "$build" -j "$jobs"
 
 # The portable copy is the installed folder itself; the installer holds the same files.
-rm -rf "$build/dist"
-cmake --install "$build" --prefix "$build/dist" --strip >/dev/null
-(cd "$build" && cpack -G NSIS -B "$build/_cpack" >/dev/null)
-mv -f "$build"/_cpack/Tolve-*-setup.exe "$build"/
+rm -rf "$build/dist" "$build"/Tolve-*-setup.exe
+env -u DESTDIR cmake --install "$build" --prefix "$build/dist" --strip >/dev/null
+(cd "$build" && env -u DESTDIR cpack -G NSIS -B "$build/_cpack" >/dev/null)
+mv "$build"/_cpack/Tolve-*-setup.exe "$build"/
 rm -rf "$build/_cpack"
 say "portable copy: $build/dist/tolve.exe"
 say "installer: $(ls "$build"/Tolve-*-setup.exe)"
