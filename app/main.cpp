@@ -4,6 +4,7 @@
 #include "app/export_ical.h"
 #include "app/mark_file_hooks.h"
 #include "app/mark_saver.h"
+#include "app/platform/font_warm_up.h"
 #include "app/platform/session_end.h"
 #include "app/platform/single_copy.h"
 #include "app/start_up.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }
+    tolve::FontWarmUp fonts;
     QApplication app(argc, argv);
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
@@ -38,6 +40,7 @@ int main(int argc, char* argv[])
     tolve::MarkFile mark_file(tolve::mark_file_places(state));
     // A second copy on the same marks would replace the first one's at its close.
     if (mark_file.claim() == tolve::MarkFileClaim::held_elsewhere) {
+        fonts.wait();
         QApplication::setWindowIcon(tolve::tolve_app_icon());
         // A copy on another computer sharing the folder cannot be asked to come forward.
         if (const QString elsewhere = mark_file.held_on_another_host(); !elsewhere.isEmpty())
@@ -53,6 +56,8 @@ int main(int argc, char* argv[])
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     const auto saver = tolve::mark_saver(mark_file, windows);
     tolve::CalendarWiring wiring(windows, *saver);
+    // The first build draws the first text.
+    fonts.wait();
     tolve::start_up(state, windows,
                     [&mark_file](tolve::CalendarState& marks) { tolve::load_marks(mark_file, marks); });
     // Should the wheel loop have given up after a failure, the windows go on running on
