@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app_icon.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -26,6 +27,11 @@ namespace {
 // the pixels as premultiplied ARGB32, ready to use, so no image decoder runs at start-up.
 constexpr std::array<int, 5> icon_sizes{16, 24, 32, 48, 64};
 
+void release_bytes(void* bytes)
+{
+    delete static_cast<QByteArray*>(bytes);
+}
+
 }  // namespace
 
 QIcon tolve_app_icon()
@@ -38,11 +44,12 @@ QIcon tolve_app_icon()
         // A resource of another length is not this size's pixels; that size is left out.
         if (pixels.size() != stride * side)
             continue;
-        // The image only borrows the bytes, and a pixmap may go on sharing the image's: copied, it
-        // keeps pixels of its own.
-        const QImage borrowed(reinterpret_cast<const uchar*>(pixels.constData()), side, side, stride,
-                              QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(borrowed.copy()));
+        // The pixmap shares the image's pixels, and the image holds on to the bytes until the last
+        // of them goes. The resource is stored uncompressed, so the bytes are the program's own
+        // read-only data: the icon takes no heap for its pixels.
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, stride,
+                           QImage::Format_ARGB32_Premultiplied, release_bytes, new QByteArray(pixels));
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
