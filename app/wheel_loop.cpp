@@ -54,6 +54,11 @@ protected:
             remainder_ += notch;
             pending_.push_back(1);  // toward the user: a month forward
         }
+        // The loop's dispatch returns to step it rather than wait for the next event first:
+        // Windows' dispatcher counts the posted events it has just delivered (a queued call
+        // whose rebuild took in this turn) as nothing done, and would go to sleep.
+        if (!pending_.empty())
+            QAbstractEventDispatcher::instance()->interrupt();
         return true;
     }
 
