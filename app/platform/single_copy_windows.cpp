@@ -2,6 +2,7 @@
 #include "app/platform/single_copy.h"
 
 #include "app/platform/single_copy_parts.h"
+#include "app/platform/single_copy_windows.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -65,14 +66,6 @@ const QString& this_user()
 {
     static const QString sid = user_of(::GetCurrentProcess());
     return sid;
-}
-
-// Pipe names are one namespace for the whole computer: the user's SID in the name keeps two
-// users' copies on a shared folder apart, and the pipe admits this user alone.
-std::wstring pipe_name(const QString& lock_path)
-{
-    return (QStringLiteral("\\\\.\\pipe\\tolve-") + this_user() + QLatin1Char('-') + channel_id(lock_path))
-        .toStdWString();
 }
 
 // True when the process at the pipe's other end runs as this user: a pipe another user made
@@ -149,6 +142,16 @@ bool ask_to_show(const std::wstring& name)
 
 }  // namespace
 
+// Pipe names are one namespace for the whole computer: the user's SID in the name keeps two
+// users' copies on a shared folder apart, and the pipe admits this user alone.
+std::wstring single_copy_pipe_name(const QString& lock_path)
+{
+    if (this_user().isEmpty())
+        return {};
+    return (QStringLiteral("\\\\.\\pipe\\tolve-") + this_user() + QLatin1Char('-') + channel_id(lock_path))
+        .toStdWString();
+}
+
 // The pipe's instances: one always waiting for the next caller, the others each talking to
 // one caller. Each has one operation pending at a time, whose event the loop watches.
 class RunningCopy::Listener : public QObject {
@@ -214,9 +217,9 @@ int RunningCopy::callers() const
 }
 
 RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows)
-    : windows_(windows), name_(pipe_name(lock_path))
+    : windows_(windows), name_(single_copy_pipe_name(lock_path))
 {
-    if (this_user().isEmpty())
+    if (name_.empty())
         return;
     // The first instance claims the name: should a pipe of that name exist already, it is
     // not this copy's, and nobody is listened to rather than someone else's pipe joined.
@@ -481,7 +484,8 @@ void RunningCopy::Listener::try_again_later()
 
 bool single_copy::ask_running_copy_to_show(const QString& lock_path)
 {
-    return !this_user().isEmpty() && ask_to_show(pipe_name(lock_path));
+    const std::wstring name = single_copy_pipe_name(lock_path);
+    return !name.empty() && ask_to_show(name);
 }
 
 }  // namespace tolve

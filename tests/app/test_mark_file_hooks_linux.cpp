@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mark file's places where only Linux has them: a folder removed under the running
+// calendar (on Windows the open lock file keeps the folder from going) and the XDG data home.
+
+#include "tests/app/mark_file_hooks_fixture.h"
+
+namespace tolve {
+namespace {
+
+TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
+{
+    load();
+    shown_calendar();
+    ASSERT_TRUE(QDir(program_).removeRecursively());
+    write(program_, "no longer a folder");
+    add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+    save_marks_during_session(*file_, *windows, state);
+    add_mark(testing::ymd(2019, 8, 16), 1, "");
+    save_marks_during_session(*file_, *windows, state);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].parent, &calendar_window());
+    QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), " \r\nmarked2=20190815 Dentist\r\nmarked1=20190816 \r\n");
+}
+
+TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
+{
+    load();
+    add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+    shown_calendar();
+    ASSERT_TRUE(QDir(program_).removeRecursively());
+    write(program_, "no longer a folder");
+
+    calendar_window().close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Tolve"));
+    EXPECT_EQ(messages[0].parent, &calendar_window());
+    const QString saved = temp_.filePath(QStringLiteral("user/tolve.ini"));
+    EXPECT_TRUE(messages[0].text.contains(saved)) << messages[0].text.toStdString();
+    QFile kept(saved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
+}
+
+TEST_F(MarkFileHooksTest, RelativeDataHomeIsIgnored)
+{
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
+    const bool was_set = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const QString relative = mark_file_places(state).per_user_dir;
+    qputenv("XDG_DATA_HOME", temp_.path().toUtf8());
+    const QString absolute = mark_file_places(state).per_user_dir;
+    if (was_set)
+        qputenv("XDG_DATA_HOME", kept);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    const QString per_user_part = absolute.mid(temp_.path().size());
+    EXPECT_TRUE(per_user_part.startsWith(QLatin1Char('/'))) << absolute.toStdString();
+    EXPECT_EQ(relative, QDir::homePath() + QStringLiteral("/.local/share") + per_user_part);
+}
+
+}  // namespace
+}  // namespace tolve
