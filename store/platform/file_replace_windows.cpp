@@ -61,10 +61,8 @@ bool replace_name(const QString& from, const QString& to, unsigned long* attribu
         *failure = windows_error_text(GetLastError());
         return false;
     }
-    if (MoveFileExW(wide_path(from).c_str(), wide_path(to).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (move_file(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    }
     *failure = windows_error_text(GetLastError());
     put_back_attributes(to, *attributes_before);
     return false;
@@ -109,7 +107,7 @@ QString write_temporary_beside(const QString& path, const QByteArray& bytes, QSt
 Swap swap_into_place(const QString& temporary, const QString& path, QString* replaced, QString* failure)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when something is there.
-    if (MoveFileExW(wide_path(temporary).c_str(), wide_path(path).c_str(), MOVEFILE_WRITE_THROUGH))
+    if (move_file(temporary, path, MOVEFILE_WRITE_THROUGH))
         return Swap::placed;
     if (const DWORD error = GetLastError(); error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
         *failure = windows_error_text(error);
@@ -117,9 +115,8 @@ Swap swap_into_place(const QString& temporary, const QString& path, QString* rep
     }
     // A file another program holds open without letting others remove it cannot be
     // replaced: asked first, so that no second name is left behind for nothing.
-    const HANDLE old = CreateFileW(wide_path(path).c_str(), DELETE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE old = open_existing(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     FILE_FLAG_BACKUP_SEMANTICS);
     if (old == INVALID_HANDLE_VALUE) {
         *failure = windows_error_text(GetLastError());
         return Swap::failed;

@@ -107,9 +107,9 @@ bool is_own_plain_file(const QString& path)
 
 bool remove_file(const QString& path)
 {
-    const HANDLE file = CreateFileW(wide_path(path).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE file = open_existing(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      FILE_FLAG_OPEN_REPARSE_POINT);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION info{};
@@ -142,7 +142,7 @@ bool remove_file(const QString& path)
 bool move_aside(const QString& from, const QString& to)
 {
     // Without MOVEFILE_REPLACE_EXISTING it never takes the place of anything.
-    return MoveFileExW(wide_path(from).c_str(), wide_path(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    return move_file(from, to, MOVEFILE_WRITE_THROUGH);
 }
 
 bool second_name(const QString& path, const QString& to)

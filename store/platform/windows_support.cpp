@@ -27,6 +27,47 @@ QString windows_error_text(unsigned long error)
     return said;
 }
 
+namespace {
+
+constexpr int patient_attempts = 20;
+constexpr DWORD patient_pause_ms = 50;
+
+// Whether `error` may be another program holding the file open for a moment.
+bool held_open(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+}  // namespace
+
+bool move_file(const QString& from, const QString& to, unsigned long flags)
+{
+    const std::wstring source = wide_path(from);
+    const std::wstring target = wide_path(to);
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(source.c_str(), target.c_str(), flags))
+            return true;
+        const DWORD error = GetLastError();
+        if (!held_open(error) || attempt == patient_attempts)
+            return false;
+        Sleep(patient_pause_ms);
+    }
+}
+
+void* open_existing(const QString& path, unsigned long access, unsigned long share, unsigned long flags)
+{
+    const std::wstring name = wide_path(path);
+    for (int attempt = 1;; ++attempt) {
+        const HANDLE file = CreateFileW(name.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        const DWORD error = GetLastError();
+        if (!held_open(error) || attempt == patient_attempts)
+            return INVALID_HANDLE_VALUE;
+        Sleep(patient_pause_ms);
+    }
+}
+
 unsigned long without_read_only(unsigned long attributes)
 {
     const DWORD rest = attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};

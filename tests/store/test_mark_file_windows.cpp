@@ -167,6 +167,24 @@ TEST_F(MarkFileTest, FailedReplaceLeavesTheOldFileAsItWas)
     EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
 }
 
+TEST_F(MarkFileTest, FileHeldOpenForAMomentIsReplacedOnceItIsLetGo)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state);
+    Helper scanner(helper_args("keep-open-briefly"));
+    ASSERT_EQ(scanner.line(), QStringLiteral("open"));
+    state.marks = table_of({{20200101, 1, "mine"}});
+    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(scanner.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_TRUE(read_only(program_file()));
+    EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}));
+    EXPECT_FALSE(QFileInfo::exists(user_file()));
+}
+
 // --- the lock
 
 TEST_F(MarkFileTest, LockOfAnotherProcessNamesItAndGoesWhenItIsKilled)
