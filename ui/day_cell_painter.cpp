@@ -111,9 +111,10 @@ Placed measure_caption(const QString& caption, QFont font, const QRectF& area, b
         const QFontMetricsF metrics(font);
         const QPointF start(area.center().x() - metrics.horizontalAdvance(caption) / 2,
                             area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
-        const QRectF ink = metrics.tightBoundingRect(caption).translated(start);
         const qreal points = font.pointSizeF();
-        if (!must_fit || area.contains(ink) || points <= smallest_points || points <= 0) {
+        // The glyphs' ink is measured (shaping the caption once more) only where it must fit.
+        if (!must_fit || points <= smallest_points || points <= 0 ||
+            area.contains(metrics.tightBoundingRect(caption).translated(start))) {
             QStaticText text(caption);
             text.setTextFormat(Qt::PlainText);
             return {font, start - QPointF(0, metrics.ascent()), text};
