@@ -41,6 +41,9 @@ def main():
     folder = wine_prefix.WineFolder(options.wine_dir)
     folder.ensure()
     env = folder.environment()
+    # Wine hands no QT_ variable of Linux on to a Windows program, only one named WINEQT_...
+    # (a test's QT_QPA_PLATFORM with its offscreen screen, say).
+    env.update({"WINE" + name: value for name, value in env.items() if name.startswith("QT_")})
     env["WINEPATH"] = ";".join(wine_prefix.windows_path(d) for d in options.dll_dir)
     # A wineserver, and Wine's own processes, started by the program itself would keep its
     # output open until they end, seconds after it, and CTest would wait for them: the first
