@@ -24,10 +24,15 @@ protected:
     void SetUp() override
     {
         MarkFileHooksTest::SetUp();
-        static const bool windows_show = QGuiApplication::platformName() == QStringLiteral("windows") && [this] {
-            calendar_window().build_cal();
-            return QTest::qWaitForWindowExposed(&calendar_window());
-        }();
+        // Wine shows windows on the X display it is given, and on none without one.
+        static const bool under_wine_without_display = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"),
+                                                                        "wine_get_version") &&
+                                                       qEnvironmentVariableIsEmpty("DISPLAY");
+        static const bool windows_show = QGuiApplication::platformName() == QStringLiteral("windows") &&
+                                         !under_wine_without_display && [this] {
+                                             calendar_window().build_cal();
+                                             return QTest::qWaitForWindowExposed(&calendar_window());
+                                         }();
         if (!windows_show)
             GTEST_SKIP() << "Qt's Windows platform with windows that show is needed";
         close_on_session_end(*windows);
@@ -108,6 +113,11 @@ TEST_F(SessionEndTest, TheEndOfTheLogonClosesTheCalendarAndWritesBeforeItsAnswer
     EXPECT_TRUE(state.quitting);
     EXPECT_FALSE(calendar_window().isVisible());
     EXPECT_EQ(written(), " \r\nmarked2=20190815 Dentist\r\n");
+    // Read-only between writes, as after any other close.
+    const DWORD attributes = ::GetFileAttributesW(
+        QDir::toNativeSeparators(program_ + QStringLiteral("/tolve.ini")).toStdWString().c_str());
+    EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 TEST_F(SessionEndTest, ABoxOpenAtTheEndOfTheLogonClosesUnanswered)
