@@ -21,6 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_prefix  # noqa: E402
 
 
+PERSISTENCE = 10  # seconds
+
+
 def _die_with_parent():
     # A test killed at its timeout takes its program with it.
     PR_SET_PDEATHSIG = 1
@@ -46,10 +49,11 @@ def main():
     env.update({"WINE" + name: value for name, value in env.items() if name.startswith("QT_")})
     env["WINEPATH"] = ";".join(wine_prefix.windows_path(d) for d in options.dll_dir)
     # A wineserver, and Wine's own processes, started by the program itself would keep its
-    # output open until they end, seconds after it, and CTest would wait for them: the first
-    # run of a series starts them apart, with no output.
+    # output open until they end, and CTest would wait for them: the first run of a series
+    # starts them apart, with no output. The server stays a few seconds after the last program,
+    # so that the next one finds it, and the last test ends it.
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
-    if subprocess.run(["wineserver"], env=env, **quiet).returncode == 0:
+    if subprocess.run(["wineserver", f"-p{PERSISTENCE}"], env=env, **quiet).returncode == 0:
         subprocess.run(["wine", "cmd", "/c", "exit"], env=env, **quiet)
     return subprocess.run(["wine", *command], env=env, preexec_fn=_die_with_parent).returncode
 
