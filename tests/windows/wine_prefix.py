@@ -53,7 +53,9 @@ def environment(prefix, home, base=None, display=None):
     """The environment of a Wine process in `prefix`: `base` (default: this process's) without
     its display unless `display` names one, with HOME and TMPDIR in `home`."""
     env = dict(os.environ if base is None else base)
-    for name in ("DISPLAY", "WAYLAND_DISPLAY", "WINELOADER", "WINESERVER"):
+    # The XDG folders follow HOME, so that nothing Wine keeps there lands in the user's.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "WINELOADER", "WINESERVER", "XDG_CONFIG_HOME",
+                 "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
         env.pop(name, None)
     if display is not None:
         env["DISPLAY"] = display
