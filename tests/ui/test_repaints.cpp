@@ -190,5 +190,20 @@ TEST_F(RepaintsTest, TodayMovingOverRepaintsTheTwoCellsItChanges)
     EXPECT_EQ(paints.of(f.day_cell(40)).count, 0);
 }
 
+// A cell looks the same under the pointer, so the pointer passing over the grid, into cells and
+// out of them, repaints none of them.
+TEST_F(RepaintsTest, ThePointerPassingOverCellsRepaintsNone)
+{
+    CalendarWindow& f = watched_calendar();
+    for (int k : {30, 31, 38, 45, 44}) {
+        QWidget* cell = f.day_cell(k);
+        QTest::mouseMove(&f, cell->mapTo(&f, cell->rect().center()));
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(f.day_cell(44)->underMouse());
+    for (int k = 0; k < grid_cells; ++k)
+        EXPECT_EQ(paints.of(f.day_cell(k)).count, 0) << "cell " << k;
+}
+
 }  // namespace
 }  // namespace tolve::testing

@@ -275,6 +275,16 @@ void DayButton::focusOutEvent(QFocusEvent* event)
         ledger_.owner = nullptr;
 }
 
+bool DayButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // The style asks for a repaint whenever the pointer enters or leaves a button, but a cell
+    // looks the same under the pointer: passing over the grid repaints nothing.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_Hover, false);
+    return handled;
+}
+
 void DayButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -70,6 +70,7 @@ signals:
     void mouse_up(int index, Qt::MouseButton button);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
