@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds Tolve with warnings as errors and runs every test; then
 # builds every test again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# them there too.
+# them there too; then builds Tolve for Windows and runs its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -28,3 +28,13 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TOLVE_E2E_PRELOAD
 
 # The .deb installed, run by an unprivileged user and removed again, from the first build.
 TOLVE_BUILD_DIR="$build" scripts/deb-check.sh
+
+# Windows: the cross build (Qt for Windows is built once and cached), then its tests under Wine
+# in a private prefix of build-windows/: the core, mark file and window tests, the portable copy
+# with real X input on Xvfb, and the installer.
+# A test under Wine mostly waits for Wine's server and its start: twice as many at a time as
+# there are cores take half the time (two cores: 107 s instead of 195 s).
+windows_start=$SECONDS
+scripts/build-windows.sh --no-run
+ctest --test-dir build-windows --output-on-failure -j"$((2 * jobs))"
+echo "test.sh: the Windows stage took $((SECONDS - windows_start)) s"
