@@ -59,16 +59,51 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Everything Tolve does not use is off; OpenGL stays on because 6.4's Windows platform plugin
-# does not compile without it (dynamic OpenGL: no GL library is needed at run time), and the
-# tablet support is off because Debian's source lacks the wintab.h it includes.
+# Qt is built once per machine, and on a fresh CI machine of 2 cores its build is most of the
+# Windows stage, so everything Tolve does not use is off. What stays on is what Tolve, its tests
+# and Qt's own needed parts use: the Windows, Vista, Fusion styles, accessibility, rich text for
+# the tooltips (HTML, CSS), drag and drop, the clipboard, the session manager, QProcess for the
+# tests, PNG, HarfBuzz (a note in Arabic or Devanagari needs shaping) and FreeType (the offscreen
+# platform of the window tests draws with it). A Qt class Tolve starts to use may need its
+# feature turned back on here; a build against this Qt then fails at once, naming the feature.
+# - OpenGL stays on because 6.4's Windows platform plugin does not compile without it (dynamic
+#   OpenGL: no GL library is needed at run time); tablet support is off because Debian's source
+#   lacks the wintab.h it includes.
+# - Direct2D stays on: 6.4 builds its DirectWrite font engine (colour emoji, text at a display
+#   scale above 100%) only with it. Direct2D 1.1 only adds the qdirect2d platform plugin, which
+#   Tolve does not ship, so it is off. Regular expressions, main
+#   windows, menu bars, button groups and the file system model stay on because 6.4's own
+#   sources include them whatever the features say; the Vista style needs line edits, spin and
+#   combo boxes, tab bars, tree and table views, radio buttons and the input dialog.
+# - Optimised for size (-Os instead of -O2, and of -O3 for Core and Gui): a release build all the
+#   same, at about a tenth less compile time.
 qt_flags=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_opengl=ON -DINPUT_opengl=desktop -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_direct2d1_1=OFF
+  # Core
+  -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_transposeproxymodel=OFF
+  -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
+  -DFEATURE_gestures=OFF
+  # Gui
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_undocommand=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_picture=OFF
+  # Widgets
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF -DFEATURE_filedialog=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_graphicsview=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_completer=OFF
+  -DFEATURE_splitter=OFF -DFEATURE_statusbar=OFF -DFEATURE_progressbar=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_formlayout=OFF -DFEATURE_undoview=OFF
 )
 
 host_qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
