@@ -55,7 +55,19 @@ def main():
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
     if subprocess.run(["wineserver", f"-p{PERSISTENCE}"], env=env, **quiet).returncode == 0:
         subprocess.run(["wine", "cmd", "/c", "exit"], env=env, **quiet)
-    return subprocess.run(["wine", *command], env=env, preexec_fn=_die_with_parent).returncode
+    # Now and then (a few in a thousand starts, more on a busy machine) Wine fails to start a
+    # program at all: status 1 and not one byte of output. A program of the tests always says
+    # something, so only such a start is made once more.
+    for attempt in (1, 2):
+        done = subprocess.run(["wine", *command], env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              preexec_fn=_die_with_parent)
+        sys.stdout.buffer.write(done.stdout)
+        sys.stdout.flush()
+        if done.returncode == 0 or done.stdout or attempt == 2:
+            return done.returncode
+        print(f"wine_run.py: Wine ended {command[0]} with status {done.returncode} before it "
+              f"said anything; starting it once more", file=sys.stderr, flush=True)
 
 
 if __name__ == "__main__":
