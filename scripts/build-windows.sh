@@ -65,16 +65,16 @@ install_packages() {
 # the tooltips (HTML, CSS), drag and drop, the clipboard, the session manager, QProcess for the
 # tests, PNG, HarfBuzz (a note in Arabic or Devanagari needs shaping) and FreeType (the offscreen
 # platform of the window tests draws with it). A Qt class Tolve starts to use may need its
-# feature turned back on here; a build against this Qt then fails at once, naming the feature.
+# feature turned back on here: the cross build fails at once without it, the Linux one does not.
 # - OpenGL stays on because 6.4's Windows platform plugin does not compile without it (dynamic
 #   OpenGL: no GL library is needed at run time); tablet support is off because Debian's source
 #   lacks the wintab.h it includes.
 # - Direct2D stays on: 6.4 builds its DirectWrite font engine (colour emoji, text at a display
 #   scale above 100%) only with it. Direct2D 1.1 only adds the qdirect2d platform plugin, which
-#   Tolve does not ship, so it is off. Regular expressions, main
-#   windows, menu bars, button groups and the file system model stay on because 6.4's own
-#   sources include them whatever the features say; the Vista style needs line edits, spin and
-#   combo boxes, tab bars, tree and table views, radio buttons and the input dialog.
+#   Tolve does not ship, so it is off.
+# - Regular expressions, main windows, menu bars, button groups and the file system model stay on
+#   because 6.4's own sources need them whatever the features say; the Vista style needs line
+#   edits, spin and combo boxes, tab bars, tree and table views, radio buttons, the input dialog.
 # - Optimised for size (-Os instead of -O2, and of -O3 for Core and Gui): a release build all the
 #   same, at about a tenth less compile time.
 qt_flags=(
