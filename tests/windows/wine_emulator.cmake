@@ -24,6 +24,10 @@ set(TOLVE_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
 set(TOLVE_WINE_PREFIX_TOOL ${CMAKE_CURRENT_LIST_DIR}/wine_prefix.py)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/wine_run.py
     --wine-dir ${TOLVE_WINE_DIR} ${_tolve_dll_dirs} --)
+# For a test program whose windows must really show (Qt's Windows platform): each run gets a
+# prefix, a server and an Xvfb of its own (the target's CROSSCOMPILING_EMULATOR).
+set(TOLVE_WINE_DISPLAY_EMULATOR ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/wine_run.py
+    --wine-dir ${TOLVE_WINE_DIR} ${_tolve_dll_dirs} --display --)
 
 if(NOT IS_DIRECTORY ${TOLVE_WINE_DIR}/tests)
   message(STATUS "Making the Wine prefix of the tests in ${TOLVE_WINE_DIR}")
