@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/platform/file_lock.h"
 
+#include "store/platform/lock_details.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QList>
 
 #include <cerrno>
 #include <cstring>
@@ -26,13 +27,8 @@ void read_holder(int fd, QString* pid, QString* host)
 {
     char buffer[512];
     const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
-    if (got <= 0)
-        return;
-    const QList<QByteArray> lines = QByteArray(buffer, got).split('\n');
-    if (!lines.isEmpty())
-        *pid = QString::fromUtf8(lines[0]).trimmed();
-    if (lines.size() > 1)
-        *host = QString::fromUtf8(lines[1]).trimmed();
+    if (got > 0)
+        read_lock_details(QByteArray(buffer, got), pid, host);
 }
 
 bool same_entry(int fd, const QByteArray& path)
@@ -103,7 +99,7 @@ FileLock::Result FileLock::take(const QString& path)
         path_ = path;
         owns_file_ = writable && !folder;
         if (owns_file_) {
-            const QByteArray details = QByteArray::number(::getpid()) + '\n' + this_host_name().toUtf8() + '\n';
+            const QByteArray details = lock_details(static_cast<qulonglong>(::getpid()), this_host_name());
             // Information only: a failure here changes nothing about the lock.
             const bool recorded = ::ftruncate(fd, 0) == 0 &&
                                   ::pwrite(fd, details.constData(), details.size(), 0) == details.size();

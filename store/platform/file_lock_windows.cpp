@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/platform/file_lock.h"
 
+#include "store/platform/lock_details.h"
 #include "store/platform/windows_support.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QSysInfo>
 
 #include <windows.h>
@@ -33,13 +33,8 @@ void read_holder(HANDLE file, QString* pid, QString* host)
     char buffer[512];
     DWORD got = 0;
     OVERLAPPED from_start{};
-    if (!ReadFile(file, buffer, sizeof buffer, &got, &from_start) || got == 0)
-        return;
-    const QList<QByteArray> lines = QByteArray(buffer, static_cast<qsizetype>(got)).split('\n');
-    if (!lines.isEmpty())
-        *pid = QString::fromUtf8(lines[0]).trimmed();
-    if (lines.size() > 1)
-        *host = QString::fromUtf8(lines[1]).trimmed();
+    if (ReadFile(file, buffer, sizeof buffer, &got, &from_start))
+        read_lock_details(QByteArray(buffer, static_cast<qsizetype>(got)), pid, host);
 }
 
 bool identity_of(HANDLE file, BY_HANDLE_FILE_INFORMATION* info)
@@ -141,8 +136,7 @@ FileLock::Result FileLock::take(const QString& path)
         path_ = path;
         owns_file_ = writable && !folder;
         if (owns_file_) {
-            const QByteArray details = QByteArray::number(static_cast<qulonglong>(GetCurrentProcessId())) + '\n' +
-                                       this_host_name().toUtf8() + '\n';
+            const QByteArray details = lock_details(GetCurrentProcessId(), this_host_name());
             // Information only: a failure here changes nothing about the lock.
             LARGE_INTEGER start{};
             DWORD written = 0;
