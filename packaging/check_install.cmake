@@ -4,15 +4,7 @@
 # launchable. Run by CTest with -DBUILD_DIR, STAGE_DIR, APP_ID, DATADIR, MANDIR, BINDIR,
 # ICON_SIZES (comma separated, may be empty) and EXPECT_BINARY (1 when tolve is built).
 
-file(REMOVE_RECURSE "${STAGE_DIR}")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
-  RESULT_VARIABLE result
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_into_stage.cmake)
 
 set(problems)
 macro(expect_file relative)
