@@ -4,11 +4,9 @@
 
 #include "app/platform/single_copy.h"
 #include "tests/app/mark_file_hooks_fixture.h"
+#include "tests/app/second_copy_support.h"
 
 #include <QDir>
-
-#include <atomic>
-#include <thread>
 
 namespace tolve {
 namespace {
@@ -53,20 +51,6 @@ TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
     EXPECT_EQ(messages[0].parent, nullptr);
     EXPECT_FALSE(windows->calendar_window_exists());
     EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(program_ + QStringLiteral("/tolve.ini"))));
-}
-
-// The second copy's question runs in a thread of its own, as it would in its own process,
-// while this one answers.
-void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
-{
-    std::atomic<bool> done = false;
-    std::thread second([&] {
-        show_running_copy(lock_path, mark_file);
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    second.join();
 }
 
 TEST_F(MarkFileHooksTest, SecondCopyBringsTheWindowBack)

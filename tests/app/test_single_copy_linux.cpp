@@ -4,6 +4,7 @@
 // calendar's descriptors nor keep a second copy from its answer.
 
 #include "app/platform/single_copy.h"
+#include "tests/app/second_copy_support.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QDir>
@@ -11,33 +12,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ostream>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace tolve {
 namespace {
-
-// The second copy's question runs in a thread of its own, as it would in its own process,
-// while this one answers.
-void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
-{
-    std::atomic<bool> done = false;
-    std::thread second([&] {
-        show_running_copy(lock_path, mark_file);
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    second.join();
-}
 
 int open_descriptors()
 {

@@ -5,6 +5,7 @@
 
 #include "app/platform/single_copy.h"
 #include "app/platform/single_copy_windows.h"
+#include "tests/app/second_copy_support.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QElapsedTimer>
@@ -21,20 +22,6 @@
 
 namespace tolve {
 namespace {
-
-// The second copy's question runs in a thread of its own, as it would in its own process,
-// while this one answers.
-void ask_from_another_thread(const QString& lock_path, const QString& mark_file)
-{
-    std::atomic<bool> done = false;
-    std::thread second([&] {
-        show_running_copy(lock_path, mark_file);
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    second.join();
-}
 
 // Connects to the pipe, retrying while every instance is taken; the calendar's events run
 // meanwhile, as it makes the next instance from its event loop.
