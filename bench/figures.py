@@ -65,12 +65,19 @@ def startup_rows(progs):
     by_label = {p.label: p for p in progs}
     tolve, floor = by_label["tolve"], by_label["text floor"]
     frame = lambda p: 1000 * p.median("frames")  # noqa: E731
+
+    def against(peer):
+        # Round by round, with the middle half of the rounds: the machine's speed drifts
+        # over a run, and the starts of one round lie seconds apart.
+        ratio, lower, upper = startup_bench.paired(tolve, peer)
+        return f"{ratio:.2f}x ({lower:.2f}-{upper:.2f})"
+
     rows = [("first frame, to its last drawing (ms, median)", f"{frame(tolve):.1f}",
-             f"{frame(floor):.1f}", f"{frame(tolve) / frame(floor):.2f}x", "within 1.15x")]
+             f"{frame(floor):.1f}", against(floor), "within 1.15x")]
     for label in ("QCalendarWidget", "gsimplecal", "yad --calendar"):
         if label in by_label:
-            peer = frame(by_label[label])
-            rows.append((f"  {label} (ms)", "", f"{peer:.1f}", f"{frame(tolve) / peer:.2f}x", "at most 0.90x"))
+            peer = by_label[label]
+            rows.append((f"  {label} (ms)", "", f"{frame(peer):.1f}", against(peer), "at most 0.90x"))
     rss = tolve.median("rss") / MIB, floor.median("rss") / MIB
     pss = tolve.median("pss") / MIB, floor.median("pss") / MIB
     rows += [
@@ -86,7 +93,9 @@ def startup_rows(progs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="the build directory")
-    parser.add_argument("--runs", type=int, default=25, help="measured start-ups of each program")
+    # A start's first frame moves by a tenth either way on a shared machine; the median of 60
+    # rounds' ratios is good to about 2%, of 25 to about 4%.
+    parser.add_argument("--runs", type=int, default=60, help="measured start-ups of each program")
     options = parser.parse_args()
 
     build = os.path.abspath(options.build)
@@ -135,9 +144,10 @@ def main():
                      "under 100 ms"))
     print(f"Machine: {machine()}")
     print(f"Start-up: {options.runs} starts of each, interleaved, one Xvfb; beside: the text floor "
-          "unless the row names another program.")
+          "unless the row names another program; a first frame against another is the median of "
+          "the rounds' ratios, with their middle half.")
     head = ("", "tolve", "beside", "against it", "goal")
-    widths = (52, 8, 8, 11, 18)
+    widths = (52, 8, 8, 19, 18)
     print("  ".join(f"{h:{'<' if i == 0 else '>'}{w}}" for i, (h, w) in enumerate(zip(head, widths))))
     for row in rows:
         print("  ".join(f"{c:{'<' if i == 0 else '>'}{w}}" for i, (c, w) in enumerate(zip(row, widths))))

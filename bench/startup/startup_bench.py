@@ -14,6 +14,10 @@ may draw in several passes, so every drawing on the screen is followed (the X Da
 until the screen has been still for a quarter of a second; the time of the last drawing counts.
 The time of the first drawing is given beside it: where the two differ, the program drew its first
 frame in more than one pass (a repaint after the window took the focus, say).
+Ratios: the ratio of the medians, and the paired ratio, tolve's start over the other program's in
+the same round, as the median and the middle half of the rounds. The machine's speed drifts over a
+run (a virtual machine's host, other work): a round's starts lie seconds apart, so the paired
+ratio is the steadier of the two.
 Memory, VmRSS and PSS, is read then. Bytes written to the X server: in a few further runs of each
 program, through a counting relay between the program and the X server, up to the last drawing of
 the first frame.
@@ -56,6 +60,16 @@ class Program:
     def median(self, name):
         values = getattr(self, name)
         return statistics.median(values) if values else None
+
+
+def paired(tolve, other):
+    """(median, lower quartile, upper quartile) of tolve's first frame over the other program's,
+    round by round: every program starts once in each round, so the nth starts share a round."""
+    ratios = [mine / theirs for mine, theirs in zip(tolve.frames, other.frames)]
+    if len(ratios) < 2:
+        return (ratios[0],) * 3 if ratios else (None,) * 3
+    lower, _, upper = statistics.quantiles(ratios, n=4)
+    return statistics.median(ratios), lower, upper
 
 
 def programs(build, also=()):
@@ -295,27 +309,32 @@ def report(progs, runs):
     tolve = progs[0]
     lines = [f"{runs} starts of each, interleaved, under one Xvfb, at today's date; "
              f"bytes to the X server from {len(tolve.x_bytes)} further starts",
-             f"{'':16} {'first frame':>11} {'x floor':>8} {'tolve x':>8} {'1st drawn':>9} {'VmRSS':>8} "
-             f"{'PSS':>8} {'- floor':>8} {'X bytes':>9}",
-             f"{'':16} {'(ms)':>11} {'':>8} {'':>8} {'(ms)':>9} {'(MiB)':>8} {'(MiB)':>8} {'(MiB)':>8} "
-             f"{'(KB)':>9}"]
+             f"{'':16} {'first frame':>11} {'x floor':>8} {'tolve x':>8} {'paired':>17} {'1st drawn':>9} "
+             f"{'VmRSS':>8} {'PSS':>8} {'- floor':>8} {'X bytes':>9}",
+             f"{'':16} {'(ms)':>11} {'':>8} {'':>8} {'(middle half)':>17} {'(ms)':>9} {'(MiB)':>8} "
+             f"{'(MiB)':>8} {'(MiB)':>8} {'(KB)':>9}"]
     for p in progs:
         frame = 1000 * p.median("frames")
+        ratio, lower, upper = paired(tolve, p)
         lines.append(
             f"{p.label:16} {frame:11.1f} {p.median('frames') / floor.median('frames'):8.2f} "
-            f"{tolve.median('frames') / p.median('frames'):8.2f} {1000 * p.median('first_drawings'):9.1f} "
+            f"{tolve.median('frames') / p.median('frames'):8.2f} "
+            f"{f'{ratio:.2f} ({lower:.2f}-{upper:.2f})':>17} {1000 * p.median('first_drawings'):9.1f} "
             f"{p.median('rss') / 1024:8.1f} "
             f"{p.median('pss') / 1024:8.1f} {(p.median('rss') - floor.median('rss')) / 1024:+8.1f} "
             f"{p.median('x_bytes') / 1000:9.1f}")
     lines.append("x floor: its median first frame over the text floor's; tolve x: tolve's over "
-                 "its; 1st drawn: its first drawing; - floor: VmRSS less the text floor's")
+                 "its; paired: tolve's over its round by round; 1st drawn: its first drawing; "
+                 "- floor: VmRSS less the text floor's")
     return "\n".join(lines)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="the build directory")
-    parser.add_argument("--runs", type=int, default=25, help="measured starts of each program")
+    # A start's first frame moves by a tenth either way on a shared machine; the median of 60
+    # rounds' ratios is good to about 2%, of 25 to about 4%.
+    parser.add_argument("--runs", type=int, default=60, help="measured starts of each program")
     parser.add_argument("--warmup", type=int, default=2, help="unmeasured starts of each first")
     parser.add_argument("--byte-runs", type=int, default=3, help="starts of each through the relay")
     parser.add_argument("--timeout", type=float, default=20, help="seconds one start may take")
