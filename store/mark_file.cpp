@@ -369,7 +369,8 @@ QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
         .arg(native(path_), native(kept));
 }
 
-QString MarkFile::dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text)
+bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text,
+                                   QString* notice, QString* failure)
 {
     QString kind = keep_as_;
     if (kind.isEmpty()) {
@@ -377,14 +378,27 @@ QString MarkFile::dispose_of_replaced(const QString& old, const QString& target,
         // Nothing would be lost: the file as this session last knew it, or the new text.
         if (is_as_known(old) || (now.complete && now.bytes == text)) {
             remove_file(old);
-            return {};
+            return true;
         }
         kind = QStringLiteral("changed");
     }
     const QString kept = unused_name_beside(target, kind);
-    if (!move_aside(old, kept))
-        return kept_notice(kind, old);
-    return kept_notice(kind, kept);
+    if (move_aside(old, kept)) {
+        *notice = kept_notice(kind, kept);
+        return true;
+    }
+    // Left under its temporary name, it would go with the next start's tidying of interrupted
+    // saves. Exchanging the two names again needs no room in the folder, so it goes back in
+    // place and the new text goes elsewhere.
+    QString ours;
+    QString swap_failure;
+    if (swap_into_place(old, target, &ours, &swap_failure) == Swap::exchanged) {
+        remove_file(ours);
+        *failure = QStringLiteral("its earlier contents could not be kept aside");
+        return false;
+    }
+    *notice = kept_notice(kind, old);
+    return true;
 }
 
 bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& text, QString* notice,
@@ -422,10 +436,14 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     QString replaced;
     switch (swap_into_place(temporary, target, &replaced, failure)) {
     case Swap::placed: break;
-    case Swap::exchanged:
-        if (const QString notice = dispose_of_replaced(replaced, target, text); !notice.isEmpty())
+    case Swap::exchanged: {
+        QString notice;
+        if (!dispose_of_replaced(replaced, target, text, &notice, failure))
+            return false;
+        if (!notice.isEmpty())
             *notices += notice;
         break;
+    }
     case Swap::unsupported: {
         QString notice;
         if (!keep_before_replacing(target, text, &notice, failure) || !move_over(temporary, target, failure)) {

@@ -24,6 +24,32 @@
 
 using namespace tolve::helper;
 
+namespace tolve::helper {
+
+int run_session(const tolve::MarkFilePlaces& places)
+{
+    MarkFile file(places);
+    say(std::string("claim ") + claim_text(file.claim()));
+    CalendarState state;
+    say_notices(file.load_marks(state));
+    say("path " + state.mark_file_path);
+    say("loaded " + std::to_string(tolve::mark_count(state.marks)));
+    std::string line;
+    while (std::getline(std::cin, line) && line != "save") {
+    }
+    const int n = tolve::mark_count(state.marks);
+    if (n < tolve::max_marks) {
+        state.marks.mark_keys[n] = 20300101;
+        state.marks.mark_kinds[n] = 2;
+        state.marks.mark_notes[n] = "added";
+    }
+    say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
+    say("saved");
+    return 0;
+}
+
+}  // namespace tolve::helper
+
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
@@ -42,26 +68,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (command == "session") {
-        MarkFile file(places);
-        say(std::string("claim ") + claim_text(file.claim()));
-        CalendarState state;
-        say_notices(file.load_marks(state));
-        say("path " + state.mark_file_path);
-        say("loaded " + std::to_string(tolve::mark_count(state.marks)));
-        std::string line;
-        while (std::getline(std::cin, line) && line != "save") {
-        }
-        const int n = tolve::mark_count(state.marks);
-        if (n < tolve::max_marks) {
-            state.marks.mark_keys[n] = 20300101;
-            state.marks.mark_kinds[n] = 2;
-            state.marks.mark_notes[n] = "added";
-        }
-        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
-        say("saved");
-        return 0;
-    }
+    if (command == "session")
+        return run_session(places);
 
     if (command == "look") {
         MarkTable table;

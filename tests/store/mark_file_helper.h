@@ -53,6 +53,10 @@ inline MarkTable full_table(int variant)
     return table;
 }
 
+// The session command: claims and loads, says the notices, "path <file>" and "loaded <n>";
+// on a line "save" on stdin adds one mark, saves, says the notices and "saved".
+int run_session(const tolve::MarkFilePlaces& places);
+
 // Runs `command` when it is one of this platform's own; its exit status, or nothing.
 std::optional<int> run_platform_command(const std::string& command, const tolve::MarkFilePlaces& places, int argc,
                                         char* argv[]);

@@ -3,6 +3,9 @@
 //
 //   mark_file_helper limited-save <program dir> <per-user dir> <bytes>
 //       loads, then saves a full table with files limited to <bytes>, as on a full disk
+//   mark_file_helper session-nothing-aside <program dir> <per-user dir>
+//       the session command, with every move to a "tolve-changed-" name failing for want of
+//       room, as on a full disk
 //   mark_file_helper no-descriptors <program dir> <per-user dir>
 //       loads, adds one mark and saves with every file descriptor in use, says the notices
 //       and "saved"; then frees them, and on a line "save" on stdin saves again, says the
@@ -10,12 +13,41 @@
 
 #include "mark_file_helper.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+bool refuse_moves_aside = false;
+
+bool refused(const char* to)
+{
+    if (!refuse_moves_aside || std::strstr(to, "tolve-changed-") == nullptr)
+        return false;
+    errno = ENOSPC;
+    return true;
+}
+
+}  // namespace
+
+// This helper's own renames, in place of the C library's for the whole process, so that a
+// command can make some of them fail.
+extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) noexcept
+{
+    return refused(to) ? -1 : static_cast<int>(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    return refused(to) ? -1 : static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace tolve::helper {
 
@@ -39,6 +71,11 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
         say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
         say("saved");
         return 0;
+    }
+
+    if (command == "session-nothing-aside") {
+        refuse_moves_aside = true;
+        return run_session(places);
     }
 
     if (command == "no-descriptors") {

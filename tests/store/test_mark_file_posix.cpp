@@ -280,6 +280,28 @@ TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
     EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
 }
 
+TEST_F(MarkFileTest, ChangedVersionThatCannotBeMovedAsideGoesBackInPlace)
+{
+    // The save has exchanged names already when it finds the other program's version and
+    // cannot give it a name of its own: left under the temporary name, the next start
+    // would remove it.
+    write_bytes(program_file(), two_marks);
+    Helper helper(helper_args("session-nothing-aside"));
+    ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
+    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
+    write_bytes(program_file(), edited);
+    helper.tell("save");
+    const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
+    EXPECT_EQ(helper.finish(), 0);
+    EXPECT_EQ(read_bytes(program_file()), edited);
+    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")})
+        << "neither version left under a temporary name";
+}
+
 // --- a close that cannot write the file saves the marks elsewhere and says where
 
 TEST_F(MarkFileTest, FolderReplacedByAFileBeforeTheCloseSavesInThePerUserFolder)
