@@ -258,6 +258,20 @@ TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*")), QStringList());
 }
 
+// Another program's version of the file during a session's save.
+const QByteArray edited_by_hand = two_marks + "marked3=20191224 added by hand\r\n";
+
+// That version, which the save could not keep aside, is still the mark file; the session's
+// marks (the helper's session adds one) went to the per-user file, and the one notice names both.
+void expect_edit_kept_in_place(const QString& program_file, const QString& user_file, const QStringList& notices)
+{
+    EXPECT_EQ(read_bytes(program_file), edited_by_hand);
+    EXPECT_EQ(read_bytes(user_file), two_marks + "marked2=20300101 added\r\n");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(program_file)) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file)) << notices[0].toStdString();
+}
+
 TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
 {
     OtherUser::give(program_);
@@ -267,17 +281,12 @@ TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
     OtherUser::give(user_);
     Helper helper(as_other_user(helper_args("session")));
     ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
-    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
-    write_bytes(program_file(), edited);
+    write_bytes(program_file(), edited_by_hand);
     OtherUser::take_away(program_);  // no room for a copy beside it
     helper.tell("save");
     const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
     EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), edited);
-    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+    expect_edit_kept_in_place(program_file(), user_file(), notices);
 }
 
 TEST_F(MarkFileTest, ChangedVersionThatCannotBeMovedAsideGoesBackInPlace)
@@ -288,16 +297,11 @@ TEST_F(MarkFileTest, ChangedVersionThatCannotBeMovedAsideGoesBackInPlace)
     write_bytes(program_file(), two_marks);
     Helper helper(helper_args("session-nothing-aside"));
     ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
-    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
-    write_bytes(program_file(), edited);
+    write_bytes(program_file(), edited_by_hand);
     helper.tell("save");
     const QStringList notices = notices_in(helper.lines_until(QStringLiteral("saved")));
     EXPECT_EQ(helper.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), edited);
-    EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+    expect_edit_kept_in_place(program_file(), user_file(), notices);
     EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")})
         << "neither version left under a temporary name";
 }
