@@ -123,9 +123,9 @@ private:
     // Whether what a save replaced, now at `old`, is what this session last knew.
     bool is_as_known(const QString& old) const;
     // Moves what a save replaced out of the way: removed when nothing would be lost, else
-    // kept under a name that says why. Returns the sentence to tell, if any. When it must be
-    // kept and cannot be moved aside, it goes back in place of the new file and the save
-    // fails with `failure` set.
+    // kept under a name that says why, with the sentence to tell in `notice`. When it must be
+    // kept and cannot be moved aside, it goes back in place of the new file: false, with
+    // `failure` set, and the save has failed.
     bool dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text, QString* notice,
                              QString* failure);
     // The same for a file system that cannot exchange two names: keeps the file at
