@@ -86,11 +86,8 @@ TEST_F(MarkFileTest, RootsSaveKeepsTheFilesOwnerAndGroup)
 
 TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarks)
 {
-    OtherUser::give(program_);
     write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0644);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
+    give_mark_places(program_, program_file(), user_);
     {
         Helper helper(as_other_user(helper_args("session")));
         helper.lines_until(QStringLiteral("loaded"));

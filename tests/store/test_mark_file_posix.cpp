@@ -274,11 +274,8 @@ void expect_edit_kept_in_place(const QString& program_file, const QString& user_
 
 TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
 {
-    OtherUser::give(program_);
     write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0644);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
+    give_mark_places(program_, program_file(), user_);
     Helper helper(as_other_user(helper_args("session")));
     ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
     write_bytes(program_file(), edited_by_hand);
@@ -327,11 +324,8 @@ TEST_F(MarkFileTest, FolderReplacedByAFileBeforeTheCloseSavesInThePerUserFolder)
 
 TEST_F(MarkFileTest, FolderMadeUnwritableBeforeTheCloseSavesInThePerUserFolder)
 {
-    OtherUser::give(program_);
     write_bytes(program_file(), two_marks);
-    OtherUser::give(program_file(), 0644);
-    ASSERT_TRUE(QDir().mkpath(user_));
-    OtherUser::give(user_);
+    give_mark_places(program_, program_file(), user_);
     Helper helper(as_other_user(helper_args("session")));
     const QStringList loaded = helper.lines_until(QStringLiteral("loaded"));
     ASSERT_TRUE(loaded.contains(QStringLiteral("path ") + program_file())) << loaded.join('\n').toStdString();

@@ -115,4 +115,14 @@ inline std::pair<QString, QStringList> as_other_user(const QStringList& args)
     return OtherUser::command(QStringLiteral(MARK_FILE_HELPER), args);
 }
 
+// The program's folder, the mark file in it and the per-user folder handed to the other user,
+// so that its session may save in either place until a test takes one away.
+inline void give_mark_places(const QString& program_dir, const QString& file, const QString& user_dir)
+{
+    OtherUser::give(program_dir);
+    OtherUser::give(file, 0644);
+    ASSERT_TRUE(QDir().mkpath(user_dir));
+    OtherUser::give(user_dir);
+}
+
 }  // namespace tolve::test
