@@ -25,8 +25,12 @@ the first frame.
 All run at the machine's real date (a faked clock makes fontconfig distrust its caches and rescan
 every font, which would swamp the figures) with the machine's own fontconfig setup, each from a
 fresh folder but with one home for all runs, so per-user caches are warm as for a user's second
-start. No session bus: a desktop's would let the GTK programs and Qt's accessibility start
-services of their own, which the runs could not stop; without one nothing outlives a run.
+start. The fresh folder holds a hard link to the built program, not a copy: the start of a
+file just written waits on its pages while they go out to the disk, the longer the larger the
+file (tolve built with debug information is some 16 MB, the text floor 0.6 MB), where a user's
+installed program is read from memory. No session bus: a desktop's would let the GTK programs
+and Qt's accessibility start services of their own, which the runs could not stop; without one
+nothing outlives a run.
 
     bench/startup/startup_bench.py build [--also "label=path/to/tolve"]...
 """
@@ -247,7 +251,7 @@ class XRelay:
 
 
 def start(program, display, home):
-    return harness.App(program.argv[0], display, date=None, home=home, copy=program.copy,
+    return harness.App(program.argv[0], display, date=None, home=home, copy=program.copy, link=True,
                        args=program.argv[1:], env=ENVIRONMENT)
 
 
