@@ -23,11 +23,13 @@ program, through a counting relay between the program and the X server, up to th
 the first frame.
 
 All run at the machine's real date (a faked clock makes fontconfig distrust its caches and rescan
-every font, which would swamp the figures) with the machine's own fontconfig setup, each from a
-fresh folder but with one home for all runs, so per-user caches are warm as for a user's second
-start. The fresh folder holds a hard link to the built program, not a copy: the start of a
+every font, which would swamp the figures) with the machine's own fontconfig setup, and as a
+user starts an installed program again: one home for all runs, so per-user caches are warm, and
+each built program in a folder of its own, kept over all its runs. Its first (unmeasured) start
+leaves there what a first start leaves, tolve its mark file, which the measured starts then read,
+as a user's later starts do. The folder holds a hard link to the built program, not a copy: the start of a
 file just written waits on its pages while they go out to the disk, the longer the larger the
-file (tolve built with debug information is some 16 MB, the text floor 0.6 MB), where a user's
+file (tolve built with debug information is some 16 MB, the text floor 0.6 MB), where an
 installed program is read from memory. No session bus: a desktop's would let the GTK programs
 and Qt's accessibility start services of their own, which the runs could not stop; without one
 nothing outlives a run.
@@ -57,8 +59,11 @@ ENVIRONMENT = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 
 
 class Program:
-    def __init__(self, label, argv, copy):
-        self.label, self.argv, self.copy = label, argv, copy
+    def __init__(self, label, argv, own_folder):
+        # own_folder: a built program, started from a folder of its own (see install); else an
+        # installed one, started where it is.
+        self.label, self.argv, self.own_folder = label, argv, own_folder
+        self.placed = None  # the program in its own folder, while a measurement runs
         self.frames, self.first_drawings, self.rss, self.pss, self.x_bytes = [], [], [], [], []
 
     def median(self, name):
@@ -251,8 +256,22 @@ class XRelay:
 
 
 def start(program, display, home):
-    return harness.App(program.argv[0], display, date=None, home=home, copy=program.copy, link=True,
+    return harness.App(program.placed or program.argv[0], display, date=None, home=home, copy=False,
                        args=program.argv[1:], env=ENVIRONMENT)
+
+
+def install(progs, places):
+    """Gives every built program a folder of its own under places, with a hard link to it
+    where the file system allows one, else a copy, and starts it from there."""
+    for program in progs:
+        if not program.own_folder:
+            continue
+        folder = tempfile.mkdtemp(prefix=f"{program.label.replace(' ', '-')}-", dir=places)
+        program.placed = os.path.join(folder, os.path.basename(program.argv[0]))
+        try:
+            os.link(program.argv[0], program.placed)
+        except OSError:
+            shutil.copy2(program.argv[0], program.placed)
 
 
 def one_run(session, frames, program, home, timeout, display=None):
@@ -282,8 +301,10 @@ def measure(progs, runs, warmup=2, byte_runs=3, timeout=20, session=None):
     # One home for every run, as for a user starting the program again: per-user caches
     # are built by the warm-up runs, not on every measured start.
     home = tempfile.mkdtemp(prefix="startup-bench-home-")
+    places = tempfile.mkdtemp(prefix="startup-bench-programs-")
     relay = None
     try:
+        install(progs, places)
         frames = FirstFrame(session.screen)
         for round_ in range(warmup + runs):
             shift = round_ % len(progs)
@@ -305,6 +326,9 @@ def measure(progs, runs, warmup=2, byte_runs=3, timeout=20, session=None):
         if own_session:
             session.close()
         shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(places, ignore_errors=True)
+        for program in progs:
+            program.placed = None
     return progs
 
 

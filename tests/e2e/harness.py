@@ -779,37 +779,23 @@ class PrivateFontCache:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def hard_link(source, target):
-    """True when target is now a second name of source; false where the file system has none."""
-    try:
-        os.link(source, target)
-        return True
-    except OSError:
-        return False
-
-
 class App:
     """A program copied into a fresh folder of its own and started from another directory.
 
     With copy=False the program runs where it is (an installed one) and its folder is never
-    removed. With link=True the fresh folder gets a hard link to the program instead of a copy,
-    where the file system allows one, for a timed start: the program is then read from memory,
-    as an installed one is, where the start of a file just written waits on its pages going out
-    to the disk. (A test that changed the linked file's owner or mode would change the build's.)
-    With user= it runs as that account, in that account's home unless home= says else.
+    removed; with user= it runs as that account, in that account's home unless home= says else.
     With wine= (a wine_prefix.Clone) it is a Windows program run under Wine in that prefix, and
     a copy takes the program's whole folder, its DLLs and plugins."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
-                 env=None, args=(), home=None, copy=True, link=False, user=None, fonts=None, wine=None):
+                 env=None, args=(), home=None, copy=True, user=None, fonts=None, wine=None):
         self.name = os.path.basename(binary)
         self._copied = copy
         if copy:
             self.folder = tempfile.mkdtemp(prefix=f"{self.name}-e2e-")
             self.exe = os.path.join(self.folder, self.name)
             if wine is None:
-                if not (link and hard_link(binary, self.exe)):
-                    shutil.copy2(binary, self.exe)
+                shutil.copy2(binary, self.exe)
             else:
                 # Marks a run of the folder itself left there stay behind.
                 shutil.copytree(os.path.dirname(binary), self.folder, symlinks=True,
