@@ -389,11 +389,14 @@ bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, co
     }
     // Left under its temporary name, it would go with the next start's tidying of interrupted
     // saves. Exchanging the two names again needs no room in the folder, so it goes back in
-    // place and the new text goes elsewhere.
+    // place and the new text goes elsewhere. Should another program have removed the new file
+    // meanwhile, it is simply put back.
     QString ours;
     QString swap_failure;
-    if (swap_into_place(old, target, &ours, &swap_failure) == Swap::exchanged) {
+    const Swap back = swap_into_place(old, target, &ours, &swap_failure);
+    if (back == Swap::exchanged)
         remove_file(ours);
+    if (back == Swap::exchanged || back == Swap::placed) {
         *failure = QStringLiteral("its earlier contents could not be kept aside");
         return false;
     }

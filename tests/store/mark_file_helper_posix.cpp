@@ -6,6 +6,8 @@
 //   mark_file_helper session-nothing-aside <program dir> <per-user dir>
 //       the session command, with every move to a "tolve-changed-" name failing for want of
 //       room, as on a full disk
+//   mark_file_helper session-nothing-aside-file-gone <program dir> <per-user dir>
+//       the same, and as the first such move fails, another program removes the mark file
 //   mark_file_helper no-descriptors <program dir> <per-user dir>
 //       loads, adds one mark and saves with every file descriptor in use, says the notices
 //       and "saved"; then frees them, and on a line "save" on stdin saves again, says the
@@ -20,17 +22,24 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 bool refuse_moves_aside = false;
+bool remove_mark_file_at_refusal = false;
 
 bool refused(const char* to)
 {
     if (!refuse_moves_aside || std::strstr(to, "tolve-changed-") == nullptr)
         return false;
+    if (remove_mark_file_at_refusal) {
+        remove_mark_file_at_refusal = false;
+        const std::string folder(to, static_cast<std::size_t>(std::strrchr(to, '/') - to));
+        ::unlink((folder + "/tolve.ini").c_str());
+    }
     errno = ENOSPC;
     return true;
 }
@@ -73,8 +82,9 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
         return 0;
     }
 
-    if (command == "session-nothing-aside") {
+    if (command == "session-nothing-aside" || command == "session-nothing-aside-file-gone") {
         refuse_moves_aside = true;
+        remove_mark_file_at_refusal = command == "session-nothing-aside-file-gone";
         return run_session(places);
     }
 

@@ -286,13 +286,21 @@ TEST_F(MarkFileTest, ChangedFileThatCannotBeKeptAsideIsNotReplaced)
     expect_edit_kept_in_place(program_file(), user_file(), notices);
 }
 
-TEST_F(MarkFileTest, ChangedVersionThatCannotBeMovedAsideGoesBackInPlace)
+// The save has exchanged names already when it finds the other program's version and
+// cannot give it a name of its own: left under the temporary name, the next start would
+// remove it. Whether the new file is still there to exchange back, or another program has
+// removed it meanwhile, the other version goes back in place and the save counts as failed.
+struct NotMovedAside {
+    const char* helper_command;
+    const char* name;
+};
+
+class ChangedVersionNotMovedAside : public MarkFileTest, public ::testing::WithParamInterface<NotMovedAside> {};
+
+TEST_P(ChangedVersionNotMovedAside, GoesBackInPlace)
 {
-    // The save has exchanged names already when it finds the other program's version and
-    // cannot give it a name of its own: left under the temporary name, the next start
-    // would remove it.
     write_bytes(program_file(), two_marks);
-    Helper helper(helper_args("session-nothing-aside"));
+    Helper helper(helper_args(GetParam().helper_command));
     ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
     write_bytes(program_file(), edited_by_hand);
     helper.tell("save");
@@ -302,6 +310,12 @@ TEST_F(MarkFileTest, ChangedVersionThatCannotBeMovedAsideGoesBackInPlace)
     EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")})
         << "neither version left under a temporary name";
 }
+
+INSTANTIATE_TEST_SUITE_P(MarkFileTest, ChangedVersionNotMovedAside,
+                         ::testing::Values(NotMovedAside{"session-nothing-aside", "NewFileStillThere"},
+                                           NotMovedAside{"session-nothing-aside-file-gone",
+                                                         "NewFileRemovedMeanwhile"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- a close that cannot write the file saves the marks elsewhere and says where
 
