@@ -23,16 +23,16 @@ program, through a counting relay between the program and the X server, up to th
 the first frame.
 
 All run at the machine's real date (a faked clock makes fontconfig distrust its caches and rescan
-every font, which would swamp the figures) with the machine's own fontconfig setup, and as a
-user starts an installed program again: one home for all runs, so per-user caches are warm, and
-each built program in a folder of its own, kept over all its runs. Its first (unmeasured) start
-leaves there what a first start leaves, tolve its mark file, which the measured starts then read,
-as a user's later starts do. The folder holds a hard link to the built program, not a copy: the start of a
-file just written waits on its pages while they go out to the disk, the longer the larger the
-file (tolve built with debug information is some 16 MB, the text floor 0.6 MB), where an
-installed program is read from memory. No session bus: a desktop's would let the GTK programs
-and Qt's accessibility start services of their own, which the runs could not stop; without one
-nothing outlives a run.
+every font, which would swamp the figures) with the machine's own fontconfig setup, and as a user
+starts an installed program again: one home for all runs, so per-user caches are warm, and each
+built program in a folder of its own, kept over all its runs. Its first (unmeasured) start leaves
+there what a first start leaves, tolve its mark file, which the measured starts then read, as a
+user's later starts do. The folder holds a hard link to the built program, not a copy: the start of
+a file just written waits on its pages while they go out to the disk, the longer the larger the
+file (tolve built with debug information is some 16 MB, the text floor 0.6 MB), where an installed
+program is read from memory. No session bus: a desktop's would let the GTK programs and Qt's
+accessibility start services of their own, which the runs could not stop; without one nothing
+outlives a run.
 
     bench/startup/startup_bench.py build [--also "label=path/to/tolve"]...
 """
