@@ -20,9 +20,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
