@@ -2,7 +2,7 @@
 // The mark file on disk: the first run, where it lives, the lock against a second copy, and
 // every way a close could lose marks (a file that could not be read, one changed meanwhile,
 // a kill in the middle of the write), on every platform. What only POSIX or only Windows
-// can make happen is in test_mark_file_posix.cpp and test_mark_file_windows.cpp.
+// can make happen is in test_mark_file_linux.cpp and test_mark_file_windows.cpp.
 
 #include "core/calendar_state.h"
 #include "mark_file_test_support.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mark file on disk, where POSIX alone can make the case: other users and permission
+// The mark file on disk, where Linux alone can make the case: other users and permission
 // bits, a pipe, a full disk (a file size limit), no file descriptors left, a folder renamed or
 // removed while the lock file in it is open, and another program exchanging names with
 // renameat2. What Windows has in their place is in test_mark_file_windows.cpp.
