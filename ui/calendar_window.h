@@ -9,8 +9,8 @@
 
 #include "core/calendar_state.h"
 #include "core/grid.h"
+#include "ui/day_button.h"
 #include "ui/month_letter_strip.h"
-#include "ui/toolkit/day_button.h"
 #include "ui/toolkit/repaint_gather.h"
 
 #include <QWidget>

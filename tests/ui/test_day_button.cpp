@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day button announces GotFocus, Click and MouseUp in the calendar's order, whatever
 // order Qt delivers its own events in.
-#include "ui/toolkit/day_button.h"
+#include "ui/day_button.h"
 
 #include <QAccessible>
 #include <QApplication>
