@@ -5,9 +5,12 @@
 // garbled lock file never blocks; there is nothing to flush to disk when it is taken. The
 // file holds the owner's process id and host name for people and for the message of a
 // second copy, never to decide who holds the lock. A folder in the lock file's place is
-// locked itself. Each platform has its own implementation beside this header.
+// locked itself. Each platform has its own implementation beside this header; the tries
+// across a replaced lock file are file_lock.cpp's.
 
 #include <QString>
+
+#include <optional>
 
 namespace tolve {
 
@@ -37,6 +40,10 @@ public:
     QString failure() const { return failure_; }
 
 private:
+    // One try, the platform's own: the lock taken, held or failed, or nothing when the lock
+    // file was replaced meanwhile and take tries again.
+    std::optional<Result> take_once(const QString& path);
+
     // The open lock file: a descriptor, or on Windows a HANDLE.
     static constexpr qintptr no_handle = -1;
     qintptr handle_ = no_handle;

@@ -49,21 +49,10 @@ QString this_host_name()
     return QString::fromLocal8Bit(name);
 }
 
-FileLock::~FileLock()
+std::optional<FileLock::Result> FileLock::take_once(const QString& path)
 {
-    release();
-}
-
-FileLock::Result FileLock::take(const QString& path)
-{
-    release();
-    holder_host_.clear();
-    holder_pid_.clear();
-    failure_.clear();
     const QByteArray name = QFile::encodeName(path);
-    // A releasing owner removes its file: a lock won on a file that is no longer there is
-    // worth nothing, and the next try opens the new one.
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    {
         bool writable = true;
         bool folder = false;
         // No links followed: a link planted in a shared folder must not make the calendar
@@ -93,7 +82,7 @@ FileLock::Result FileLock::take(const QString& path)
         }
         if (!same_entry(fd, name)) {
             ::close(fd);
-            continue;
+            return std::nullopt;
         }
         handle_ = fd;
         path_ = path;
@@ -107,8 +96,6 @@ FileLock::Result FileLock::take(const QString& path)
         }
         return Result::taken;
     }
-    failure_ = QStringLiteral("the lock file keeps being replaced");
-    return Result::failed;
 }
 
 void FileLock::release()

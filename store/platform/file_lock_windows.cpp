@@ -23,8 +23,7 @@ constexpr DWORD lock_offset_high = 0x40000000;
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Another copy that lets go removes its file first; until it has closed it, the file
-// cannot be opened. Waits that long, a few times.
-constexpr int attempts = 10;
+// cannot be opened. Waits that long before the next try.
 constexpr DWORD pause_ms = 20;
 
 // The lock file of another process, which may be in the middle of writing it.
@@ -67,19 +66,10 @@ QString this_host_name()
     return QSysInfo::machineHostName();
 }
 
-FileLock::~FileLock()
+std::optional<FileLock::Result> FileLock::take_once(const QString& path)
 {
-    release();
-}
-
-FileLock::Result FileLock::take(const QString& path)
-{
-    release();
-    holder_host_.clear();
-    holder_pid_.clear();
-    failure_.clear();
     const std::wstring name = wide_path(path);
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    {
         bool writable = true;
         bool folder = false;
         // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself, never what it leads to: a link
@@ -91,7 +81,7 @@ FileLock::Result FileLock::take(const QString& path)
             if (attributes == INVALID_FILE_ATTRIBUTES) {
                 // Being removed by a copy that lets go.
                 Sleep(pause_ms);
-                continue;
+                return std::nullopt;
             }
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 // A folder cannot carry a byte lock. It is held open with the right to remove
@@ -130,7 +120,7 @@ FileLock::Result FileLock::take(const QString& path)
         }
         if (!same_entry(file, name)) {
             CloseHandle(file);
-            continue;
+            return std::nullopt;
         }
         handle_ = reinterpret_cast<qintptr>(file);
         path_ = path;
@@ -147,8 +137,6 @@ FileLock::Result FileLock::take(const QString& path)
         }
         return Result::taken;
     }
-    failure_ = QStringLiteral("the lock file keeps being replaced");
-    return Result::failed;
 }
 
 void FileLock::release()
