@@ -52,50 +52,48 @@ QString this_host_name()
 std::optional<FileLock::Result> FileLock::take_once(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    {
-        bool writable = true;
-        bool folder = false;
-        // No links followed: a link planted in a shared folder must not make the calendar
-        // write its details into another file.
-        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-            writable = false;  // another user's lock file: it can still be locked
-            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        }
-        if (fd < 0 && errno == EISDIR) {
-            folder = true;
-            fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        }
-        if (fd < 0) {
-            failure_ = error_text(errno);
-            return Result::failed;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            if (error == EWOULDBLOCK && !folder)
-                read_holder(fd, &holder_pid_, &holder_host_);
-            ::close(fd);
-            if (error == EWOULDBLOCK)
-                return Result::held;
-            failure_ = error_text(error);
-            return Result::failed;
-        }
-        if (!same_entry(fd, name)) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        handle_ = fd;
-        path_ = path;
-        owns_file_ = writable && !folder;
-        if (owns_file_) {
-            const QByteArray details = lock_details(static_cast<qulonglong>(::getpid()), this_host_name());
-            // Information only: a failure here changes nothing about the lock.
-            const bool recorded = ::ftruncate(fd, 0) == 0 &&
-                                  ::pwrite(fd, details.constData(), details.size(), 0) == details.size();
-            static_cast<void>(recorded);
-        }
-        return Result::taken;
+    bool writable = true;
+    bool folder = false;
+    // No links followed: a link planted in a shared folder must not make the calendar
+    // write its details into another file.
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        writable = false;  // another user's lock file: it can still be locked
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
+    if (fd < 0 && errno == EISDIR) {
+        folder = true;
+        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    if (fd < 0) {
+        failure_ = error_text(errno);
+        return Result::failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK && !folder)
+            read_holder(fd, &holder_pid_, &holder_host_);
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return Result::held;
+        failure_ = error_text(error);
+        return Result::failed;
+    }
+    if (!same_entry(fd, name)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    handle_ = fd;
+    path_ = path;
+    owns_file_ = writable && !folder;
+    if (owns_file_) {
+        const QByteArray details = lock_details(static_cast<qulonglong>(::getpid()), this_host_name());
+        // Information only: a failure here changes nothing about the lock.
+        const bool recorded = ::ftruncate(fd, 0) == 0 &&
+                              ::pwrite(fd, details.constData(), details.size(), 0) == details.size();
+        static_cast<void>(recorded);
+    }
+    return Result::taken;
 }
 
 void FileLock::release()

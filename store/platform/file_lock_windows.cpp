@@ -69,74 +69,72 @@ QString this_host_name()
 std::optional<FileLock::Result> FileLock::take_once(const QString& path)
 {
     const std::wstring name = wide_path(path);
-    {
-        bool writable = true;
-        bool folder = false;
-        // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself, never what it leads to: a link
-        // planted in a shared folder must not make the calendar write into another file.
-        HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
-            const DWORD attributes = GetFileAttributesW(name.c_str());
-            if (attributes == INVALID_FILE_ATTRIBUTES) {
-                // Being removed by a copy that lets go.
-                Sleep(pause_ms);
-                return std::nullopt;
-            }
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                // A folder cannot carry a byte lock. It is held open with the right to remove
-                // it, without letting anyone else have that right: a second copy asking the
-                // same is refused, and so kept away, while a program only looking into the
-                // folder is not.
-                folder = true;
-                file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-                if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION)
-                    return Result::held;
-            } else {
-                writable = false;  // another user's or a read-only lock file: it can still be locked
-                file = CreateFileW(name.c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-            }
-        }
-        if (file == INVALID_HANDLE_VALUE) {
-            failure_ = windows_error_text(GetLastError());
-            return Result::failed;
-        }
-        if (!folder) {
-            OVERLAPPED far_out{};
-            far_out.OffsetHigh = lock_offset_high;
-            if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far_out)) {
-                const DWORD error = GetLastError();
-                if (error == ERROR_LOCK_VIOLATION)
-                    read_holder(file, &holder_pid_, &holder_host_);
-                CloseHandle(file);
-                if (error == ERROR_LOCK_VIOLATION)
-                    return Result::held;
-                failure_ = windows_error_text(error);
-                return Result::failed;
-            }
-        }
-        if (!same_entry(file, name)) {
-            CloseHandle(file);
+    bool writable = true;
+    bool folder = false;
+    // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself, never what it leads to: a link
+    // planted in a shared folder must not make the calendar write into another file.
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            // Being removed by a copy that lets go.
+            Sleep(pause_ms);
             return std::nullopt;
         }
-        handle_ = reinterpret_cast<qintptr>(file);
-        path_ = path;
-        owns_file_ = writable && !folder;
-        if (owns_file_) {
-            const QByteArray details = lock_details(GetCurrentProcessId(), this_host_name());
-            // Information only: a failure here changes nothing about the lock.
-            LARGE_INTEGER start{};
-            DWORD written = 0;
-            const bool recorded = SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && SetEndOfFile(file) &&
-                                  WriteFile(file, details.constData(), static_cast<DWORD>(details.size()),
-                                            &written, nullptr);
-            static_cast<void>(recorded);
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            // A folder cannot carry a byte lock. It is held open with the right to remove
+            // it, without letting anyone else have that right: a second copy asking the
+            // same is refused, and so kept away, while a program only looking into the
+            // folder is not.
+            folder = true;
+            file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                               nullptr);
+            if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION)
+                return Result::held;
+        } else {
+            writable = false;  // another user's or a read-only lock file: it can still be locked
+            file = CreateFileW(name.c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         }
-        return Result::taken;
     }
+    if (file == INVALID_HANDLE_VALUE) {
+        failure_ = windows_error_text(GetLastError());
+        return Result::failed;
+    }
+    if (!folder) {
+        OVERLAPPED far_out{};
+        far_out.OffsetHigh = lock_offset_high;
+        if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far_out)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_LOCK_VIOLATION)
+                read_holder(file, &holder_pid_, &holder_host_);
+            CloseHandle(file);
+            if (error == ERROR_LOCK_VIOLATION)
+                return Result::held;
+            failure_ = windows_error_text(error);
+            return Result::failed;
+        }
+    }
+    if (!same_entry(file, name)) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
+    handle_ = reinterpret_cast<qintptr>(file);
+    path_ = path;
+    owns_file_ = writable && !folder;
+    if (owns_file_) {
+        const QByteArray details = lock_details(GetCurrentProcessId(), this_host_name());
+        // Information only: a failure here changes nothing about the lock.
+        LARGE_INTEGER start{};
+        DWORD written = 0;
+        const bool recorded = SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && SetEndOfFile(file) &&
+                              WriteFile(file, details.constData(), static_cast<DWORD>(details.size()), &written,
+                                        nullptr);
+        static_cast<void>(recorded);
+    }
+    return Result::taken;
 }
 
 void FileLock::release()
