@@ -19,9 +19,9 @@ const char* const wheel_target_names[] = {
 
 }  // namespace
 
-Qt::MouseButton mouse_button(int b)
+Qt::MouseButton mouse_button(int button)
 {
-    return b == 1 ? Qt::RightButton : b == 2 ? Qt::MiddleButton : Qt::LeftButton;
+    return button == 1 ? Qt::RightButton : button == 2 ? Qt::MiddleButton : Qt::LeftButton;
 }
 
 std::string quoted(const QString& text)
@@ -51,46 +51,46 @@ std::string describe(const Action& x)
 {
     std::ostringstream out;
     switch (x.act) {
-    case Act::cell_press: out << button_names[x.b] << " press on cell " << x.a; break;
+    case Act::cell_press: out << button_names[x.button] << " press on cell " << x.cell; break;
     case Act::cell_press_outside:
-        out << button_names[x.b] << " press on cell " << x.a << ", released outside the cells";
+        out << button_names[x.button] << " press on cell " << x.cell << ", released outside the cells";
         break;
     case Act::cell_press_slide:
-        out << button_names[x.b] << " press on cell " << x.a << ", released over cell " << x.c;
+        out << button_names[x.button] << " press on cell " << x.cell << ", released over cell " << x.release_cell;
         break;
-    case Act::key: out << "key " << main_keys[x.a].name << " in the grid window"; break;
+    case Act::key: out << "key " << main_keys[x.key].name << " in the grid window"; break;
     case Act::wheel:
-        out << "wheel on the " << wheel_target_names[x.a];
-        if (x.a == wheel_cell)
-            out << " " << x.c;
+        out << "wheel on the " << wheel_target_names[x.wheel_target];
+        if (x.wheel_target == wheel_cell)
+            out << " " << x.cell;
         out << ":";
         for (const int d : x.deltas)
             out << " " << (d > 0 ? "+" : "") << d;
         break;
-    case Act::calendar_button: out << "button " << calendar_button_names[x.a]; break;
+    case Act::calendar_button: out << "button " << calendar_button_names[x.calendar_button]; break;
     case Act::note_type: out << "type " << quoted(x.text) << " in the note dialog"; break;
     case Act::note_paste:
-        out << "paste " << quoted(x.text) << (x.b ? " over the whole note box" : " into the note box");
+        out << "paste " << quoted(x.text) << (x.replace_all ? " over the whole note box" : " into the note box");
         break;
     case Act::note_erase:
-        if (x.a == 0)
+        if (x.backspaces == 0)
             out << "select all in the note box and erase it";
         else
-            out << x.a << " backspaces in the note box";
+            out << x.backspaces << " backspaces in the note box";
         break;
     case Act::note_left: out << "note dialog's left button"; break;
     case Act::note_right: out << "note dialog's right button"; break;
     case Act::note_escape: out << "Escape in the note dialog"; break;
-    case Act::list_row: out << "click on row " << x.a << " of the marked-dates list"; break;
-    case Act::list_key: out << "key " << list_keys[x.a].name << " in the marked-dates list"; break;
+    case Act::list_row: out << "click on row " << x.row << " of the marked-dates list"; break;
+    case Act::list_key: out << "key " << list_keys[x.key].name << " in the marked-dates list"; break;
     case Act::list_ok: out << "marked-dates window's OK"; break;
-    case Act::clear_all: out << "Clear All, answered " << (x.b ? "Yes" : "No"); break;
+    case Act::clear_all: out << "Clear All, answered " << (x.yes ? "Yes" : "No"); break;
     case Act::list_close: out << "close the marked-dates window from its title bar"; break;
     case Act::come_back:
         out << "come back to the "
-            << (x.a == 0   ? "grid window"
-                : x.a == 1 ? "note dialog"
-                           : "marked-dates window");
+            << (x.window == 0   ? "grid window"
+                : x.window == 1 ? "note dialog"
+                                : "marked-dates window");
         break;
     case Act::today_moves: out << "today becomes " << test::iso_text(Date{std::chrono::days{x.days}}); break;
     }
@@ -101,16 +101,32 @@ Action press(int cell, int button)
 {
     Action x;
     x.act = Act::cell_press;
-    x.a = cell;
-    x.b = button;
+    x.cell = cell;
+    x.button = button;
     return x;
 }
 
-Action act(Act kind, int a)
+Action key_in_grid(int key)
 {
     Action x;
-    x.act = kind;
-    x.a = a;
+    x.act = Act::key;
+    x.key = key;
+    return x;
+}
+
+Action click_button(int calendar_button)
+{
+    Action x;
+    x.act = Act::calendar_button;
+    x.calendar_button = calendar_button;
+    return x;
+}
+
+Action click_row(int row)
+{
+    Action x;
+    x.act = Act::list_row;
+    x.row = row;
     return x;
 }
 

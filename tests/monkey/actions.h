@@ -16,25 +16,25 @@
 namespace tolve::testing {
 
 enum class Act {
-    cell_press,          // a: cell, b: 0 left, 1 right, 2 middle
-    cell_press_outside,  // a: cell, b: button; released off the window's cells
-    cell_press_slide,    // a: cell, b: button, c: the cell the release is over
-    key,                 // a: index into main_keys
-    wheel,               // a: WheelTarget, c: cell; deltas
-    calendar_button,     // a: 2..7, the buttons from year up to All  Dates
+    cell_press,          // cell, button
+    cell_press_outside,  // cell, button; released off the window's cells
+    cell_press_slide,    // cell, button, release_cell
+    key,                 // key: index into main_keys
+    wheel,               // wheel_target, cell; deltas
+    calendar_button,     // calendar_button
     note_type,           // text, typed key by key where the dialog's focus is
-    note_paste,          // text, b: 1 replaces the whole box
-    note_erase,          // a: backspaces, 0 for the whole box
+    note_paste,          // text, replace_all
+    note_erase,          // backspaces
     note_left,
     note_right,
     note_escape,
-    list_row,  // a: row
-    list_key,  // a: index into list_keys
+    list_row,  // row
+    list_key,  // key: index into list_keys
     list_ok,
-    clear_all,    // b: 1 answered Yes
+    clear_all,    // yes
     list_close,   // the title bar's close button
-    come_back,    // a: 0 grid window, 1 note dialog, 2 marked-dates window
-    today_moves,  // days: the new today, in days since 1970
+    come_back,    // window
+    today_moves,  // days
 };
 
 enum WheelTarget {
@@ -78,17 +78,26 @@ inline const KeyChoice list_keys[] = {
 };
 constexpr int list_key_count = static_cast<int>(std::size(list_keys));
 
+// Each kind of action uses the fields its line in Act names; the others stay as they are.
 struct Action {
     Act act{};
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int days = 0;
-    std::vector<int> deltas;
-    QString text;
+    int cell = 0;             // the day cell pressed, or the one a wheel turn is over
+    int button = 0;           // of a press: 0 left, 1 right, 2 middle
+    int release_cell = 0;     // the cell a sliding press is released over
+    int key = 0;              // index into main_keys or list_keys
+    int wheel_target = 0;     // a WheelTarget
+    int calendar_button = 0;  // 2..7, the buttons from year up to All  Dates
+    int backspaces = 0;       // 0 selects the whole note box and erases it
+    int row = 0;              // of the marked-dates list
+    int window = 0;           // 0 grid window, 1 note dialog, 2 marked-dates window
+    int replace_all = 0;      // 1: a paste replaces the whole note box
+    int yes = 0;              // 1: Clear All is answered Yes
+    int days = 0;             // the new today, in days since 1970
+    std::vector<int> deltas;  // a wheel turn's deltas
+    QString text;             // typed or pasted
 };
 
-Qt::MouseButton mouse_button(int b);
+Qt::MouseButton mouse_button(int button);
 
 // The text in double quotes, with line breaks, controls and invisible spaces spelled out.
 std::string quoted(const QString& text);
@@ -98,7 +107,9 @@ std::string describe(const Action& x);
 
 // Actions of recorded lists.
 Action press(int cell, int button = 0);
-Action act(Act kind, int a = 0);
+Action key_in_grid(int key);
+Action click_button(int calendar_button);
+Action click_row(int row);
 Action today_becomes(Date day);
 
 }  // namespace tolve::testing

@@ -159,18 +159,18 @@ void Calendar::press_cell(const Action& x)
 {
     CalendarWindow& f = calendar_window();
     bring_forward(&f);
-    DayButton* cell = f.day_cell(x.a);
-    seen_.press_key = make_date_key(state_.grid_start + days{x.a});
-    const Qt::MouseButton button = mouse_button(x.b);
+    DayButton* cell = f.day_cell(x.cell);
+    seen_.press_key = make_date_key(state_.grid_start + days{x.cell});
+    const Qt::MouseButton button = mouse_button(x.button);
     switch (x.act) {
     case Act::cell_press: QTest::mouseClick(cell, button); break;
     case Act::cell_press_outside:
         QTest::mousePress(cell, button);
-        QTest::mouseRelease(cell, button, {}, outside_the_cells(x.a));
+        QTest::mouseRelease(cell, button, {}, outside_the_cells(x.cell));
         break;
     case Act::cell_press_slide: {
         QTest::mousePress(cell, button);
-        const QPoint over = CalendarWindow::cell_top_left(x.c) - CalendarWindow::cell_top_left(x.a) +
+        const QPoint over = CalendarWindow::cell_top_left(x.release_cell) - CalendarWindow::cell_top_left(x.cell) +
                             QPoint(20, 20);
         QTest::mouseRelease(cell, button, {}, over);
         break;
@@ -204,8 +204,8 @@ void Calendar::wheel(const Action& x)
     QWidget* target = nullptr;
     bool steps = true;
     CalendarWindow& f = calendar_window();
-    switch (x.a) {
-    case wheel_cell: target = f.day_cell(x.c); break;
+    switch (x.wheel_target) {
+    case wheel_cell: target = f.day_cell(x.cell); break;
     case wheel_window: target = &f; break;
     case wheel_month_display: target = f.month_display(); break;
     case wheel_letter: target = f.month_letter_strip(1); break;
@@ -278,7 +278,7 @@ void Calendar::perform(const Action& x)
     case Act::key: {
         bring_forward(&f);
         QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
-        const KeyChoice& k = main_keys[x.a];
+        const KeyChoice& k = main_keys[x.key];
         const bool ctrl = k.modifiers & Qt::ControlModifier;
         const std::string step = std::string("the key ") + k.name;
         if (k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown)
@@ -304,11 +304,11 @@ void Calendar::perform(const Action& x)
                                   f.all_dates_button()};
         const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
         const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
-        if (months[x.a] != 0)
-            expect_steps(step, months[x.a], 1);
-        else if (x.a == 4)
+        if (months[x.calendar_button] != 0)
+            expect_steps(step, months[x.calendar_button], 1);
+        else if (x.calendar_button == 4)
             expect_current_month(step);
-        QTest::mouseClick(buttons[x.a], Qt::LeftButton);
+        QTest::mouseClick(buttons[x.calendar_button], Qt::LeftButton);
         break;
     }
     case Act::note_type:
@@ -330,14 +330,14 @@ void Calendar::perform(const Action& x)
             if (!box->isEnabled())
                 return;
             if (x.act == Act::note_paste) {
-                if (x.b)
+                if (x.replace_all)
                     box->selectAll();
                 box->insertPlainText(x.text);
-            } else if (x.a == 0) {
+            } else if (x.backspaces == 0) {
                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(box, Qt::Key_Backspace);
             } else {
-                for (int i = 0; i < x.a; ++i)
+                for (int i = 0; i < x.backspaces; ++i)
                     QTest::keyClick(box, Qt::Key_Backspace);
             }
             seen_.typed_since_fill_in = true;
@@ -361,13 +361,13 @@ void Calendar::perform(const Action& x)
             return;
         MarkedDatesList* list = l->dates_list();
         if (x.act == Act::list_row) {
-            if (x.a >= list->count())
+            if (x.row >= list->count())
                 return;
-            list->scrollToItem(list->item(x.a));
-            const QRect rect = list->visualItemRect(list->item(x.a));
+            list->scrollToItem(list->item(x.row));
+            const QRect rect = list->visualItemRect(list->item(x.row));
             if (!list->viewport()->rect().contains(rect.center()))
                 return;
-            const DateKey key = state_.marks.mark_keys[l->list_order()[static_cast<std::size_t>(x.a)]];
+            const DateKey key = state_.marks.mark_keys[l->list_order()[static_cast<std::size_t>(x.row)]];
             const int builds = f.build_count();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
             if (f.build_count() != builds && state_.focus_key == key) {
@@ -375,22 +375,22 @@ void Calendar::perform(const Action& x)
                 ++reach_.list_jumps;
             }
         } else if (x.act == Act::list_key) {
-            QTest::keyClick(list, list_keys[x.a].key, list_keys[x.a].modifiers);
+            QTest::keyClick(list, list_keys[x.key].key, list_keys[x.key].modifiers);
         } else if (x.act == Act::list_ok) {
             QTest::mouseClick(l->ok_button(), Qt::LeftButton);
         } else if (x.act == Act::clear_all) {
-            clear_all_answer_ = x.b ? MessageAnswer::yes : MessageAnswer::no;
+            clear_all_answer_ = x.yes ? MessageAnswer::yes : MessageAnswer::no;
             QTest::mouseClick(l->clear_all_button(), Qt::LeftButton);
-            seen_.clear_all_yes = x.b != 0;
+            seen_.clear_all_yes = x.yes != 0;
         } else {
             l->close();
         }
         break;
     }
     case Act::come_back: {
-        QWidget* w = x.a == 0   ? static_cast<QWidget*>(&f)
-                     : x.a == 1 ? static_cast<QWidget*>(visible_dialog())
-                                : static_cast<QWidget*>(visible_list());
+        QWidget* w = x.window == 0   ? static_cast<QWidget*>(&f)
+                     : x.window == 1 ? static_cast<QWidget*>(visible_dialog())
+                                     : static_cast<QWidget*>(visible_list());
         if (w)
             bring_forward(w);
         break;
@@ -434,7 +434,7 @@ void Calendar::tally(const Action& x, const MarkTable& before)
     reach_.most_marks = std::max(reach_.most_marks, mark_count(state_.marks));
     if (x.act == Act::note_left && state_.marks.mark_notes != before.mark_notes)
         ++reach_.notes_stored;
-    if (x.act == Act::clear_all && x.b && mark_count(before) > 0)
+    if (x.act == Act::clear_all && x.yes && mark_count(before) > 0)
         ++reach_.cleared;
 }
 

@@ -110,10 +110,10 @@ Action Generator::dialog_action()
     } else if (roll <= 42) {
         x.act = Act::note_paste;
         x.text = some_text();
-        x.b = chance(50) ? 1 : 0;
+        x.replace_all = chance(50) ? 1 : 0;
     } else if (roll <= 50) {
         x.act = Act::note_erase;
-        x.a = chance(50) ? 0 : pick(1, 5);
+        x.backspaces = chance(50) ? 0 : pick(1, 5);
     } else if (roll <= 68) {
         x.act = Act::note_left;
     } else if (roll <= 80) {
@@ -122,7 +122,7 @@ Action Generator::dialog_action()
         x.act = Act::note_escape;
     } else {
         x.act = Act::come_back;
-        x.a = chance(50) ? 0 : 1;
+        x.window = chance(50) ? 0 : 1;
     }
     return x;
 }
@@ -133,20 +133,20 @@ Action Generator::list_action()
     const int roll = pick(1, 100);
     if (roll <= 40) {
         x.act = Act::list_row;
-        x.a = pick(0, 12);
+        x.row = pick(0, 12);
     } else if (roll <= 55) {
         x.act = Act::list_key;
-        x.a = pick(0, list_key_count - 1);
+        x.key = pick(0, list_key_count - 1);
     } else if (roll <= 65) {
         x.act = Act::list_ok;
     } else if (roll <= 78) {
         x.act = Act::clear_all;
-        x.b = chance(12) ? 1 : 0;  // rarely Yes, so that the table also fills up
+        x.yes = chance(12) ? 1 : 0;  // rarely Yes, so that the table also fills up
     } else if (roll <= 86) {
         x.act = Act::list_close;
     } else {
         x.act = Act::come_back;
-        x.a = chance(50) ? 0 : 2;
+        x.window = chance(50) ? 0 : 2;
     }
     return x;
 }
@@ -157,21 +157,21 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
     const int roll = pick(1, 1000);
     if (roll <= 420) {
         x.act = Act::cell_press;
-        x.a = some_cell(state);
+        x.cell = some_cell(state);
         const int b = pick(1, 100);
-        x.b = b <= 60 ? 0 : b <= 85 ? 1 : 2;
+        x.button = b <= 60 ? 0 : b <= 85 ? 1 : 2;
     } else if (roll <= 470) {
         x.act = chance(50) ? Act::cell_press_outside : Act::cell_press_slide;
-        x.a = some_cell(state);
-        x.b = pick(0, 2);
-        x.c = pick(0, grid_cells - 1);
+        x.cell = some_cell(state);
+        x.button = pick(0, 2);
+        x.release_cell = pick(0, grid_cells - 1);
     } else if (roll <= 700) {
         x.act = Act::key;
-        x.a = pick(0, main_key_count - 1);
+        x.key = pick(0, main_key_count - 1);
     } else if (roll <= 780) {
         x.act = Act::wheel;
-        x.a = pick(0, wheel_targets - 1);
-        x.c = pick(0, grid_cells - 1);
+        x.wheel_target = pick(0, wheel_targets - 1);
+        x.cell = pick(0, grid_cells - 1);
         const int sign = chance(50) ? 1 : -1;
         if (chance(25)) {
             // A touchpad: small deltas adding up to one notch.
@@ -188,7 +188,7 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
     } else if (roll <= 950) {
         x.act = Act::calendar_button;
         const int b = pick(1, 100);
-        x.a = b <= 30 ? 7 : pick(2, 6);
+        x.calendar_button = b <= 30 ? 7 : pick(2, 6);
     } else if (roll <= 975) {
         x.act = Act::today_moves;
         const Date now = local_today();
@@ -207,7 +207,7 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
         x.days = static_cast<int>(next.time_since_epoch().count());
     } else {
         x.act = Act::come_back;
-        x.a = dialog && chance(50) ? 1 : list ? 2 : 0;
+        x.window = dialog && chance(50) ? 1 : list ? 2 : 0;
     }
     return x;
 }
