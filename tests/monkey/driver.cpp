@@ -270,136 +270,159 @@ void Calendar::run_wheel_loop_until_idle()
 
 void Calendar::perform(const Action& x)
 {
-    CalendarWindow& f = calendar_window();
     switch (x.act) {
     case Act::cell_press:
     case Act::cell_press_outside:
     case Act::cell_press_slide: press_cell(x); break;
-    case Act::key: {
-        bring_forward(&f);
-        QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
-        const KeyChoice& k = main_keys[x.key];
-        const bool ctrl = k.modifiers & Qt::ControlModifier;
-        const std::string step = std::string("the key ") + k.name;
-        if (k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown)
-            expect_steps(step, (k.key == Qt::Key_PageDown ? 1 : -1) * (ctrl ? 12 : 1), 1);
-        else if (k.key == Qt::Key_Home)
-            expect_current_month(step);
-        if (auto* cell = qobject_cast<DayButton*>(target);
-            cell && (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
-            seen_.press_key = make_date_key(state_.grid_start + days{cell->index()});
-        QTest::keyClick(target, k.key, k.modifiers);
-        break;
-    }
+    case Act::key: press_key(x); break;
     case Act::wheel: wheel(x); break;
-    case Act::calendar_button: {
-        bring_forward(&f);
-        QPushButton* buttons[] = {nullptr,
-                                  nullptr,
-                                  f.year_up_button(),
-                                  f.year_down_button(),
-                                  f.current_month_button(),
-                                  f.month_up_button(),
-                                  f.month_down_button(),
-                                  f.all_dates_button()};
-        const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
-        const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
-        if (months[x.calendar_button] != 0)
-            expect_steps(step, months[x.calendar_button], 1);
-        else if (x.calendar_button == 4)
-            expect_current_month(step);
-        QTest::mouseClick(buttons[x.calendar_button], Qt::LeftButton);
-        break;
-    }
+    case Act::calendar_button: click_calendar_button(x); break;
     case Act::note_type:
     case Act::note_paste:
     case Act::note_erase:
     case Act::note_left:
     case Act::note_right:
-    case Act::note_escape: {
-        NoteDialog* d = visible_dialog();
-        if (!d)
-            return;
-        bring_forward(d);
-        if (!d->isVisible())
-            return;
-        if (x.act == Act::note_type) {
-            type_text(d, x.text);
-        } else if (x.act == Act::note_paste || x.act == Act::note_erase) {
-            QPlainTextEdit* box = d->note_box();
-            if (!box->isEnabled())
-                return;
-            if (x.act == Act::note_paste) {
-                if (x.replace_all)
-                    box->selectAll();
-                box->insertPlainText(x.text);
-            } else if (x.backspaces == 0) {
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(box, Qt::Key_Backspace);
-            } else {
-                for (int i = 0; i < x.backspaces; ++i)
-                    QTest::keyClick(box, Qt::Key_Backspace);
-            }
-            seen_.typed_since_fill_in = true;
-        } else if (x.act == Act::note_escape) {
-            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(x.act == Act::note_left ? d->save_button() : d->remove_button(), Qt::LeftButton);
-        }
-        break;
-    }
+    case Act::note_escape: act_in_note_dialog(x); break;
     case Act::list_row:
     case Act::list_key:
     case Act::list_ok:
     case Act::clear_all:
-    case Act::list_close: {
-        MarkedDatesWindow* l = visible_list();
-        if (!l)
-            return;
-        bring_forward(l);
-        if (!l->isVisible())
-            return;
-        MarkedDatesList* list = l->dates_list();
-        if (x.act == Act::list_row) {
-            if (x.row >= list->count())
-                return;
-            list->scrollToItem(list->item(x.row));
-            const QRect rect = list->visualItemRect(list->item(x.row));
-            if (!list->viewport()->rect().contains(rect.center()))
-                return;
-            const DateKey key = state_.marks.mark_keys[l->list_order()[static_cast<std::size_t>(x.row)]];
-            const int builds = f.build_count();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-            if (f.build_count() != builds && state_.focus_key == key) {
-                seen_.jump_key = key;  // the list jumped to the row's day
-                ++reach_.list_jumps;
-            }
-        } else if (x.act == Act::list_key) {
-            QTest::keyClick(list, list_keys[x.key].key, list_keys[x.key].modifiers);
-        } else if (x.act == Act::list_ok) {
-            QTest::mouseClick(l->ok_button(), Qt::LeftButton);
-        } else if (x.act == Act::clear_all) {
-            clear_all_answer_ = x.yes ? MessageAnswer::yes : MessageAnswer::no;
-            QTest::mouseClick(l->clear_all_button(), Qt::LeftButton);
-            seen_.clear_all_yes = x.yes != 0;
-        } else {
-            l->close();
-        }
-        break;
+    case Act::list_close: act_in_marked_dates(x); break;
+    case Act::come_back: come_back(x); break;
+    case Act::today_moves: move_today(x); break;
     }
-    case Act::come_back: {
-        QWidget* w = x.window == 0   ? static_cast<QWidget*>(&f)
-                     : x.window == 1 ? static_cast<QWidget*>(visible_dialog())
-                                     : static_cast<QWidget*>(visible_list());
-        if (w)
-            bring_forward(w);
-        break;
+}
+
+void Calendar::press_key(const Action& x)
+{
+    CalendarWindow& f = calendar_window();
+    bring_forward(&f);
+    QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
+    const KeyChoice& k = main_keys[x.key];
+    const bool ctrl = k.modifiers & Qt::ControlModifier;
+    const std::string step = std::string("the key ") + k.name;
+    if (k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown)
+        expect_steps(step, (k.key == Qt::Key_PageDown ? 1 : -1) * (ctrl ? 12 : 1), 1);
+    else if (k.key == Qt::Key_Home)
+        expect_current_month(step);
+    if (auto* cell = qobject_cast<DayButton*>(target); cell && (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
+        seen_.press_key = make_date_key(state_.grid_start + days{cell->index()});
+    QTest::keyClick(target, k.key, k.modifiers);
+}
+
+void Calendar::click_calendar_button(const Action& x)
+{
+    CalendarWindow& f = calendar_window();
+    bring_forward(&f);
+    QPushButton* buttons[] = {nullptr,
+                              nullptr,
+                              f.year_up_button(),
+                              f.year_down_button(),
+                              f.current_month_button(),
+                              f.month_up_button(),
+                              f.month_down_button(),
+                              f.all_dates_button()};
+    const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
+    const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
+    if (months[x.calendar_button] != 0)
+        expect_steps(step, months[x.calendar_button], 1);
+    else if (x.calendar_button == 4)
+        expect_current_month(step);
+    QTest::mouseClick(buttons[x.calendar_button], Qt::LeftButton);
+}
+
+void Calendar::act_in_note_dialog(const Action& x)
+{
+    NoteDialog* d = visible_dialog();
+    if (!d)
+        return;
+    bring_forward(d);
+    if (!d->isVisible())
+        return;
+    switch (x.act) {
+    case Act::note_type: type_text(d, x.text); break;
+    case Act::note_paste:
+    case Act::note_erase: edit_note_box(*d, x); break;
+    case Act::note_left: QTest::mouseClick(d->save_button(), Qt::LeftButton); break;
+    case Act::note_right: QTest::mouseClick(d->remove_button(), Qt::LeftButton); break;
+    case Act::note_escape: QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape); break;
+    default: break;
     }
-    case Act::today_moves:
-        today_ = Date{days{x.days}};
-        f.check_today();  // what its timer does
-        break;
+}
+
+void Calendar::edit_note_box(NoteDialog& dialog, const Action& x)
+{
+    QPlainTextEdit* box = dialog.note_box();
+    if (!box->isEnabled())
+        return;
+    if (x.act == Act::note_paste) {
+        if (x.replace_all)
+            box->selectAll();
+        box->insertPlainText(x.text);
+    } else if (x.backspaces == 0) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        for (int i = 0; i < x.backspaces; ++i)
+            QTest::keyClick(box, Qt::Key_Backspace);
     }
+    seen_.typed_since_fill_in = true;
+}
+
+void Calendar::act_in_marked_dates(const Action& x)
+{
+    MarkedDatesWindow* l = visible_list();
+    if (!l)
+        return;
+    bring_forward(l);
+    if (!l->isVisible())
+        return;
+    switch (x.act) {
+    case Act::list_row: click_list_row(*l, x.row); break;
+    case Act::list_key: QTest::keyClick(l->dates_list(), list_keys[x.key].key, list_keys[x.key].modifiers); break;
+    case Act::list_ok: QTest::mouseClick(l->ok_button(), Qt::LeftButton); break;
+    case Act::clear_all:
+        clear_all_answer_ = x.yes ? MessageAnswer::yes : MessageAnswer::no;
+        QTest::mouseClick(l->clear_all_button(), Qt::LeftButton);
+        seen_.clear_all_yes = x.yes != 0;
+        break;
+    case Act::list_close: l->close(); break;
+    default: break;
+    }
+}
+
+void Calendar::click_list_row(MarkedDatesWindow& window, int row)
+{
+    MarkedDatesList* list = window.dates_list();
+    if (row >= list->count())
+        return;
+    list->scrollToItem(list->item(row));
+    const QRect rect = list->visualItemRect(list->item(row));
+    if (!list->viewport()->rect().contains(rect.center()))
+        return;
+    const DateKey key = state_.marks.mark_keys[window.list_order()[static_cast<std::size_t>(row)]];
+    CalendarWindow& f = calendar_window();
+    const int builds = f.build_count();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    if (f.build_count() != builds && state_.focus_key == key) {
+        seen_.jump_key = key;  // the list jumped to the row's day
+        ++reach_.list_jumps;
+    }
+}
+
+void Calendar::come_back(const Action& x)
+{
+    QWidget* w = x.window == 0   ? static_cast<QWidget*>(&calendar_window())
+                 : x.window == 1 ? static_cast<QWidget*>(visible_dialog())
+                                 : static_cast<QWidget*>(visible_list());
+    if (w)
+        bring_forward(w);
+}
+
+void Calendar::move_today(const Action& x)
+{
+    today_ = Date{days{x.days}};
+    calendar_window().check_today();  // what its timer does
 }
 
 void Calendar::expect_steps(const std::string& step, int months, int count)

@@ -76,15 +76,27 @@ private:
     // The window a click lands in becomes the active one, as the window manager makes it.
     void bring_forward(QWidget* window);
 
-    QPoint outside_the_cells(int cell) const;
+    // Hands the action to its family's function.
+    void perform(const Action& x);
+
+    // The families of actions. Those of a window that is not visible do nothing.
     void press_cell(const Action& x);
-    void type_text(QWidget* window, const QString& text);
+    QPoint outside_the_cells(int cell) const;
+    void press_key(const Action& x);
     void wheel(const Action& x);
     // Runs the calendar's loop over what has been posted and ends it once it has handled
     // everything and is about to wait again: every step a turn made has run by then.
     void run_wheel_loop_until_idle();
+    void click_calendar_button(const Action& x);
+    void act_in_note_dialog(const Action& x);
+    void type_text(QWidget* window, const QString& text);
+    void edit_note_box(NoteDialog& dialog, const Action& x);
+    void act_in_marked_dates(const Action& x);
+    // A row the list lacks or cannot scroll into view is not clicked.
+    void click_list_row(MarkedDatesWindow& window, int row);
+    void come_back(const Action& x);
+    void move_today(const Action& x);
 
-    void perform(const Action& x);
     // What a step of the grid must give: `count` steps of `months` each, refused ones leaving
     // the grid as it is; or the current month.
     void expect_steps(const std::string& step, int months, int count);
