@@ -19,9 +19,11 @@ const char* const wheel_target_names[] = {
 
 }  // namespace
 
-Qt::MouseButton mouse_button(int button)
+Qt::MouseButton mouse_button(PressButton button)
 {
-    return button == 1 ? Qt::RightButton : button == 2 ? Qt::MiddleButton : Qt::LeftButton;
+    return button == PressButton::right    ? Qt::RightButton
+           : button == PressButton::middle ? Qt::MiddleButton
+                                           : Qt::LeftButton;
 }
 
 std::string quoted(const QString& text)
@@ -51,12 +53,14 @@ std::string describe(const Action& x)
 {
     std::ostringstream out;
     switch (x.act) {
-    case Act::cell_press: out << button_names[x.button] << " press on cell " << x.cell; break;
+    case Act::cell_press: out << button_names[static_cast<int>(x.button)] << " press on cell " << x.cell; break;
     case Act::cell_press_outside:
-        out << button_names[x.button] << " press on cell " << x.cell << ", released outside the cells";
+        out << button_names[static_cast<int>(x.button)] << " press on cell " << x.cell
+            << ", released outside the cells";
         break;
     case Act::cell_press_slide:
-        out << button_names[x.button] << " press on cell " << x.cell << ", released over cell " << x.release_cell;
+        out << button_names[static_cast<int>(x.button)] << " press on cell " << x.cell << ", released over cell "
+            << x.release_cell;
         break;
     case Act::key: out << "key " << main_keys[x.key].name << " in the grid window"; break;
     case Act::wheel:
@@ -67,7 +71,9 @@ std::string describe(const Action& x)
         for (const int d : x.deltas)
             out << " " << (d > 0 ? "+" : "") << d;
         break;
-    case Act::calendar_button: out << "button " << calendar_button_names[x.calendar_button]; break;
+    case Act::calendar_button:
+        out << "button " << calendar_button_names[static_cast<int>(x.calendar_button)];
+        break;
     case Act::note_type: out << "type " << quoted(x.text) << " in the note dialog"; break;
     case Act::note_paste:
         out << "paste " << quoted(x.text) << (x.replace_all ? " over the whole note box" : " into the note box");
@@ -88,16 +94,16 @@ std::string describe(const Action& x)
     case Act::list_close: out << "close the marked-dates window from its title bar"; break;
     case Act::come_back:
         out << "come back to the "
-            << (x.window == 0   ? "grid window"
-                : x.window == 1 ? "note dialog"
-                                : "marked-dates window");
+            << (x.window == ComeBackTo::grid_window   ? "grid window"
+                : x.window == ComeBackTo::note_dialog ? "note dialog"
+                                                      : "marked-dates window");
         break;
     case Act::today_moves: out << "today becomes " << test::iso_text(Date{std::chrono::days{x.days}}); break;
     }
     return out.str();
 }
 
-Action press(int cell, int button)
+Action press(int cell, PressButton button)
 {
     Action x;
     x.act = Act::cell_press;
@@ -114,7 +120,7 @@ Action key_in_grid(int key)
     return x;
 }
 
-Action click_button(int calendar_button)
+Action click_button(CalendarButton calendar_button)
 {
     Action x;
     x.act = Act::calendar_button;

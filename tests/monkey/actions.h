@@ -37,6 +37,13 @@ enum class Act {
     today_moves,  // days
 };
 
+enum class PressButton { left, right, middle };
+
+// Numbered from 2, as the generator has always drawn them, so that the seeds reproduce.
+enum class CalendarButton { year_up = 2, year_down, current_month, month_up, month_down, all_dates };
+
+enum class ComeBackTo { grid_window, note_dialog, marked_dates_window };
+
 enum WheelTarget {
     wheel_cell,
     wheel_window,
@@ -81,23 +88,23 @@ constexpr int list_key_count = static_cast<int>(std::size(list_keys));
 // Each kind of action uses the fields its line in Act names; the others stay as they are.
 struct Action {
     Act act{};
-    int cell = 0;             // the day cell pressed, or the one a wheel turn is over
-    int button = 0;           // of a press: 0 left, 1 right, 2 middle
-    int release_cell = 0;     // the cell a sliding press is released over
-    int key = 0;              // index into main_keys or list_keys
-    int wheel_target = 0;     // a WheelTarget
-    int calendar_button = 0;  // 2..7, the buttons from year up to All  Dates
-    int backspaces = 0;       // 0 selects the whole note box and erases it
-    int row = 0;              // of the marked-dates list
-    int window = 0;           // 0 grid window, 1 note dialog, 2 marked-dates window
-    int replace_all = 0;      // 1: a paste replaces the whole note box
-    int yes = 0;              // 1: Clear All is answered Yes
-    int days = 0;             // the new today, in days since 1970
-    std::vector<int> deltas;  // a wheel turn's deltas
-    QString text;             // typed or pasted
+    int cell = 0;          // the day cell pressed, or the one a wheel turn is over
+    PressButton button{};  // of a press
+    int release_cell = 0;  // the cell a sliding press is released over
+    int key = 0;           // index into main_keys or list_keys
+    WheelTarget wheel_target{};
+    CalendarButton calendar_button = CalendarButton::year_up;
+    int backspaces = 0;  // 0 selects the whole note box and erases it
+    int row = 0;         // of the marked-dates list
+    ComeBackTo window{};
+    bool replace_all = false;  // a paste replaces the whole note box
+    bool yes = false;          // Clear All is answered Yes
+    int days = 0;              // the new today, in days since 1970
+    std::vector<int> deltas;   // a wheel turn's deltas
+    QString text;              // typed or pasted
 };
 
-Qt::MouseButton mouse_button(int button);
+Qt::MouseButton mouse_button(PressButton button);
 
 // The text in double quotes, with line breaks, controls and invisible spaces spelled out.
 std::string quoted(const QString& text);
@@ -106,9 +113,9 @@ std::string quoted(const QString& text);
 std::string describe(const Action& x);
 
 // Actions of recorded lists.
-Action press(int cell, int button = 0);
+Action press(int cell, PressButton button = PressButton::left);
 Action key_in_grid(int key);
-Action click_button(int calendar_button);
+Action click_button(CalendarButton calendar_button);
 Action click_row(int row);
 Action today_becomes(Date day);
 

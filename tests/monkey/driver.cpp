@@ -314,21 +314,34 @@ void Calendar::click_calendar_button(const Action& x)
 {
     CalendarWindow& f = calendar_window();
     bring_forward(&f);
-    QPushButton* buttons[] = {nullptr,
-                              nullptr,
-                              f.year_up_button(),
-                              f.year_down_button(),
-                              f.current_month_button(),
-                              f.month_up_button(),
-                              f.month_down_button(),
-                              f.all_dates_button()};
-    const int months[] = {0, 0, 12, -12, 0, 1, -1, 0};
+    QPushButton* button = nullptr;
+    int months = 0;  // the step it makes, if any
+    switch (x.calendar_button) {
+    case CalendarButton::year_up:
+        button = f.year_up_button();
+        months = 12;
+        break;
+    case CalendarButton::year_down:
+        button = f.year_down_button();
+        months = -12;
+        break;
+    case CalendarButton::current_month: button = f.current_month_button(); break;
+    case CalendarButton::month_up:
+        button = f.month_up_button();
+        months = 1;
+        break;
+    case CalendarButton::month_down:
+        button = f.month_down_button();
+        months = -1;
+        break;
+    case CalendarButton::all_dates: button = f.all_dates_button(); break;
+    }
     const std::string step = std::string("the button ") + describe(x).substr(std::string("button ").size());
-    if (months[x.calendar_button] != 0)
-        expect_steps(step, months[x.calendar_button], 1);
-    else if (x.calendar_button == 4)
+    if (months != 0)
+        expect_steps(step, months, 1);
+    else if (x.calendar_button == CalendarButton::current_month)
         expect_current_month(step);
-    QTest::mouseClick(buttons[x.calendar_button], Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void Calendar::act_in_note_dialog(const Action& x)
@@ -384,7 +397,7 @@ void Calendar::act_in_marked_dates(const Action& x)
     case Act::clear_all:
         clear_all_answer_ = x.yes ? MessageAnswer::yes : MessageAnswer::no;
         QTest::mouseClick(l->clear_all_button(), Qt::LeftButton);
-        seen_.clear_all_yes = x.yes != 0;
+        seen_.clear_all_yes = x.yes;
         break;
     case Act::list_close: l->close(); break;
     default: break;
@@ -412,9 +425,9 @@ void Calendar::click_list_row(MarkedDatesWindow& window, int row)
 
 void Calendar::come_back(const Action& x)
 {
-    QWidget* w = x.window == 0   ? static_cast<QWidget*>(&calendar_window())
-                 : x.window == 1 ? static_cast<QWidget*>(visible_dialog())
-                                 : static_cast<QWidget*>(visible_list());
+    QWidget* w = x.window == ComeBackTo::grid_window   ? static_cast<QWidget*>(&calendar_window())
+                 : x.window == ComeBackTo::note_dialog ? static_cast<QWidget*>(visible_dialog())
+                                                       : static_cast<QWidget*>(visible_list());
     if (w)
         bring_forward(w);
 }

@@ -110,7 +110,7 @@ Action Generator::dialog_action()
     } else if (roll <= 42) {
         x.act = Act::note_paste;
         x.text = some_text();
-        x.replace_all = chance(50) ? 1 : 0;
+        x.replace_all = chance(50);
     } else if (roll <= 50) {
         x.act = Act::note_erase;
         x.backspaces = chance(50) ? 0 : pick(1, 5);
@@ -122,7 +122,7 @@ Action Generator::dialog_action()
         x.act = Act::note_escape;
     } else {
         x.act = Act::come_back;
-        x.window = chance(50) ? 0 : 1;
+        x.window = chance(50) ? ComeBackTo::grid_window : ComeBackTo::note_dialog;
     }
     return x;
 }
@@ -141,12 +141,12 @@ Action Generator::list_action()
         x.act = Act::list_ok;
     } else if (roll <= 78) {
         x.act = Act::clear_all;
-        x.yes = chance(12) ? 1 : 0;  // rarely Yes, so that the table also fills up
+        x.yes = chance(12);  // rarely Yes, so that the table also fills up
     } else if (roll <= 86) {
         x.act = Act::list_close;
     } else {
         x.act = Act::come_back;
-        x.window = chance(50) ? 0 : 2;
+        x.window = chance(50) ? ComeBackTo::grid_window : ComeBackTo::marked_dates_window;
     }
     return x;
 }
@@ -159,18 +159,18 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
         x.act = Act::cell_press;
         x.cell = some_cell(state);
         const int b = pick(1, 100);
-        x.button = b <= 60 ? 0 : b <= 85 ? 1 : 2;
+        x.button = b <= 60 ? PressButton::left : b <= 85 ? PressButton::right : PressButton::middle;
     } else if (roll <= 470) {
         x.act = chance(50) ? Act::cell_press_outside : Act::cell_press_slide;
         x.cell = some_cell(state);
-        x.button = pick(0, 2);
+        x.button = static_cast<PressButton>(pick(0, 2));
         x.release_cell = pick(0, grid_cells - 1);
     } else if (roll <= 700) {
         x.act = Act::key;
         x.key = pick(0, main_key_count - 1);
     } else if (roll <= 780) {
         x.act = Act::wheel;
-        x.wheel_target = pick(0, wheel_targets - 1);
+        x.wheel_target = static_cast<WheelTarget>(pick(0, wheel_targets - 1));
         x.cell = pick(0, grid_cells - 1);
         const int sign = chance(50) ? 1 : -1;
         if (chance(25)) {
@@ -188,7 +188,7 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
     } else if (roll <= 950) {
         x.act = Act::calendar_button;
         const int b = pick(1, 100);
-        x.calendar_button = b <= 30 ? 7 : pick(2, 6);
+        x.calendar_button = b <= 30 ? CalendarButton::all_dates : static_cast<CalendarButton>(pick(2, 6));
     } else if (roll <= 975) {
         x.act = Act::today_moves;
         const Date now = local_today();
@@ -207,7 +207,9 @@ Action Generator::main_action(const CalendarState& state, bool dialog, bool list
         x.days = static_cast<int>(next.time_since_epoch().count());
     } else {
         x.act = Act::come_back;
-        x.window = dialog && chance(50) ? 1 : list ? 2 : 0;
+        x.window = dialog && chance(50) ? ComeBackTo::note_dialog
+                   : list               ? ComeBackTo::marked_dates_window
+                                        : ComeBackTo::grid_window;
     }
     return x;
 }

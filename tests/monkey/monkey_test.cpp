@@ -143,16 +143,17 @@ TEST_P(MonkeyRegression, ReplaysSoundly)
     EXPECT_EQ(outcome.failure, "") << "at action " << outcome.at + 1 << ":\n" << listing(r.actions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, MonkeyRegression,
-                         ::testing::Values(
-                             // Seed 2024: 12 January of the year 100 is on the grid from 11 January, but choosing
-                             // its row moved the grid to start on 18 January, and the focus went elsewhere.
-                             Recorded{"ARowOfJanuaryOfTheYear100JumpsToAGridShowingIt",
-                                      ymd(2019, 8, 1),
-                                      {click_button(7), today_becomes(ymd(100, 2, 15)), key_in_grid(10), press(24),
-                                       press(7), press(9), press(34, 1), press(28, 2), press(25), press(19),
-                                       press(16), click_row(7), press(1, 1), click_row(0)}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Recorded, MonkeyRegression,
+    ::testing::Values(
+        // Seed 2024: 12 January of the year 100 is on the grid from 11 January, but choosing
+        // its row moved the grid to start on 18 January, and the focus went elsewhere.
+        Recorded{"ARowOfJanuaryOfTheYear100JumpsToAGridShowingIt",
+                 ymd(2019, 8, 1),
+                 {click_button(CalendarButton::all_dates), today_becomes(ymd(100, 2, 15)), key_in_grid(10),
+                  press(24), press(7), press(9), press(34, PressButton::right), press(28, PressButton::middle),
+                  press(25), press(19), press(16), click_row(7), press(1, PressButton::right), click_row(0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(monkey_seeds()),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
