@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
