@@ -14,6 +14,7 @@
 
 #include "core/date_key.h"
 #include "ui/note_limit.h"
+#include "ui/note_mode.h"
 
 #include <QWidget>
 
@@ -26,9 +27,6 @@ namespace tolve {
 
 struct CalendarState;
 class WindowSet;
-
-// What the note dialog is shown for: to write the day's note, or to show it.
-enum class NoteMode { edit, show };
 
 class NoteDialog : public QWidget {
     Q_OBJECT
