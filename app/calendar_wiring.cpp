@@ -33,6 +33,9 @@ void CalendarWiring::finish()
 void CalendarWiring::wire_calendar_window(CalendarWindow* window)
 {
     connect(window, &CalendarWindow::marks_changed, this, &CalendarWiring::marks_changed);
+    connect(window, &CalendarWindow::all_dates_wanted, &windows_, &WindowSet::open_marked_dates);
+    connect(window, &CalendarWindow::note_wanted, &windows_, &WindowSet::show_note_dialog);
+    connect(window, &CalendarWindow::grid_rebuilt, &windows_, &WindowSet::refresh_marked_dates);
     connect(window, &CalendarWindow::closing, this, &CalendarWiring::closing);
 }
 
@@ -84,6 +87,9 @@ void CalendarWiring::day_chosen(DateKey key)
 
 void CalendarWiring::closing()
 {
+    // Whatever the write shows, it shows to a program that is closing: `quitting` is set,
+    // the dialogs are gone and every other box is closed before it.
+    windows_.begin_close();
     saver_.save_at_close();
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one place where what a window signals meets what follows outside that window: every
-// change of the marks reaches the mark file's saver; a change made in the note dialog or
-// the marked-dates window rebuilds the grid (a stored note only sets its cell's tooltip);
-// a day chosen in the list moves the grid there and the pointer onto its cell; the main
-// window's close writes the marks, and finish() writes what the close left.
+// The one place where what a window signals meets what follows outside that window: what
+// a window asks of another goes to the WindowSet; every change of the marks reaches the
+// mark file's saver; a change made in the note dialog or the marked-dates window rebuilds
+// the grid (a stored note only sets its cell's tooltip); a day chosen in the list moves the
+// grid there and the pointer onto its cell; the main window's close begins the close of
+// every window and then writes the marks, and finish() writes what the close left.
+// Every connection is direct, so each signal's effects have run when it returns.
 
 #include "core/date_key.h"
 

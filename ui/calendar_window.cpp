@@ -10,7 +10,6 @@
 #include "ui/push_button.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
-#include "ui/window_set.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -61,8 +60,7 @@ QLabel* make_display(QWidget* parent, const QRect& geometry)
 
 }  // namespace
 
-CalendarWindow::CalendarWindow(CalendarState& state, WindowSet& windows)
-    : QWidget(nullptr), state_(state), windows_(windows)
+CalendarWindow::CalendarWindow(CalendarState& state) : QWidget(nullptr), state_(state)
 {
     // Before the first control: a control asks for its accessible interface as it is made.
     install_calendar_window_accessibility();
@@ -183,7 +181,7 @@ void CalendarWindow::create_bottom_row()
     connect(year_up_, &QPushButton::clicked, this, &CalendarWindow::year_up_clicked);
     connect(year_down_, &QPushButton::clicked, this, &CalendarWindow::year_down_clicked);
     connect(current_month_button_, &QPushButton::clicked, this, &CalendarWindow::current_month_clicked);
-    connect(all_dates_button_, &QPushButton::clicked, this, [this] { windows_.open_marked_dates(); });
+    connect(all_dates_button_, &QPushButton::clicked, this, &CalendarWindow::all_dates_wanted);
 }
 
 void CalendarWindow::apply_cell(int index, const CellLook& look)
@@ -254,7 +252,7 @@ void CalendarWindow::build_cal()
     process_pending_events();
     state_.skip_focus_event = false;
 
-    windows_.refresh_marked_dates();
+    emit grid_rebuilt();
 }
 
 void CalendarWindow::check_today()
@@ -272,7 +270,6 @@ void CalendarWindow::closeEvent(QCloseEvent* event)
     // The close is never refused: whatever asked for it, the boxes still open are closed
     // unanswered, the marks are written, and the program ends once the handlers below this
     // one have returned.
-    windows_.begin_close();
     emit closing();
     event->accept();
 }

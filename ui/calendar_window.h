@@ -4,13 +4,15 @@
 // beside them and the month and year steps below. The shared CalendarState holds everything
 // the window shows; core's compute_grid turns it into plain cell looks, and build_cal, the
 // window's only painting routine, applies them to the widgets. Every change of the anchor
-// or of a mark ends in build_cal. It signals its changes of the marks and its close; the
-// day cells' handlers and the navigation steps live in their own source files.
+// or of a mark ends in build_cal. It knows no other window: it signals its changes of the
+// marks, what the user asks of the other windows, its rebuilds and its close; the day
+// cells' handlers and the navigation steps live in their own source files.
 
 #include "core/calendar_state.h"
 #include "core/grid.h"
 #include "ui/day_button.h"
 #include "ui/month_letter_strip.h"
+#include "ui/note_mode.h"
 #include "ui/toolkit/repaint_gather.h"
 
 #include <QWidget>
@@ -23,12 +25,10 @@ class QPushButton;
 
 namespace tolve {
 
-class WindowSet;
-
 class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
-    CalendarWindow(CalendarState& state, WindowSet& windows);
+    explicit CalendarWindow(CalendarState& state);
 
     // Rebuilds every cell, label and display from the state, shows the window and moves
     // the focus to the chosen cell.
@@ -87,8 +87,14 @@ public:
 signals:
     // A day cell made, cycled or removed a mark.
     void marks_changed();
-    // The close has begun: the other windows are unloaded and every box is closed; what is
-    // to be written must be written now.
+    // "All  Dates" was clicked: the marked-dates list is wanted on screen.
+    void all_dates_wanted();
+    // A day cell asks for the note dialog on this marked day, in this mode.
+    void note_wanted(DateKey day, NoteMode mode);
+    // build_cal has applied the state to the grid; the marked-dates list follows it.
+    void grid_rebuilt();
+    // The window is closing, and the close is not refused: the other windows are to be
+    // unloaded and every box closed, and what is to be written must be written now.
     void closing();
 
 protected:
@@ -116,7 +122,6 @@ private:
     void day_cell_focused(int index);
 
     CalendarState& state_;
-    WindowSet& windows_;
     DayFocusLedger focus_ledger_;
     std::array<DayButton*, grid_cells> cells_{};
     RepaintGather cell_repaints_{*this};  // a rebuild repaints its changed cells at once

@@ -6,8 +6,6 @@
 #include "core/mark_rules.h"
 #include "core/note_text.h"
 #include "ui/mark_limit_message.h"
-#include "ui/note_dialog.h"
-#include "ui/window_set.h"
 
 #include <QApplication>
 
@@ -38,7 +36,7 @@ void CalendarWindow::day_cell_clicked(int index)
     const ClickResult click = cycle_mark(state_.marks, day);
     switch (click.outcome) {
     case ClickOutcome::table_full: show_mark_limit_message(this); return;
-    case ClickOutcome::shows_note: windows_.show_note_dialog(day, NoteMode::show); return;
+    case ClickOutcome::shows_note: emit note_wanted(day, NoteMode::show); return;
     case ClickOutcome::marked:
     case ClickOutcome::kind_up:
     case ClickOutcome::unmarked:
@@ -73,7 +71,7 @@ void CalendarWindow::day_cell_released(int index, Qt::MouseButton button)
     }
     const MarkTable& marks = state_.marks;
     const bool shows_note = !marks.mark_notes[s].empty() && marks.mark_keys[s] == state_.today_key && !right;
-    windows_.show_note_dialog(day, shows_note ? NoteMode::show : NoteMode::edit);
+    emit note_wanted(day, shows_note ? NoteMode::show : NoteMode::edit);
 }
 
 void CalendarWindow::day_cell_focused(int index)

@@ -15,7 +15,7 @@ namespace tolve {
 WindowSet::WindowSet(CalendarState& state)
     : state_(state),
       calendar_window_([this] {
-          auto* window = new CalendarWindow(state_, *this);
+          auto* window = new CalendarWindow(state_);
           emit calendar_window_made(window);
           return window;
       }),

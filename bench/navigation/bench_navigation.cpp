@@ -127,6 +127,9 @@ int main(int argc, char** argv)
     tolve::bench::start_today(state);
     tolve::WindowSet windows(state);
     tolve::CalendarWindow& tolve_window = windows.calendar_window();
+    // As the program connects it, so that every rebuild refreshes the marked-dates list too.
+    QObject::connect(&tolve_window, &tolve::CalendarWindow::grid_rebuilt, &windows,
+                     &tolve::WindowSet::refresh_marked_dates);
     tolve_window.build_cal();
     wait_until_exposed(tolve_window);
 

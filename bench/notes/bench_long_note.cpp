@@ -97,6 +97,9 @@ int main(int argc, char** argv)
     tolve::bench::start_today(state);
     tolve::WindowSet windows(state);
     tolve::CalendarWindow& calendar = windows.calendar_window();
+    // As the program connects it, so that every rebuild refreshes the marked-dates list too.
+    QObject::connect(&calendar, &tolve::CalendarWindow::grid_rebuilt, &windows,
+                     &tolve::WindowSet::refresh_marked_dates);
     calendar.build_cal();
     run_until([&] { return calendar.windowHandle() && calendar.windowHandle()->isExposed(); });
 
