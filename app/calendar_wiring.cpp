@@ -44,6 +44,7 @@ void CalendarWiring::wire_note_dialog(NoteDialog* dialog)
     connect(dialog, &NoteDialog::note_stored, this, &CalendarWiring::note_stored);
     connect(dialog, &NoteDialog::day_marked_again, this, &CalendarWiring::rebuild_after_change);
     connect(dialog, &NoteDialog::mark_removed, this, &CalendarWiring::rebuild_after_change);
+    connect(dialog, &NoteDialog::closed_by_save, &windows_, &WindowSet::refresh_marked_dates);
 }
 
 void CalendarWiring::wire_marked_dates(MarkedDatesWindow* list)

@@ -6,34 +6,23 @@
 #include "core/mark_rules.h"
 #include "core/note_text.h"
 #include "core/texts.h"
-#include "ui/calendar_window.h"
 #include "ui/colours.h"
 #include "ui/layout.h"
 #include "ui/mark_limit_message.h"
 #include "ui/push_button.h"
 #include "ui/toolkit/plain_text_box.h"
 #include "ui/toolkit/title_bar_hints.h"
-#include "ui/window_set.h"
+#include "ui/window_place.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 namespace tolve {
 
 namespace {
-
-// The frame as the window manager last reported it. Not frameGeometry(): that can pair a
-// fresh client place with a frame the manager had only just created (1 x 1, or not yet
-// around the client), and a dialog centred by it lands off the centre.
-QMargins frame_margins(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
 
 constexpr QPalette::ColorGroup all_groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
@@ -79,10 +68,9 @@ QPlainTextEdit* make_text_box(QWidget* parent)
 
 }  // namespace
 
-NoteDialog::NoteDialog(CalendarState& state, WindowSet& windows)
+NoteDialog::NoteDialog(CalendarState& state)
     : QWidget(nullptr),
       state_(state),
-      windows_(windows),
       text_(make_text_box(this)),
       save_button_(
           place_button(new QPushButton(QStringLiteral("Command1"), this), twips_rect(120, 900, 1695, 375))),
@@ -117,6 +105,12 @@ void NoteDialog::take_day(DateKey day, NoteMode mode)
     setWindowTitle(caption());
     if (isVisible() && isActiveWindow())
         fill_in();
+}
+
+void NoteDialog::centre_on(QScreen* screen, QMargins main_frame)
+{
+    centre_screen_ = screen;
+    main_frame_ = main_frame;
 }
 
 QString NoteDialog::caption() const
@@ -190,7 +184,7 @@ void NoteDialog::save_clicked()
         }
     }
     hide();
-    windows_.refresh_marked_dates();
+    emit closed_by_save();
 }
 
 void NoteDialog::remove_clicked()
@@ -204,7 +198,7 @@ bool NoteDialog::event(QEvent* event)
 {
     // Once the window manager has framed the dialog it is centred by its own frame.
     const bool frame_news = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
-    if (frame_news && centring_ && !frame_margins(this).isNull())
+    if (frame_news && centring_ && !reported_frame_margins(*this).isNull())
         keep_centred();
     if (event->type() == QEvent::WindowActivate)
         fill_in();
@@ -243,13 +237,12 @@ QRect NoteDialog::centred_geometry() const
     // asked for before the frame exists can be taken for the client's. Until the window
     // manager has framed the dialog, the main window's frame, drawn by the same manager,
     // stands in for its frame.
-    const QWidget* main = windows_.calendar_window_exists() ? &windows_.calendar_window() : nullptr;
-    const QScreen* where = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QScreen* where = centre_screen_ ? centre_screen_.data() : QGuiApplication::primaryScreen();
     if (!where)
         return geometry();
-    QMargins frame = frame_margins(this);
-    if (frame.isNull() && main)
-        frame = frame_margins(main);
+    QMargins frame = reported_frame_margins(*this);
+    if (frame.isNull())
+        frame = main_frame_;
     const QPoint client_offset(frame.left(), frame.top());
     const QSize outer = size().grownBy(frame);
     const QPoint frame_place = where->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);

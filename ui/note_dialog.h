@@ -11,31 +11,40 @@
 // stores into or removes another day's mark, and the tooltip goes to whichever cell shows
 // the day. A day that lost its mark meanwhile is marked again (kind 1) when its note is
 // stored, and its "Clear Date" / "Remove Note" only closes the dialog.
+//
+// It knows no other window: it is told the screen to centre on, and signals what it did.
 
 #include "core/date_key.h"
 #include "ui/note_limit.h"
 #include "ui/note_mode.h"
 
+#include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
 
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 
 namespace tolve {
 
 struct CalendarState;
-class WindowSet;
 
 class NoteDialog : public QWidget {
     Q_OBJECT
 public:
-    NoteDialog(CalendarState& state, WindowSet& windows);
+    explicit NoteDialog(CalendarState& state);
 
     // Takes the day to work on and the mode. Fills in at once when the dialog is already
     // the active window, since then no activation follows.
     void take_day(DateKey day, NoteMode mode);
+
+    // Where the first showing centres the dialog: on the main window's screen (the primary
+    // screen when null), its frame taken to be the main window's (`main_frame`) until the
+    // window manager has framed the dialog.
+    void centre_on(QScreen* screen, QMargins main_frame);
 
     // The day the dialog works on; 0 before the first take_day.
     DateKey day_key() const { return day_key_; }
@@ -54,6 +63,8 @@ signals:
     void day_marked_again();
     // "Clear Date" / "Remove Note" removed the day's mark.
     void mark_removed();
+    // "Save Note" / "OK" has put the dialog away, after the signal of what it stored.
+    void closed_by_save();
 
 protected:
     bool event(QEvent* event) override;
@@ -71,7 +82,6 @@ private:
     void remove_clicked();
 
     CalendarState& state_;
-    WindowSet& windows_;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* save_button_ = nullptr;
     QPushButton* remove_button_ = nullptr;
@@ -82,6 +92,8 @@ private:
     std::string long_note_;  // the whole note when the box shows only its beginning
     NoteMode mode_ = NoteMode::show;
     bool edit_mode_ = false;  // as of the last fill-in; the buttons act on it
+    QPointer<QScreen> centre_screen_;
+    QMargins main_frame_;
     bool placed_ = false;
     bool centring_ = false;  // from the first showing until the frame stands centred
     int corrections_ = 0;

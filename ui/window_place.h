@@ -24,6 +24,12 @@ void place_on_screen(QWidget& window, QPoint wanted, QScreen* screen, QMargins f
 // The window manager's frame around a window's client area; none before it is framed.
 QMargins frame_margins(const QWidget& window);
 
+// The frame as the window manager last reported it to the window's own QWindow. Not
+// frame_margins(): frameGeometry() can pair a fresh client place with a frame the manager had
+// only just created (1 x 1, or not yet around the client), and a window centred by it lands
+// off the centre.
+QMargins reported_frame_margins(const QWidget& window);
+
 // Runs `action` once, when the window manager has framed `window` (it frames a window only
 // after it is mapped), unless `context` has gone by then.
 void when_framed(QWidget& window, QObject* context, std::function<void()> action);

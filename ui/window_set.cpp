@@ -6,6 +6,7 @@
 #include "ui/marked_dates_window.h"
 #include "ui/note_dialog.h"
 #include "ui/toolkit/message_box.h"
+#include "ui/window_place.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -20,7 +21,7 @@ WindowSet::WindowSet(CalendarState& state)
           return window;
       }),
       note_dialog_([this] {
-          auto* dialog = new NoteDialog(state_, *this);
+          auto* dialog = new NoteDialog(state_);
           emit note_dialog_made(dialog);
           return dialog;
       }),
@@ -65,6 +66,10 @@ void WindowSet::show_note_dialog(DateKey day, NoteMode mode)
         return;
     NoteDialog& dialog = note_dialog_.get();
     dialog.take_day(day, mode);
+    if (calendar_window_.exists()) {
+        const CalendarWindow& main = calendar_window_.get();
+        dialog.centre_on(main.screen(), reported_frame_margins(main));
+    }
     if (dialog.isMinimized())
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
     dialog.show();
