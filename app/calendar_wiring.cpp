@@ -51,6 +51,11 @@ void CalendarWiring::wire_marked_dates(MarkedDatesWindow* list)
 {
     connect(list, &MarkedDatesWindow::day_chosen, this, &CalendarWiring::day_chosen);
     connect(list, &MarkedDatesWindow::marks_cleared, this, &CalendarWiring::rebuild_after_change);
+    // A window unloaded already (hidden, waiting to be freed) that gets a close stays so.
+    connect(list, &MarkedDatesWindow::closed, this, [this, list] {
+        if (windows_.existing_marked_dates_window() == list)
+            windows_.unload_marked_dates();
+    });
 }
 
 void CalendarWiring::marks_changed()

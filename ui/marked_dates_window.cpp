@@ -5,19 +5,14 @@
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
 #include "core/note_text.h"
-#include "ui/calendar_window.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
 #include "ui/push_button.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/window_place.h"
-#include "ui/window_set.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace tolve {
 
@@ -43,8 +38,7 @@ QFont list_font()
 
 }  // namespace
 
-MarkedDatesWindow::MarkedDatesWindow(CalendarState& state, WindowSet& windows)
-    : QWidget(nullptr), state_(state), windows_(windows)
+MarkedDatesWindow::MarkedDatesWindow(CalendarState& state) : QWidget(nullptr), state_(state)
 {
     setWindowTitle(QStringLiteral("Marked Dates"));
     // A tool window stays out of the taskbar; with its title bar and close button the
@@ -57,8 +51,6 @@ MarkedDatesWindow::MarkedDatesWindow(CalendarState& state, WindowSet& windows)
     palette.setColor(QPalette::Window, window_olive);
     setPalette(palette);
     setAutoFillBackground(true);
-
-    place();
 }
 
 void MarkedDatesWindow::make_controls() const
@@ -97,25 +89,9 @@ void MarkedDatesWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void MarkedDatesWindow::place()
+void MarkedDatesWindow::place(const MainWindowPlace& main)
 {
-    // Just right of the main window and a little lower, wherever the main window is now, on
-    // its screen and inside it; until this window is framed, its frame is taken to be the
-    // main window's.
-    CalendarWindow& main_window = windows_.calendar_window();
-    place_on_screen(*this, main_window.pos() + QPoint(px(9000), px(3000)), main_window.screen(),
-                    frame_margins(main_window));
-    // At start-up the main window is still to be framed, and a frame that does not fit the
-    // screen moves it once more; a list window not yet shown follows it.
-    if (frame_margins(main_window).isNull()) {
-        when_framed(main_window, this, [this] {
-            // After the main window's own fit, which the same event runs.
-            QTimer::singleShot(0, this, [this] {
-                if (!testAttribute(Qt::WA_WState_Created))
-                    place();
-            });
-        });
-    }
+    place_on_screen(*this, main.pos + QPoint(px(9000), px(3000)), main.screen, main.frame);
 }
 
 void MarkedDatesWindow::build_list()
@@ -161,13 +137,13 @@ void MarkedDatesWindow::row_chosen(int row)
         return;
 
     // What the choice sets off lets pending events run: this window may be unloaded, or its
-    // list refilled, meanwhile.
-    const QPointer<MarkedDatesWindow> self(this);
+    // list refilled, meanwhile. It is not freed while this handler runs (unloaded_windows.h).
     emit day_chosen(key);
 
-    // The rebuild refilled the list; keep the chosen row marked. The rebuild also disarmed
-    // the list, so this selection is no new choice.
-    if (self && windows_.existing_marked_dates_window() == this && row < list_->count())
+    // The rebuild refilled the list on screen; keep the chosen row marked. The rebuild also
+    // disarmed the list, so this selection is no new choice. A list put away meanwhile, by
+    // "OK" or an unload, is left as it is: only a list on screen is refilled.
+    if (isVisible() && row < list_->count())
         list_->setCurrentRow(row);
 }
 
@@ -189,10 +165,10 @@ void MarkedDatesWindow::clear_all_clicked()
     clear_marks(state_.marks);
     list_->clear();
     list_order_.clear();
-    const QPointer<MarkedDatesWindow> self(this);
     emit marks_cleared();
-    // The rebuild activated the main window; the user is still working here, on "OK".
-    if (self && windows_.existing_marked_dates_window() == this && isVisible())
+    // The rebuild activated the main window; the user is still working here, on "OK". An
+    // unloaded window is hidden, and stays so.
+    if (isVisible())
         activateWindow();
 }
 
@@ -200,8 +176,7 @@ void MarkedDatesWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // The title-bar close unloads the window: the next use makes it anew and places it again.
-    if (windows_.existing_marked_dates_window() == this)
-        windows_.unload_marked_dates();
+    emit closed();
 }
 
 }  // namespace tolve

@@ -2,9 +2,12 @@
 #pragma once
 // The marked-dates window (Form3 in the layout): every marked day in date order with its
 // note; choosing a row signals the day, and the calendar moves there. The list is only a
-// view of the MarkTable, made afresh by build_list, never edited row by row.
+// view of the MarkTable, made afresh by build_list, never edited row by row. It knows no
+// other window: it is placed beside the main window by whoever makes it, and signals what
+// the user did.
 
 #include "core/date_key.h"
+#include "ui/window_place.h"
 
 #include <QWidget>
 
@@ -17,12 +20,15 @@ namespace tolve {
 
 struct CalendarState;
 class MarkedDatesList;
-class WindowSet;
 
 class MarkedDatesWindow : public QWidget {
     Q_OBJECT
 public:
-    MarkedDatesWindow(CalendarState& state, WindowSet& windows);
+    explicit MarkedDatesWindow(CalendarState& state);
+
+    // Just right of the main window and a little lower, on its screen and inside it; until
+    // this window is framed, its frame is taken to be the main window's.
+    void place(const MainWindowPlace& main);
 
     // Rebuilds the list from the MarkTable; with no marks the focus moves to "OK".
     void build_list();
@@ -50,11 +56,13 @@ public:
     const std::vector<int>& list_order() const { return list_order_; }
 
 signals:
-    // A row was chosen: the calendar is to move to its day. The window may be unloaded or
-    // its list refilled by the time this returns.
+    // A row was chosen: the calendar is to move to its day. The window may be unloaded
+    // (hidden, and freed later) or its list refilled by the time this returns.
     void day_chosen(DateKey day);
     // "Clear All", confirmed, removed every mark.
     void marks_cleared();
+    // The window was closed, by its title-bar close or by close(): it is to be unloaded.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,7 +71,6 @@ private:
     // The window itself is made, hidden, by the first build; most runs never show it, so its
     // controls are made when first shown or asked for.
     void make_controls() const;
-    void place();
     void set_row_spoken_text(QListWidgetItem* row, int slot) const;
     void list_focused();
     void row_chosen(int row);
@@ -71,7 +78,6 @@ private:
     void clear_all_clicked();
 
     CalendarState& state_;
-    WindowSet& windows_;
     mutable MarkedDatesList* list_ = nullptr;
     mutable QPushButton* ok_button_ = nullptr;
     mutable QPushButton* clear_all_button_ = nullptr;

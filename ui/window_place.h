@@ -15,6 +15,13 @@ class QWidget;
 
 namespace tolve {
 
+// Where a main window stands, for a window placed beside it.
+struct MainWindowPlace {
+    QPoint pos;  // its pos(), the frame's top-left corner once it is framed
+    QScreen* screen = nullptr;
+    QMargins frame;  // its frame_margins(): none before it is framed
+};
+
 // Moves the outer frame's top-left corner to `wanted` or the nearest place where the frame
 // fits `screen`. Until the window manager has framed the window, its frame is taken to be
 // `frame_guess` around the client area; once the real frame is known, the window is fitted

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QTimer>
 
 namespace tolve {
 
@@ -26,7 +27,8 @@ WindowSet::WindowSet(CalendarState& state)
           return dialog;
       }),
       marked_dates_window_([this] {
-          auto* list = new MarkedDatesWindow(state_, *this);
+          auto* list = new MarkedDatesWindow(state_);
+          place_marked_dates(*list);
           emit marked_dates_made(list);
           return list;
       })
@@ -85,6 +87,23 @@ MarkedDatesWindow& WindowSet::marked_dates_window()
 MarkedDatesWindow* WindowSet::existing_marked_dates_window() const
 {
     return marked_dates_window_.existing();
+}
+
+void WindowSet::place_marked_dates(MarkedDatesWindow& list)
+{
+    CalendarWindow& main = calendar_window();
+    list.place({main.pos(), main.screen(), frame_margins(main)});
+    // At start-up the main window is still to be framed, and a frame that does not fit the
+    // screen moves it once more; a list window not yet shown follows it.
+    if (!frame_margins(main).isNull())
+        return;
+    when_framed(main, &list, [this, &list] {
+        // After the main window's own fit, which the same event runs.
+        QTimer::singleShot(0, &list, [this, &list] {
+            if (!list.testAttribute(Qt::WA_WState_Created))
+                place_marked_dates(list);
+        });
+    });
 }
 
 bool WindowSet::marked_dates_visible()

@@ -69,6 +69,9 @@ signals:
     void marked_dates_made(MarkedDatesWindow* list);
 
 private:
+    // Beside the main window, wherever it stands now, and again once it is framed.
+    void place_marked_dates(MarkedDatesWindow& list);
+
     CalendarState& state_;
     LazyWindow<CalendarWindow> calendar_window_;
     LazyWindow<NoteDialog> note_dialog_;
