@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set of the calendar's windows, each made on first use: the calendar window, the note
-// dialog and the marked-dates window. Every window reaches the others and the shared
-// CalendarState through here. What a window's change means outside it (a write of the mark
-// file, a rebuild of the grid) it signals; each window is announced as it is made (the
-// dialogs again after an unload), so that its signals can be connected.
+// dialog and the marked-dates window. The windows do not know each other or this set: each
+// signals what the user asked for and what it changed, and the wiring (app/calendar_wiring.h)
+// connects those signals to the set's functions below, to the mark file's saver and to the
+// rebuild of the grid. Each window is announced as it is made (the dialogs again after an
+// unload), so that its signals can be connected. The set places the dialogs by the main
+// window and unloads them.
 
 #include "core/date_key.h"
 #include "ui/toolkit/lazy_window.h"
