@@ -72,10 +72,12 @@ NoteDialog::NoteDialog(CalendarState& state)
     : QWidget(nullptr),
       state_(state),
       text_(make_text_box(this)),
+      // The edit mode's captions until the first fill-in: a slow window manager may show the
+      // dialog before its activation fills it in.
       save_button_(
-          place_button(new QPushButton(QStringLiteral("Command1"), this), twips_rect(120, 900, 1695, 375))),
+          place_button(new QPushButton(QStringLiteral("Save Note"), this), twips_rect(120, 900, 1695, 375))),
       remove_button_(
-          place_button(new QPushButton(QStringLiteral("Command2"), this), twips_rect(2650, 900, 1695, 375))),
+          place_button(new QPushButton(QStringLiteral("Clear Date"), this), twips_rect(2650, 900, 1695, 375))),
       limit_(text_, note_max_characters)
 {
     // A fixed window whose title bar has no close, minimise or maximise button: only its

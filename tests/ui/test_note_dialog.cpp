@@ -73,6 +73,16 @@ TEST_F(NoteDialogTest, IsASmallFixedWindowWithoutTitleBarButtons)
     EXPECT_FALSE(d.remove_button()->autoDefault());
 }
 
+// A slow window manager shows the dialog before its activation fills it in: its buttons
+// carry real captions from the start, the edit mode's.
+TEST_F(NoteDialogTest, HasTheEditCaptionsBeforeItIsFirstFilledIn)
+{
+    shown_calendar();
+    const NoteDialog& d = windows->note_dialog();
+    EXPECT_EQ(d.save_button()->text(), QStringLiteral("Save Note"));
+    EXPECT_EQ(d.remove_button()->text(), QStringLiteral("Clear Date"));
+}
+
 TEST_F(NoteDialogTest, IsCentredFirstAndThenKeepsWhereItWasMoved)
 {
     shown_calendar();
