@@ -71,7 +71,7 @@ CalendarWindow::CalendarWindow(CalendarState& state) : QWidget(nullptr), state_(
     // Its own place, or as near to it as the screen allows.
     place_on_screen(*this, QPoint(px(9045), px(1275)), nullptr);
     setFont(arial(9.75));
-    paint_flat(this, colours::window_grey, colours::text_black);
+    paint_flat(this, colours::window_grey, colours::black);
 
     create_weekday_frame();
     create_month_letters();
@@ -121,7 +121,7 @@ void CalendarWindow::create_weekday_frame()
     frame_ = new QFrame(this);
     frame_->setGeometry(twips_rect(480, 120, 7575, 440));
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    paint_flat(frame_, colours::window_grey, colours::text_black);
+    paint_flat(frame_, colours::window_grey, colours::black);
 
     static const char* const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                          "Friday", "Saturday", "Sunday"};
@@ -132,7 +132,7 @@ void CalendarWindow::create_weekday_frame()
         label->setGeometry(twips_rect(lefts[i], 140, width, 255));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(arial(8.25));
-        paint_flat(label, colours::window_grey, colours::text_black);
+        paint_flat(label, colours::window_grey, colours::black);
         weekday_labels_[i] = label;
     }
 }
@@ -146,7 +146,7 @@ void CalendarWindow::create_month_letters()
     for (int side = 0; side < 2; ++side) {
         auto* strip = new MonthLetterStrip(twips_rect(lefts[side], 840, 495, 8235 + 390 - 840), this);
         strip->setFont(arial(20.25));
-        paint_flat(strip, colours::window_grey, colours::month_letter_blue);
+        paint_flat(strip, colours::window_grey, colours::light_blue);
         for (int column = 0; column < 4; ++column) {
             for (int row = 0; row < MonthLetterStrip::rows; ++row)
                 strip->set_box(column, row, twips_rect(lefts[side], tops[column][row], 495, 390));

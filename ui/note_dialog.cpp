@@ -62,7 +62,7 @@ QPlainTextEdit* make_text_box(QWidget* parent)
     box->setFrameStyle(QFrame::NoFrame);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    set_box_colours(box, colours::note_edit_blue, colours::note_edit_red);
+    set_box_colours(box, colours::light_blue, colours::note_edit_red);
     return box;
 }
 
@@ -143,7 +143,7 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
     save_button_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
     remove_button_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
     set_window_back(this, edit ? colours::note_edit_grey : colours::white);
-    set_box_colours(text_, edit ? colours::note_edit_blue : colours::white, colours::black);
+    set_box_colours(text_, edit ? colours::light_blue : colours::white, colours::black);
     QFont font = text_->font();
     font.setBold(!edit);
     text_->setFont(font);

@@ -16,7 +16,7 @@ using CalendarWindowTest = WindowTest;
 
 QColor band_colour(bool green)
 {
-    return green ? colours::band_green : colours::band_white;
+    return green ? colours::band_green : colours::white;
 }
 
 TEST_F(CalendarWindowTest, WindowHasItsCaptionSizeAndFlags)
@@ -76,7 +76,7 @@ TEST_F(CalendarWindowTest, PaintedCellsShowTheirFlatColours)
     const auto pixel = [&](int k) { return image.pixelColor(CalendarWindow::cell_top_left(k) + QPoint(4, 4)); };
     EXPECT_EQ(pixel(17), colours::today_cyan);
     EXPECT_EQ(pixel(18), colours::band_green);
-    EXPECT_EQ(pixel(0), colours::band_white);
+    EXPECT_EQ(pixel(0), colours::white);
 }
 
 TEST_F(CalendarWindowTest, MarkedTodayStaysCyanWithItsNoteAndNoPicture)
@@ -122,14 +122,14 @@ TEST_F(CalendarWindowTest, AMarkedCellKeepsTheBackColourItHadBefore)
 {
     CalendarWindow& f = shown_calendar();
     ASSERT_EQ(f.day_cell(21)->back_colour(), colours::band_green);
-    ASSERT_EQ(f.day_cell(0)->back_colour(), colours::band_white);
+    ASSERT_EQ(f.day_cell(0)->back_colour(), colours::white);
     add_mark(ymd(2019, 8, 5), 1);
     add_mark(ymd(2019, 7, 15), 1);
     state.band_flag = true;  // would turn August white and July green
     f.build_cal();
     EXPECT_EQ(f.day_cell(21)->back_colour(), colours::band_green);
-    EXPECT_EQ(f.day_cell(0)->back_colour(), colours::band_white);
-    EXPECT_EQ(f.day_cell(22)->back_colour(), colours::band_white);
+    EXPECT_EQ(f.day_cell(0)->back_colour(), colours::white);
+    EXPECT_EQ(f.day_cell(22)->back_colour(), colours::white);
 }
 
 TEST_F(CalendarWindowTest, CellsStartWithTheButtonFaceBeforeTheirFirstColouring)

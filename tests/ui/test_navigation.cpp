@@ -78,7 +78,7 @@ protected:
             const Date date = cell_date(state, k);
             SCOPED_TRACE(iso_text(date));
             QColor expected = (month_number(date) - month_number(green_month)) % 2 == 0 ? colours::band_green
-                                                                                        : colours::band_white;
+                                                                                        : colours::white;
             if (date == today)
                 expected = colours::today_cyan;
             EXPECT_EQ(calendar_window().day_cell(k)->back_colour(), expected);
@@ -198,7 +198,7 @@ TEST_F(NavigationTest, MonthUpFromStartUpTurnsTheNewAnchorMonthWhiteAndKeepsAugu
         }
         if (d.month == 9) {
             saw_september = true;
-            EXPECT_EQ(f.day_cell(k)->back_colour(), colours::band_white);
+            EXPECT_EQ(f.day_cell(k)->back_colour(), colours::white);
         }
     }
     EXPECT_TRUE(saw_august);
@@ -547,8 +547,7 @@ TEST_P(TodayMovesOverTest, CyanCellMovesAndNothingElse)
     }
     if (c.old_cell >= 0) {
         const int month = fields_of(cell_date(state, c.old_cell)).month;
-        EXPECT_EQ(f.day_cell(c.old_cell)->back_colour(),
-                  month % 2 == 0 ? colours::band_green : colours::band_white);
+        EXPECT_EQ(f.day_cell(c.old_cell)->back_colour(), month % 2 == 0 ? colours::band_green : colours::white);
     }
     EXPECT_EQ(state.today_index, c.new_cell);
     EXPECT_EQ(state.today_key, make_date_key(c.after));
