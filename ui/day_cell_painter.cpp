@@ -18,9 +18,6 @@ namespace tolve {
 
 namespace {
 
-const QColor edge_light{160, 160, 160};
-const QColor edge_dark{64, 64, 64};
-
 // Picture rows hidden above the cell: the white line (rows 39..41) then shows 3 pixels
 // below the top edge, and the panel (rows 45..74) lies in the cell's lower part.
 constexpr int picture_rows_above = 36;
@@ -208,9 +205,9 @@ void paint_day_cell(QPainter& painter, const QRect& rect, const DayCellPaint& ce
     }
 
     if (cell.pressed)
-        draw_frame(painter, rect, edge_dark, edge_light);
+        draw_frame(painter, rect, colours::cell_edge_dark, colours::cell_edge_light);
     else
-        draw_frame(painter, rect, edge_light, edge_dark);
+        draw_frame(painter, rect, colours::cell_edge_light, colours::cell_edge_dark);
 
     if (cell.has_focus)
         draw_focus_ring(painter, rect.adjusted(3, 3, -3, -3));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mark_pictures.h"
 
+#include "ui/colours.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,8 +13,6 @@
 namespace tolve {
 
 namespace {
-
-const QColor white{255, 255, 255};
 
 // A logical-pixel rectangle scaled to device pixels with both edges rounded, so that
 // neighbouring areas meet without a gap or a blended seam at fractional ratios.
@@ -25,20 +25,20 @@ QRect to_device(const QRect& logical, qreal ratio)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-QPixmap draw_picture(const MarkColours& colours, qreal ratio)
+QPixmap draw_picture(const MarkColours& mark, qreal ratio)
 {
     const QRect whole(0, 0, mark_picture_width, mark_picture_height);
     QImage image(to_device(whole, ratio).size(), QImage::Format_RGB32);
-    image.fill(white);  // the side strips are what is left of this
+    image.fill(colours::white);  // the side strips are what is left of this
 
     QPainter painter(&image);
     const auto fill = [&](const QRect& logical, const QColor& colour) {
         painter.fillRect(to_device(logical, ratio), colour);
     };
-    fill(QRect(0, 0, mark_picture_width, 24), colours.main);         // top band, full width
-    fill(QRect(2, 24, 64, mark_picture_height - 24), colours.main);  // between the strips
-    fill(QRect(0, 39, mark_picture_width, 3), white);                // the line across
-    fill(mark_panel_rect, colours.panel);
+    fill(QRect(0, 0, mark_picture_width, 24), mark.main);         // top band, full width
+    fill(QRect(2, 24, 64, mark_picture_height - 24), mark.main);  // between the strips
+    fill(QRect(0, 39, mark_picture_width, 3), colours::white);    // the line across
+    fill(mark_panel_rect, mark.panel);
     painter.end();
 
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -51,9 +51,9 @@ QPixmap draw_picture(const MarkColours& colours, qreal ratio)
 MarkColours mark_colours(CellPicture kind)
 {
     switch (kind) {
-    case CellPicture::kind1: return {QColor(0, 0, 0), QColor(161, 176, 121)};
-    case CellPicture::kind2: return {QColor(56, 166, 193), QColor(255, 216, 217)};
-    case CellPicture::kind3: return {QColor(255, 157, 84), QColor(255, 157, 84)};
+    case CellPicture::kind1: return {colours::black, colours::mark1_sage};
+    case CellPicture::kind2: return {colours::mark2_blue, colours::mark2_pink};
+    case CellPicture::kind3: return {colours::mark3_orange, colours::mark3_orange};
     case CellPicture::none: break;
     }
     return {};

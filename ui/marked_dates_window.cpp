@@ -5,6 +5,7 @@
 #include "core/calendar_state.h"
 #include "core/marked_dates.h"
 #include "core/note_text.h"
+#include "ui/colours.h"
 #include "ui/layout.h"
 #include "ui/marked_dates_list.h"
 #include "ui/push_button.h"
@@ -17,10 +18,6 @@
 namespace tolve {
 
 namespace {
-
-const QColor window_olive{64, 64, 0};
-const QColor list_grey{224, 224, 224};
-const QColor list_blue{0, 0, 255};
 
 // The date column is 11 characters wide, so the rows line up only in a fixed-pitch font.
 // Linux rarely has Lucida Console, and fontconfig would answer with a proportional face.
@@ -48,7 +45,7 @@ MarkedDatesWindow::MarkedDatesWindow(CalendarState& state) : QWidget(nullptr), s
     setFixedSize(px(5415), px(4485));
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, window_olive);
+    palette.setColor(QPalette::Window, colours::marked_dates_olive);
     setPalette(palette);
     setAutoFillBackground(true);
 }
@@ -64,8 +61,8 @@ void MarkedDatesWindow::make_controls() const
     list_->setAccessibleName(QStringLiteral("Marked dates"));
     list_->setFont(list_font());
     QPalette list_palette = list_->palette();
-    list_palette.setColor(QPalette::Base, list_grey);
-    list_palette.setColor(QPalette::Text, list_blue);
+    list_palette.setColor(QPalette::Base, colours::window_grey);
+    list_palette.setColor(QPalette::Text, colours::list_blue);
     list_->setPalette(list_palette);
 
     ok_button_ = place_button(new QPushButton(QStringLiteral("OK"), self), twips_rect(500, 4000, 1335, 375));
