@@ -21,7 +21,6 @@ void locate_mark_file(CalendarState& state)
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks)
 {
-    fill_month_tables(state);
     state.band_flag = false;
     state.focus_index = -1;
     // Near the ends of the date range the grid moves in so that none of its days lies outside.

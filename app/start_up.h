@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's entry: fills the month tables, sets the anchor to today, finds the mark
+// The program's entry: sets the anchor to today, finds the mark
 // file, reads it, builds the grid and stays in the wheel loop until the main window closes.
 
 #include <functional>

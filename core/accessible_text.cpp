@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_text.h"
 
+#include "texts.h"
+
 namespace tolve {
 
 namespace {
@@ -27,16 +29,16 @@ std::string note_on_one_line(const std::string& note)
 
 }  // namespace
 
-std::string spoken_date_text(Date date, const std::array<std::string, 12>& month_names)
+std::string spoken_date_text(Date date)
 {
     const DateFields f = fields_of(date);
     return std::string(weekday_names[iso_weekday(date) - 1]) + " " + std::to_string(f.day) + " " +
-           month_names[f.month - 1] + " " + std::to_string(f.year);
+           std::string(month_names[f.month - 1]) + " " + std::to_string(f.year);
 }
 
-std::string accessible_cell_text(const SpokenDay& day, const std::array<std::string, 12>& month_names)
+std::string accessible_cell_text(const SpokenDay& day)
 {
-    std::string text = spoken_date_text(day.date, month_names);
+    std::string text = spoken_date_text(day.date);
     if (day.is_today)
         text += ", today";
     text += day.kind == 0 ? ", no mark" : ", mark " + std::to_string(day.kind);
@@ -45,10 +47,9 @@ std::string accessible_cell_text(const SpokenDay& day, const std::array<std::str
     return text;
 }
 
-std::string accessible_row_text(Date date, MarkKind kind, const std::string& note,
-                                const std::array<std::string, 12>& month_names)
+std::string accessible_row_text(Date date, MarkKind kind, const std::string& note)
 {
-    std::string text = spoken_date_text(date, month_names) + ", mark " + std::to_string(kind);
+    std::string text = spoken_date_text(date) + ", mark " + std::to_string(kind);
     if (!note.empty())
         text += ", note " + note_on_one_line(note);
     return text;

@@ -7,7 +7,6 @@
 #include "date_key.h"
 #include "mark_table.h"
 
-#include <array>
 #include <string>
 
 namespace tolve {
@@ -23,14 +22,13 @@ struct SpokenDay {
 };
 
 // "Thursday 1 August 2019".
-std::string spoken_date_text(Date date, const std::array<std::string, 12>& month_names);
+std::string spoken_date_text(Date date);
 
 // The cell's accessible name. kind 0 means unmarked ("no mark"); an empty note is left
 // out; line breaks in the note are read as spaces.
-std::string accessible_cell_text(const SpokenDay& day, const std::array<std::string, 12>& month_names);
+std::string accessible_cell_text(const SpokenDay& day);
 
 // A row of the marked-dates list as it is read: "Sunday 4 August 2019, mark 2, note Dentist".
-std::string accessible_row_text(Date date, MarkKind kind, const std::string& note,
-                                const std::array<std::string, 12>& month_names);
+std::string accessible_row_text(Date date, MarkKind kind, const std::string& note);
 
 }  // namespace tolve

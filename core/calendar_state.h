@@ -2,14 +2,13 @@
 #pragma once
 // CalendarState is what the windows and the wheel loop share: the anchor the grid is built
 // around, the keys and cells of today and of the focused day, the flags that order the
-// event handlers, the month tables, the mark file's path and the MarkTable itself. What
+// event handlers, the mark file's path and the MarkTable itself. What
 // only one window needs (the note dialog's day and mode, a press's day) stays in that
 // window. Each field says who writes it.
 
 #include "date_key.h"
 #include "mark_table.h"
 
-#include <array>
 #include <string>
 
 namespace tolve {
@@ -40,8 +39,6 @@ struct CalendarState {
     bool wheel_running = false;     // the wheel loop has been entered: the wheel loop
 
     // Texts, written by start-up.
-    std::array<std::string, 12> month_names{};    // index 0 = January
-    std::array<std::string, 12> month_abbrevs{};  // "JAN" .. "DEC"
     std::string app_dir;
     std::string mark_file_path;
 
@@ -49,8 +46,5 @@ struct CalendarState {
     // mark file's read at start-up.
     MarkTable marks;
 };
-
-// The English month names and upper-case abbreviations that start-up fills in.
-void fill_month_tables(CalendarState& state);
 
 }  // namespace tolve

@@ -59,12 +59,12 @@ GridView compute_grid(const CalendarState& state, Date today)
     GridView view;
     const DateFields anchor = fields_of(state.anchor_date);
     view.year_text = decimal_text(anchor.year);
-    view.month_text = state.month_names[anchor.month - 1];
+    view.month_text = month_names[anchor.month - 1];
 
     const int letter_months[4] = {anchor.month - 1, anchor.month % 12, (anchor.month + 10) % 12,
                                   (anchor.month + 1) % 12};
     for (int column = 0; column < 4; ++column)
-        view.month_letters[column] = letters_of(state.month_abbrevs[letter_months[column]]);
+        view.month_letters[column] = letters_of(std::string(month_abbrevs[letter_months[column]]));
 
     view.grid_start = grid_start_for(state.anchor_date);
     view.band_month = band_month_for(anchor.month);

@@ -61,7 +61,7 @@ int band_month_for(int anchor_month);
 bool grid_fits_range(Date anchor);
 
 // Everything one build shows. Reads anchor_date, band_flag, focus_index (the caller's
-// wish, -1 for none), focus_key, the month tables and the MarkTable.
+// wish, -1 for none), focus_key and the MarkTable.
 GridView compute_grid(const CalendarState& state, Date today);
 
 }  // namespace tolve

@@ -44,9 +44,9 @@ std::string on_one_row(std::string_view note)
 
 }  // namespace
 
-std::string list_row_text(DateKey key, const std::string& note, const std::array<std::string, 12>& month_abbrevs)
+std::string list_row_text(DateKey key, const std::string& note)
 {
-    return list_date_text(key, month_abbrevs) + "    " + on_one_row(shown_note(note));
+    return list_date_text(key) + "    " + on_one_row(shown_note(note));
 }
 
 std::optional<Date> jump_anchor(Date day)

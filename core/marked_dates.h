@@ -6,7 +6,6 @@
 #include "date_key.h"
 #include "mark_table.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@ std::vector<int> marked_dates_order(const MarkTable& table);
 
 // The row of one mark: the date right-aligned in 11 characters, four spaces, the note on
 // one line, its line breaks shown as "↵" and a long note cut as shown_note cuts it.
-std::string list_row_text(DateKey key, const std::string& note, const std::array<std::string, 12>& month_abbrevs);
+std::string list_row_text(DateKey key, const std::string& note);
 
 // The anchor that shows this day: the day itself, or, when the grid around it would leave
 // the date range (January of the year 100, the last weeks of 9999), the nearest day whose

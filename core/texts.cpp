@@ -10,9 +10,9 @@ std::string decimal_text(int value)
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string title_case_abbrev(const std::string& upper_abbrev)
+std::string title_case_abbrev(std::string_view upper_abbrev)
 {
-    std::string result = upper_abbrev;
+    std::string result(upper_abbrev);
     for (std::size_t i = 0; i < result.size(); ++i) {
         const auto c = static_cast<unsigned char>(result[i]);
         result[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
@@ -20,14 +20,14 @@ std::string title_case_abbrev(const std::string& upper_abbrev)
     return result;
 }
 
-std::string caption_text(Date date, const std::array<std::string, 12>& month_abbrevs)
+std::string caption_text(Date date)
 {
     const DateFields f = fields_of(date);
     return decimal_text(f.day) + "-" + title_case_abbrev(month_abbrevs[f.month - 1]) + "-" +
            std::to_string(f.year);
 }
 
-std::string list_date_text(DateKey key, const std::array<std::string, 12>& month_abbrevs)
+std::string list_date_text(DateKey key)
 {
     const DateFields f = split_date_key(key);
     // A hand-edited file may hold a key with no real month; show its digits rather than

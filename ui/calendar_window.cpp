@@ -104,7 +104,7 @@ void CalendarWindow::create_cells()
     // A note is plain text, whatever it looks like.
     auto* plain_tips = new PlainToolTip(this);
     for (int k = 0; k < grid_cells; ++k) {
-        auto* cell = new DayButton(k, focus_ledger_, state_.month_names, this);
+        auto* cell = new DayButton(k, focus_ledger_, this);
         cell->setFont(cell_font);
         cell->setGeometry(QRect(cell_top_left(k), QSize(px(1095), px(615))));
         cell->installEventFilter(plain_tips);

@@ -91,13 +91,8 @@ QAccessibleInterface* day_button_accessible(const QString& class_name, QObject* 
 
 }  // namespace
 
-DayButton::DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names,
-                     QWidget* parent)
-    : QPushButton(parent),
-      index_(index),
-      ledger_(ledger),
-      month_names_(month_names),
-      back_(palette().color(QPalette::Button))
+DayButton::DayButton(int index, DayFocusLedger& ledger, QWidget* parent)
+    : QPushButton(parent), index_(index), ledger_(ledger), back_(palette().color(QPalette::Button))
 {
     static const bool factory_installed = (QAccessible::installFactory(day_button_accessible), true);
     (void)factory_installed;
@@ -136,7 +131,7 @@ void DayButton::set_spoken_day(SpokenDay day)
 
 QString DayButton::spoken_name() const
 {
-    return QString::fromStdString(accessible_cell_text(spoken_, month_names_));
+    return QString::fromStdString(accessible_cell_text(spoken_));
 }
 
 void DayButton::edit_note()

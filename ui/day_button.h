@@ -22,9 +22,6 @@
 #include <QColor>
 #include <QPushButton>
 
-#include <array>
-#include <string>
-
 namespace tolve {
 
 class DayFocusLedger;
@@ -33,8 +30,7 @@ class RepaintGather;
 class DayButton : public QPushButton {
     Q_OBJECT
 public:
-    // The month names are the calendar's own and outlive every cell.
-    DayButton(int index, DayFocusLedger& ledger, const std::array<std::string, 12>& month_names, QWidget* parent);
+    DayButton(int index, DayFocusLedger& ledger, QWidget* parent);
 
     int index() const { return index_; }
 
@@ -85,7 +81,6 @@ private:
 
     int index_;
     DayFocusLedger& ledger_;
-    const std::array<std::string, 12>& month_names_;
     QString caption_;
     SpokenDay spoken_;
     QColor back_;

@@ -97,8 +97,8 @@ void MarkedDatesWindow::build_list()
     list_order_ = marked_dates_order(state_.marks);
     list_->clear();
     for (const int slot : list_order_) {
-        list_->addItem(QString::fromStdString(
-            list_row_text(state_.marks.mark_keys[slot], state_.marks.mark_notes[slot], state_.month_abbrevs)));
+        list_->addItem(
+            QString::fromStdString(list_row_text(state_.marks.mark_keys[slot], state_.marks.mark_notes[slot])));
         set_row_spoken_text(list_->item(list_->count() - 1), slot);
     }
     if (list_->count() == 0)
@@ -112,8 +112,8 @@ void MarkedDatesWindow::set_row_spoken_text(QListWidgetItem* row, int slot) cons
     const MarkTable& marks = state_.marks;
     if (const std::optional<Date> day = date_of_key(marks.mark_keys[slot]))
         row->setData(Qt::AccessibleTextRole,
-                     QString::fromStdString(accessible_row_text(
-                         *day, marks.mark_kinds[slot], shown_note(marks.mark_notes[slot]), state_.month_names)));
+                     QString::fromStdString(
+                         accessible_row_text(*day, marks.mark_kinds[slot], shown_note(marks.mark_notes[slot]))));
 }
 
 void MarkedDatesWindow::list_focused()

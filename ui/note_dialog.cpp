@@ -118,7 +118,7 @@ void NoteDialog::centre_on(QScreen* screen, QMargins main_frame)
 QString NoteDialog::caption() const
 {
     const std::optional<Date> day = date_of_key(day_key_);
-    return day ? QString::fromStdString(caption_text(*day, state_.month_abbrevs)) : QString();
+    return day ? QString::fromStdString(caption_text(*day)) : QString();
 }
 
 void NoteDialog::fill_in()
@@ -155,7 +155,7 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
     text_->setEnabled(edit);
 
     const std::optional<Date> day = date_of_key(day_key_);
-    const QString spoken = day ? QString::fromStdString(spoken_date_text(*day, state_.month_names)) : QString();
+    const QString spoken = day ? QString::fromStdString(spoken_date_text(*day)) : QString();
     text_->setAccessibleName(QStringLiteral("Note of ") + spoken);
     save_button_->setAccessibleName(save_button_->text());
     remove_button_->setAccessibleName(remove_button_->text());

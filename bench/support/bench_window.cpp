@@ -37,7 +37,6 @@ void drop_messages_containing(const char* fragment)
 
 void start_today(CalendarState& state)
 {
-    fill_month_tables(state);
     state.anchor_date = local_today();
     state.focus_index = -1;
 }

@@ -16,8 +16,7 @@ void use_offscreen_without_display();
 // is made; fragment must outlive it.
 void drop_messages_containing(const char* fragment);
 
-// The state of a start today: the month tables, today as anchor, the focus left to the first
-// build.
+// The state of a start today: today as anchor, the focus left to the first build.
 void start_today(CalendarState& state);
 
 }  // namespace tolve::bench

@@ -37,7 +37,6 @@ class GridTest : public ::testing::Test {
 protected:
     GridTest()
     {
-        fill_month_tables(state);
         state.focus_index = -1;  // as every step leaves it: the build chooses
     }
 

@@ -2,7 +2,6 @@
 // The marked-dates list: which marks it shows in which order, what its rows read, and
 // where a chosen row moves the grid.
 
-#include "core/calendar_state.h"
 #include "core/grid.h"
 #include "core/marked_dates.h"
 #include "core/note_text.h"
@@ -65,15 +64,11 @@ struct RowCase {
     std::string expected;
 };
 
-class MarkedDatesRow : public ::testing::TestWithParam<RowCase> {
-protected:
-    MarkedDatesRow() { fill_month_tables(state); }
-    CalendarState state;
-};
+class MarkedDatesRow : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(MarkedDatesRow, DateRightAlignedThenFourSpacesThenNote)
 {
-    EXPECT_EQ(list_row_text(GetParam().key, GetParam().note, state.month_abbrevs), GetParam().expected);
+    EXPECT_EQ(list_row_text(GetParam().key, GetParam().note), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

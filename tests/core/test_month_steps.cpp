@@ -162,8 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
 // is accepted, and each accepted one-month step toggles the band flag.
 class Navigation : public ::testing::Test {
 protected:
-    Navigation() { fill_month_tables(state); }
-
     void step(int months)
     {
         const std::optional<Date> anchor = stepped_anchor(state.anchor_date, months);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small texts: numbers as the displays show them, and dates as captions and list rows.
 
-#include "core/calendar_state.h"
 #include "core/texts.h"
 #include "core_test_support.h"
 
@@ -12,16 +11,6 @@ namespace {
 
 using test::PrintTo;
 using test::ymd;
-
-const std::array<std::string, 12>& abbrevs()
-{
-    static const std::array<std::string, 12> table = [] {
-        CalendarState state;
-        fill_month_tables(state);
-        return state.month_abbrevs;
-    }();
-    return table;
-}
 
 struct NumberCase {
     const char* name;
@@ -52,7 +41,7 @@ class CaptionText : public ::testing::TestWithParam<DateTextCase> {};
 
 TEST_P(CaptionText, BlankDayMonthYear)
 {
-    EXPECT_EQ(caption_text(GetParam().date, abbrevs()), GetParam().text);
+    EXPECT_EQ(caption_text(GetParam().date), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, CaptionText,
@@ -75,7 +64,7 @@ class KeyTexts : public ::testing::TestWithParam<KeyTextCase> {};
 TEST_P(KeyTexts, ListRowDateAndDayMonthYear)
 {
     const KeyTextCase& c = GetParam();
-    EXPECT_EQ(list_date_text(c.key, abbrevs()), c.list_text);
+    EXPECT_EQ(list_date_text(c.key), c.list_text);
     EXPECT_EQ(key_date_text(c.key), c.key_text);
 }
 

@@ -92,7 +92,7 @@ std::string check_grid(const CalendarState& state, const CalendarWindow& f)
     return {};
 }
 
-std::string check_dialog(const CalendarState& state, const NoteDialog* d, const Observed& seen)
+std::string check_dialog(const NoteDialog* d, const Observed& seen)
 {
     if (!d)
         return {};
@@ -105,7 +105,7 @@ std::string check_dialog(const CalendarState& state, const NoteDialog* d, const 
     const std::optional<Date> day = date_of_key(key);
     if (!day)
         return "the note dialog is open for no day (key " + std::to_string(key) + ")";
-    const std::string caption = caption_text(*day, state.month_abbrevs);
+    const std::string caption = caption_text(*day);
     if (d->windowTitle().toStdString() != caption)
         return "the note dialog of " + iso_text(*day) + " is captioned " + quoted(d->windowTitle());
     if (seen.press_key && seen.fill_in->serial == seen.serial && key != *seen.press_key)
@@ -146,8 +146,7 @@ std::string check_list(const CalendarState& state, const MarkedDatesWindow* l)
                std::to_string(order.size()) + " marks";
     for (int row = 0; row < list->count(); ++row) {
         const int s = order[static_cast<std::size_t>(row)];
-        const std::string expected = list_row_text(state.marks.mark_keys[s], state.marks.mark_notes[s],
-                                                   state.month_abbrevs);
+        const std::string expected = list_row_text(state.marks.mark_keys[s], state.marks.mark_notes[s]);
         if (list->item(row)->text().toStdString() != expected)
             return "row " + std::to_string(row) + " of the marked-dates list reads " +
                    quoted(list->item(row)->text()) + " instead of " + quoted(QString::fromStdString(expected));
@@ -182,7 +181,7 @@ std::string check_calendar(const CalendarState& state, const CalendarWindow& f, 
     }
     if (std::string grid = check_grid(state, f); !grid.empty())
         return "the grid: " + grid;
-    if (std::string note = check_dialog(state, dialog, seen); !note.empty())
+    if (std::string note = check_dialog(dialog, seen); !note.empty())
         return note;
     if (std::string rows = check_list(state, list); !rows.empty())
         return rows;

@@ -38,7 +38,6 @@ Calendar::Calendar(Date start_today) : today_(start_today)
 {
     set_today_source([this] { return today_; });
     set_message_box_handler([this](const MessageRequest& request) { return answer(request); });
-    fill_month_tables(state_);
     state_.anchor_date = today_;
     state_.focus_index = -1;
     windows_ = std::make_unique<WindowSet>(state_);

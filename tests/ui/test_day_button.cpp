@@ -25,7 +25,7 @@ protected:
         other = new QPushButton("other", &window);
         other->setGeometry(200, 0, 60, 30);
         for (int i = 0; i < 2; ++i) {
-            cells[i] = new DayButton(i, ledger, month_names, &window);
+            cells[i] = new DayButton(i, ledger, &window);
             cells[i]->setGeometry(80 * i, 0, 73, 41);
             QObject::connect(cells[i], &DayButton::got_focus, [this](int k) { log("focus", k); });
             QObject::connect(cells[i], &DayButton::click, [this](int k) { log("click", k); });
@@ -42,9 +42,6 @@ protected:
 
     void log(const char* what, int k) { events.push_back(std::string(what) + " " + std::to_string(k)); }
 
-    const std::array<std::string, 12> month_names{"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
     QWidget window;
     DayFocusLedger ledger;
     DayButton* cells[2] = {};

@@ -73,7 +73,7 @@ TEST_P(DayCellPress, ChangesTheMarkOpensTheDialogAndRebuildsAsTheTableSays)
         EXPECT_EQ(d.day_key(), make_date_key(day));
         EXPECT_EQ(d.mode(), c.dialog == Dialog::edit ? NoteMode::edit : NoteMode::show);
         EXPECT_EQ(d.edit_mode(), c.dialog == Dialog::edit);
-        EXPECT_EQ(d.windowTitle().toStdString(), caption_text(day, state.month_abbrevs));
+        EXPECT_EQ(d.windowTitle().toStdString(), caption_text(day));
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(DayCellTest, ARightPressOpensTheDialogOnItsDayWhenTheRebuildMovesTheMarks
     EXPECT_EQ(active_dialog().day_key(), make_date_key(day));
     EXPECT_EQ(active_dialog().mode(), NoteMode::edit);
     // Titled for its own day, not for the day the click inside the rebuild pressed.
-    EXPECT_EQ(active_dialog().windowTitle().toStdString(), caption_text(day, state.month_abbrevs));
+    EXPECT_EQ(active_dialog().windowTitle().toStdString(), caption_text(day));
 }
 
 TEST_F(DayCellTest, TheBuildsOwnFocusMoveIsNotTheUsers)

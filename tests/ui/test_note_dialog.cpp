@@ -554,7 +554,7 @@ TEST_F(NoteDialogTest, AnotherDaysPressMovesTheDialogToThatDay)
     NoteDialog& d = open(Press::right);
     EXPECT_EQ(d.day_key(), make_date_key(day()));
     press(Press::left, 30);  // a day with a note shows it
-    const QString caption = QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs));
+    const QString caption = QString::fromStdString(caption_text(date_of_cell(30)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.windowTitle() == caption; })) << d.windowTitle().toStdString();
     EXPECT_EQ(d.day_key(), make_date_key(date_of_cell(30)));
     EXPECT_EQ(d.note_box()->toPlainText(), QStringLiteral("other"));

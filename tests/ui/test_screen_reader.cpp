@@ -143,8 +143,8 @@ TEST_F(ScreenReaderTest, NoteDialogIsTitledForItsDayWhenItAppears)
     press(Press::right, 20);  // the first showing makes the dialog
     active_dialog().hide();
     press(Press::right, 30);  // a later one, for another day
-    const QStringList expected{QString::fromStdString(caption_text(date_of_cell(20), state.month_abbrevs)),
-                               QString::fromStdString(caption_text(date_of_cell(30), state.month_abbrevs))};
+    const QStringList expected{QString::fromStdString(caption_text(date_of_cell(20))),
+                               QString::fromStdString(caption_text(date_of_cell(30)))};
     EXPECT_EQ(showings.titles, expected);
 }
 
@@ -181,7 +181,7 @@ TEST_F(ScreenReaderTest, RebuildsWithoutAnAssistiveToolTellTheGridNothing)
         // its kind's with the first cell), so that the counting one, after them, is asked first.
         install_calendar_window_accessibility();
         DayFocusLedger ledger;
-        DayButton first(0, ledger, state.month_names, nullptr);
+        DayButton first(0, ledger, nullptr);
     }
     QAccessible::installFactory(counting);
     CalendarWindow& f = shown_calendar();

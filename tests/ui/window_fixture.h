@@ -53,7 +53,6 @@ protected:
             messages.push_back(request);
             return answer;
         });
-        fill_month_tables(state);
         state.anchor_date = today;
         state.focus_index = -1;
         windows = std::make_unique<WindowSet>(state);
