@@ -41,7 +41,6 @@ public:
 
     // What the cell stands for; an assistive tool that listens hears of a real change once.
     void set_spoken_day(SpokenDay day);
-    const SpokenDay& spoken_day() const { return spoken_; }
     // "Thursday 1 August 2019, today, mark 2, note Dentist 10:30".
     QString spoken_name() const;
 
