@@ -18,11 +18,6 @@ Date add_months(Date date, int months)
     return Date{year_month_day{target.year(), target.month(), std::min(ymd.day(), last)}};
 }
 
-Date add_years(Date date, int years)
-{
-    return add_months(date, 12 * years);
-}
-
 std::optional<Date> stepped_anchor(Date anchor, int months)
 {
     // Far outside the range the year arithmetic itself would overflow; refuse early.

@@ -10,7 +10,6 @@
 namespace tolve {
 
 Date add_months(Date date, int months);
-Date add_years(Date date, int years);
 
 // The anchor after a step of this many months, or nothing when the grid around it would
 // leave the supported date range; the caller then keeps the grid as it is.

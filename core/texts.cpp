@@ -38,10 +38,4 @@ std::string list_date_text(DateKey key)
     return text.size() > 11 ? text.substr(text.size() - 11) : text;
 }
 
-std::string key_date_text(DateKey key)
-{
-    const DateFields f = split_date_key(key);
-    return std::to_string(f.day) + "/" + std::to_string(f.month) + "/" + std::to_string(f.year);
-}
-
 }  // namespace tolve

@@ -30,7 +30,4 @@ std::string caption_text(Date date);
 // The last 11 characters of "  d-Mon-yyyy": the date right-aligned in 11 characters.
 std::string list_date_text(DateKey key);
 
-// "5/8/2019".
-std::string key_date_text(DateKey key);
-
 }  // namespace tolve

@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                 " 5-Aug-2019    " + std::string(note_shown_code_points, 'x') + "\xE2\x80\xA6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MarkedDatesKeyText, DayMonthYearWithoutLeadingZeros)
+// A chosen row moves the grid to exactly the day of its key, whatever the machine's date order.
+TEST(MarkedDatesKey, NamesExactlyItsDay)
 {
-    EXPECT_EQ(key_date_text(20190805), "5/8/2019");
     EXPECT_EQ(date_of_key(20190805), ymd(2019, 8, 5));
 }
 

@@ -66,9 +66,7 @@ TEST(MonthSteps, TwoStepsFromJanuary31DoNotRestoreTheDay)
 
 TEST(YearSteps, FromLeapDay)
 {
-    EXPECT_EQ(iso_text(add_years(ymd(2020, 2, 29), 1)), "2021-02-28");
-    EXPECT_EQ(iso_text(add_years(ymd(2020, 2, 29), -1)), "2019-02-28");
-    EXPECT_EQ(iso_text(add_years(ymd(2020, 2, 29), 4)), "2024-02-29");
+    EXPECT_EQ(iso_text(add_months(ymd(2020, 2, 29), 48)), "2024-02-29");
     EXPECT_EQ(iso_text(*stepped_anchor(ymd(2020, 2, 29), 12)), "2021-02-28");
     EXPECT_EQ(iso_text(*stepped_anchor(ymd(2020, 2, 29), -12)), "2019-02-28");
 }

@@ -56,28 +56,26 @@ struct KeyTextCase {
     const char* name;
     DateKey key;
     const char* list_text;
-    const char* key_text;
 };
 
 class KeyTexts : public ::testing::TestWithParam<KeyTextCase> {};
 
-TEST_P(KeyTexts, ListRowDateAndDayMonthYear)
+TEST_P(KeyTexts, ListRowDate)
 {
     const KeyTextCase& c = GetParam();
     EXPECT_EQ(list_date_text(c.key), c.list_text);
-    EXPECT_EQ(key_date_text(c.key), c.key_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTexts,
-                         ::testing::Values(KeyTextCase{"OneDigitDay", 20190805, " 5-Aug-2019", "5/8/2019"},
-                                           KeyTextCase{"TwoDigitDay", 20190825, "25-Aug-2019", "25/8/2019"},
-                                           KeyTextCase{"TwoDigitMonth", 20191231, "31-Dec-2019", "31/12/2019"},
-                                           KeyTextCase{"January", 20200101, " 1-Jan-2020", "1/1/2020"},
-                                           KeyTextCase{"ThreeDigitYear", 1000101, "  1-Jan-100", "1/1/100"},
+                         ::testing::Values(KeyTextCase{"OneDigitDay", 20190805, " 5-Aug-2019"},
+                                           KeyTextCase{"TwoDigitDay", 20190825, "25-Aug-2019"},
+                                           KeyTextCase{"TwoDigitMonth", 20191231, "31-Dec-2019"},
+                                           KeyTextCase{"January", 20200101, " 1-Jan-2020"},
+                                           KeyTextCase{"ThreeDigitYear", 1000101, "  1-Jan-100"},
                                            // Only a hand-edited file holds keys like these; the row must still
                                            // come out without reaching outside the month table.
-                                           KeyTextCase{"MonthZero", 20190005, "  5-0-2019", "5/0/2019"},
-                                           KeyTextCase{"Month13", 20191305, "  5-13-2019", "5/13/2019"}),
+                                           KeyTextCase{"MonthZero", 20190005, "  5-0-2019"},
+                                           KeyTextCase{"Month13", 20191305, "  5-13-2019"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleCaseAbbrev, FirstLetterUpperRestLower)
