@@ -7,7 +7,11 @@ into another folder ("../app/x.h") counts as an include of that folder.
 
     check_includes.py <repository root>
 
-prints one line for each include that breaks the rule, and fails when there is any."""
+Inside ui/, the three windows do not know each other: a window's files (calendar_window*,
+note_dialog*, marked_dates_window*) include neither another window's header nor the window
+set, which makes and connects them; a window only signals.
+
+prints one line for each include that breaks a rule, and fails when there is any."""
 import os
 import re
 import sys
@@ -19,6 +23,8 @@ MAY_INCLUDE = {
     "ui": {"core", "ui"},
     "app": {"core", "store", "ui", "app"},
 }
+WINDOWS = ("calendar_window", "note_dialog", "marked_dates_window")
+WINDOW_SET = "ui/window_set.h"
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl", ".ipp"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^">]+)[">]')
 
@@ -42,6 +48,39 @@ def included_folder(root, including, quoted, name):
     return None
 
 
+def included_path(root, including, quoted, name):
+    """The included file as a path from the root ("ui/x.h"), or None outside the tree."""
+    if quoted:
+        beside = Path(os.path.normpath(including.parent / name))
+        if beside.is_file():
+            try:
+                return beside.relative_to(root).as_posix()
+            except ValueError:
+                return None
+    return Path(os.path.normpath(name)).as_posix()
+
+
+def window_of(root, path):
+    """The window whose files these are, or None."""
+    relative = path.relative_to(root)
+    if len(relative.parts) != 2 or relative.parts[0] != "ui":
+        return None
+    return next((w for w in WINDOWS if relative.stem == w or relative.stem.startswith(w + "_")), None)
+
+
+def window_problem(root, path, quoted, name):
+    window = window_of(root, path)
+    if window is None:
+        return None
+    target = included_path(root, path, quoted, name)
+    if target == WINDOW_SET:
+        return f"the {window} must not reach the window set; it signals instead"
+    others = {f"ui/{w}.h" for w in WINDOWS if w != window}
+    if target in others:
+        return f"the {window} must not know another window; it signals instead"
+    return None
+
+
 def problems(root):
     root = Path(os.path.normpath(Path(root).absolute()))
     for layer, allowed in MAY_INCLUDE.items():
@@ -54,11 +93,14 @@ def problems(root):
                 if not match:
                     continue
                 name = match.group(2)
-                folder = included_folder(root, path, match.group(1) == '"', name)
-                if folder is None or folder in allowed:
+                quoted = match.group(1) == '"'
+                folder = included_folder(root, path, quoted, name)
+                if folder is not None and folder not in allowed:
+                    where = f"{folder}/" if folder else "outside the tree"
+                    yield f"{path.relative_to(root)}:{number}: {layer}/ must not include {name} ({where})"
                     continue
-                where = f"{folder}/" if folder else "outside the tree"
-                yield f"{path.relative_to(root)}:{number}: {layer}/ must not include {name} ({where})"
+                if reason := window_problem(root, path, quoted, name):
+                    yield f"{path.relative_to(root)}:{number}: {name}: {reason}"
 
 
 def main(root):

@@ -12,6 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_includes  # noqa: E402
 
 TREE = ["core/date_key.h", "store/mark_lines.h", "ui/day_button.h", "ui/toolkit/enter_key.h",
+        "ui/calendar_window.h", "ui/note_dialog.h", "ui/marked_dates_window.h", "ui/window_set.h",
         "app/start_up.h", "tests/store/store_test_support.h"]
 
 # name, the file, its text, the problems expected (their texts, in order)
@@ -49,6 +50,17 @@ CASES = [
     ("SeveralInOneFile", "store/mark_file.h", '#include "app/start_up.h"\n#include "core/date_key.h"\n#include "ui/day_button.h"\n',
      ["store/mark_file.h:1: store/ must not include app/start_up.h (app/)",
       "store/mark_file.h:3: store/ must not include ui/day_button.h (ui/)"]),
+    ("WindowIncludesTheWindowSet", "ui/calendar_window_cells.cpp", '#include "ui/window_set.h"\n',
+     ["ui/calendar_window_cells.cpp:1: ui/window_set.h: the calendar_window must not reach the window set; "
+      "it signals instead"]),
+    ("WindowIncludesAnotherWindow", "ui/note_dialog.cpp", '#include "calendar_window.h"\n',
+     ["ui/note_dialog.cpp:1: calendar_window.h: the note_dialog must not know another window; it signals instead"]),
+    ("WindowIncludesItsOwnHeader", "ui/marked_dates_window.cpp",
+     '#include "marked_dates_window.h"\n#include "ui/day_button.h"\n', []),
+    ("WindowSetIncludesEveryWindow", "ui/window_set.cpp",
+     '#include "ui/calendar_window.h"\n#include "ui/note_dialog.h"\n#include "ui/marked_dates_window.h"\n', []),
+    ("AppIncludesTheWindows", "app/calendar_wiring.cpp", '#include "ui/note_dialog.h"\n#include "ui/window_set.h"\n',
+     []),
 ]
 
 
