@@ -78,6 +78,19 @@ void wheel_loop(CalendarState& state, WindowSet& windows)
 
     WheelCollector collector(windows);
     qApp->installEventFilter(&collector);
+    // A loop left by an exception may be entered again, so that start-up's retry really runs
+    // it; one that ended with the close is never entered again.
+    struct Leaving {
+        CalendarState& state;
+        WheelCollector& collector;
+        bool ended = false;
+        ~Leaving()
+        {
+            qApp->removeEventFilter(&collector);
+            if (!ended)
+                state.wheel_running = false;
+        }
+    } leaving{state, collector};
     while (!state.quitting) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         while (!state.quitting) {
@@ -88,7 +101,7 @@ void wheel_loop(CalendarState& state, WindowSet& windows)
             step > 0 ? window.month_up_clicked() : window.month_down_clicked();
         }
     }
-    qApp->removeEventFilter(&collector);
+    leaving.ended = true;
 }
 
 }  // namespace tolve

@@ -4,6 +4,7 @@
 // window ends the loop for good.
 #include "tests/ui/window_fixture.h"
 
+#include "app/start_up.h"
 #include "app/wheel_loop.h"
 #include "ui/marked_dates_window.h"
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,54 @@ TEST_F(WheelLoopTest, ACallWhileTheLoopRunsReturnsAtOnceAndCollectsNothingTwice)
     EXPECT_TRUE(inner_returned);
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(state.anchor_date, ymd(2019, 7, 1));
+}
+
+TEST_F(WheelLoopTest, StartUpRetriesALoopThatFailedAndTheRetryRunsTheLoop)
+{
+    // The rebuild of the first wheel step fails once. Only the loop waits for events, so each
+    // wait below is a loop's: the first one's, then, after the failure, the retry's.
+    bool fail_next = false;
+    bool failed = false;
+    int waits_after_failure = 0;
+    int builds_in_retry = 0;
+    set_today_source([&] {
+        if (fail_next) {
+            fail_next = false;
+            failed = true;
+            throw std::runtime_error("the rebuild failed");
+        }
+        return today;
+    });
+    bool turned = false;
+    const auto connection = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (!turned) {
+                turned = true;
+                fail_next = true;
+                post_wheel(calendar_window().day_cell(40), toward_user);
+            } else if (failed && ++waits_after_failure == 1) {
+                builds_in_retry = calendar_window().build_count();
+                post_wheel(calendar_window().day_cell(40), toward_user);
+            } else if (failed && waits_after_failure == 2) {
+                builds_in_retry = calendar_window().build_count() - builds_in_retry;
+                post_action([this] { calendar_window().close(); });
+            }
+        });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this] {
+        ADD_FAILURE() << "the loop did not end";
+        state.quitting = true;
+    });
+    guard.start(seconds(10));
+
+    start_up(state, *windows, {});
+    QObject::disconnect(connection);
+
+    EXPECT_TRUE(failed) << "the wheel step never failed";
+    EXPECT_GE(waits_after_failure, 2) << "the retry's loop returned at once";
+    EXPECT_EQ(builds_in_retry, 1) << "a turn in the retry's loop made no step";
+    EXPECT_TRUE(state.quitting);
 }
 
 TEST_F(WheelLoopTest, EventsOtherThanTheWheelStillRunInOrderWithTheTurns)
