@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_ical.h"
 
-#include "app/mark_file_hooks.h"
 #include "app/start_up.h"
-#include "core/calendar_state.h"
 #include "core/ical_export.h"
 #include "store/mark_file.h"
 
@@ -33,10 +31,8 @@ bool same_file(const QString& a, const QString& b)
 
 int export_ical(const QString& target)
 {
-    CalendarState state;
-    locate_mark_file(state);
     MarkTable table;
-    const MarkFileLook look = look_at_marks(mark_file_places(state), table);
+    const MarkFileLook look = look_at_marks(mark_file_places(), table);
     if (!look.complete) {
         return fail(QStringLiteral("the marks in %1 could not be read whole (%2); nothing was exported")
                         .arg(look.path, look.failure));

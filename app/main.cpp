@@ -36,8 +36,7 @@ int main(int argc, char* argv[])
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);
     const tolve::BlockedCloseBox close_box(windows);
-    tolve::locate_mark_file(state);
-    tolve::MarkFile mark_file(tolve::mark_file_places(state));
+    tolve::MarkFile mark_file(tolve::mark_file_places());
     // A second copy on the same marks would replace the first one's at its close.
     if (mark_file.claim() == tolve::MarkFileClaim::held_elsewhere) {
         fonts.wait();
@@ -59,7 +58,7 @@ int main(int argc, char* argv[])
     // The first build draws the first text.
     fonts.wait();
     tolve::start_up(state, windows,
-                    [&mark_file](tolve::CalendarState& marks) { tolve::load_marks(mark_file, marks); });
+                    [&mark_file](tolve::MarkTable& marks) { tolve::load_marks(mark_file, marks); });
     // Should the wheel loop have given up after a failure, the windows go on running on
     // Qt's own dispatch until the main window closes.
     if (!state.quitting)

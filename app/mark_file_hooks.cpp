@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_file_hooks.h"
 
-#include "app/platform/per_user_folder.h"
-#include "core/calendar_state.h"
 #include "ui/calendar_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
 namespace tolve {
-
-MarkFilePlaces mark_file_places(const CalendarState& state)
-{
-    return {QString::fromStdString(state.app_dir), per_user_folder()};
-}
 
 namespace {
 
@@ -24,20 +17,20 @@ void show_notices(const QStringList& notices, WindowSet& windows)
 
 }  // namespace
 
-void load_marks(MarkFile& file, CalendarState& state)
+void load_marks(MarkFile& file, MarkTable& marks)
 {
-    for (const QString& notice : file.load_marks(state))
+    for (const QString& notice : file.load_marks(marks))
         show_message({nullptr, notice});
 }
 
-void save_marks_at_close(MarkFile& file, WindowSet& windows, const CalendarState& state)
+void save_marks_at_close(MarkFile& file, WindowSet& windows, const MarkTable& marks)
 {
-    show_notices(file.save_marks(state, SaveMoment::at_close), windows);
+    show_notices(file.save_marks(marks, SaveMoment::at_close), windows);
 }
 
-void save_marks_during_session(MarkFile& file, WindowSet& windows, const CalendarState& state)
+void save_marks_during_session(MarkFile& file, WindowSet& windows, const MarkTable& marks)
 {
-    show_notices(file.save_marks(state, SaveMoment::during_session), windows);
+    show_notices(file.save_marks(marks, SaveMoment::during_session), windows);
 }
 
 }  // namespace tolve

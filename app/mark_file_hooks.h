@@ -8,23 +8,18 @@
 
 namespace tolve {
 
-struct CalendarState;
 class WindowSet;
-
-// Beside the program (app_dir), or in the per-user data folder when the program may not
-// write there.
-MarkFilePlaces mark_file_places(const CalendarState& state);
 
 // The read at start-up, before any window: what could not be read is said before the grid
 // shows.
-void load_marks(MarkFile& file, CalendarState& state);
+void load_marks(MarkFile& file, MarkTable& marks);
 
 // The write at the close. What it has to tell is shown once the marks are safe somewhere,
 // so that the box may wait as long as the user likes.
-void save_marks_at_close(MarkFile& file, WindowSet& windows, const CalendarState& state);
+void save_marks_at_close(MarkFile& file, WindowSet& windows, const MarkTable& marks);
 
 // A save during the session, soon after a change of the marks; a failure is shown once,
 // not at every save, and the next save or the close tries again.
-void save_marks_during_session(MarkFile& file, WindowSet& windows, const CalendarState& state);
+void save_marks_during_session(MarkFile& file, WindowSet& windows, const MarkTable& marks);
 
 }  // namespace tolve

@@ -2,6 +2,7 @@
 #include "mark_saver.h"
 
 #include "app/mark_file_hooks.h"
+#include "core/calendar_state.h"
 #include "ui/window_set.h"
 
 #include <QCoreApplication>
@@ -84,12 +85,12 @@ void MarkSaver::save_at_exit()
 
 std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
 {
-    const CalendarState& state = windows.state();
+    const MarkTable& marks = windows.state().marks;
     return std::make_unique<MarkSaver>(
-        [&file, &windows, &state] { save_marks_during_session(file, windows, state); },
-        [&file, &windows, &state] { save_marks_at_close(file, windows, state); },
-        [&file, &state] {
-            for (const QString& notice : file.save_marks(state, SaveMoment::at_close))
+        [&file, &windows, &marks] { save_marks_during_session(file, windows, marks); },
+        [&file, &windows, &marks] { save_marks_at_close(file, windows, marks); },
+        [&file, &marks] {
+            for (const QString& notice : file.save_marks(marks, SaveMoment::at_close))
                 std::fprintf(stderr, "tolve: %s\n", qPrintable(notice));
         });
 }

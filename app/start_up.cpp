@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up.h"
 
+#include "app/platform/per_user_folder.h"
 #include "app/platform/program_folder.h"
 #include "app/wheel_loop.h"
 #include "core/calendar_state.h"
@@ -13,10 +14,9 @@
 
 namespace tolve {
 
-void locate_mark_file(CalendarState& state)
+MarkFilePlaces mark_file_places()
 {
-    state.app_dir = program_folder().toStdString();
-    state.mark_file_path = state.app_dir + "tolve" + ".ini";
+    return {program_folder(), per_user_folder()};
 }
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks)
@@ -25,10 +25,9 @@ void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_ma
     state.focus_index = -1;
     // Near the ends of the date range the grid moves in so that none of its days lies outside.
     state.anchor_date = today_anchor(local_today());
-    locate_mark_file(state);
 
     if (load_marks)
-        load_marks(state);
+        load_marks(state.marks);
     // The session may have ended while a box about the file was open.
     if (state.quitting)
         return;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's entry: sets the anchor to today, finds the mark
-// file, reads it, builds the grid and stays in the wheel loop until the main window closes.
+// The program's entry: sets the anchor to today, reads the mark file, builds the grid and
+// stays in the wheel loop until the main window closes.
+
+#include "store/mark_file.h"
 
 #include <functional>
 
@@ -11,10 +13,11 @@ struct CalendarState;
 class WindowSet;
 
 // Reads the mark file into the table.
-using LoadMarks = std::function<void(CalendarState&)>;
+using LoadMarks = std::function<void(MarkTable&)>;
 
-// Sets app_dir and mark_file_path from the folder of the running program.
-void locate_mark_file(CalendarState& state);
+// Where the mark file may live: beside the running program, or in the per-user data folder
+// when the program may not write there.
+MarkFilePlaces mark_file_places();
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks);
 

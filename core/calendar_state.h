@@ -2,14 +2,11 @@
 #pragma once
 // CalendarState is what the windows and the wheel loop share: the anchor the grid is built
 // around, the keys and cells of today and of the focused day, the flags that order the
-// event handlers, the mark file's path and the MarkTable itself. What
-// only one window needs (the note dialog's day and mode, a press's day) stays in that
-// window. Each field says who writes it.
+// event handlers, and the MarkTable itself. What only one window needs (the note dialog's
+// day and mode, a press's day) stays in that window. Each field says who writes it.
 
 #include "date_key.h"
 #include "mark_table.h"
-
-#include <string>
 
 namespace tolve {
 
@@ -37,10 +34,6 @@ struct CalendarState {
                                     // takes the focus, cleared before the list is rebuilt
     bool quitting = false;          // the close has begun; set once, by the window set's begin_close
     bool wheel_running = false;     // the wheel loop has been entered: the wheel loop
-
-    // Texts, written by start-up.
-    std::string app_dir;
-    std::string mark_file_path;
 
     // Written by the day cells, the note dialog, the marked-dates window's Clear All and the
     // mark file's read at start-up.

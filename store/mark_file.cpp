@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_file.h"
 
-#include "core/calendar_state.h"
 #include "store/mark_lines.h"
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
@@ -265,9 +264,8 @@ std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, con
     return Snapshot{hash_of(bytes), *stamp};
 }
 
-QStringList MarkFile::load_marks(CalendarState& state)
+QStringList MarkFile::load_marks(MarkTable& marks)
 {
-    state.mark_file_path = path_.toStdString();
     known_.reset();
     keep_as_.clear();
     if (claimed_)
@@ -290,7 +288,7 @@ QStringList MarkFile::load_marks(CalendarState& state)
     } else {
         const MarkFileBytes read = read_file(source);
         const MarkFileReading reading = read_mark_file_text(
-            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), state.marks,
+            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), marks,
             !read.complete);
         const bool replaced_later = source == path_;
         if (!read.complete) {
@@ -466,9 +464,9 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     return true;
 }
 
-QStringList MarkFile::save_marks(const CalendarState& state, SaveMoment moment)
+QStringList MarkFile::save_marks(const MarkTable& marks, SaveMoment moment)
 {
-    const QByteArray text = QByteArray::fromStdString(mark_file_text(state.marks));
+    const QByteArray text = QByteArray::fromStdString(mark_file_text(marks));
     QStringList notices;
     QString failure;
     if (write_in_place(text, &notices, &failure)) {

@@ -29,8 +29,6 @@ class QIODevice;
 
 namespace tolve {
 
-struct CalendarState;
-
 inline const QString mark_file_name = QStringLiteral("tolve.ini");
 
 // A file larger than this is no mark file (those are a few kilobytes); it is treated as
@@ -96,11 +94,11 @@ public:
     QString path() const { return path_; }
     QString lock_path() const { return path_ + QStringLiteral(".lock"); }
 
-    // Points mark_file_path at the file and reads its marks into the empty table; a missing
-    // file is created with the header line alone, and temporary files of an interrupted
-    // save are removed. A file with lines the reader skipped or changed is copied aside
-    // whole at once. Returns what to tell the user, in one sentence for each matter.
-    QStringList load_marks(CalendarState& state);
+    // Reads the file's marks into the empty table; a missing file is created with the header
+    // line alone, and temporary files of an interrupted save are removed. A file with lines
+    // the reader skipped or changed is copied aside whole at once. Returns what to tell the
+    // user, in one sentence for each matter.
+    QStringList load_marks(MarkTable& marks);
 
     // Writes the whole table, as it is now, to the file; it may be called any number of
     // times. Every call has all the guards: a file changed by someone else since the last
@@ -111,7 +109,7 @@ public:
     // when the file could not be written, at the close always, during the session only at
     // the first failure since the last write that worked. A failed save is simply tried
     // again by the next call.
-    QStringList save_marks(const CalendarState& state, SaveMoment moment);
+    QStringList save_marks(const MarkTable& marks, SaveMoment moment);
 
 private:
     struct Snapshot {

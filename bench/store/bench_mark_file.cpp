@@ -94,7 +94,7 @@ double load_ms(const QString& dir, int runs)
         times.push_back(median_ms(1, [&] {
             MarkFile file({dir, dir + QStringLiteral("/user")});
             CalendarState state;
-            file.load_marks(state);
+            file.load_marks(state.marks);
         }));
         for (const QString& copy : QDir(dir).entryList({QStringLiteral("tolve-original-*.ini")}))
             QFile::remove(QDir(dir).filePath(copy));
@@ -133,9 +133,9 @@ int main()
     const double save = median_ms(50, [&] {
         MarkFile file({dir, dir + QStringLiteral("/user")});
         CalendarState state;
-        file.load_marks(state);
+        file.load_marks(state.marks);
         state.marks = table;
-        file.save_marks(state, tolve::SaveMoment::at_close);
+        file.save_marks(state.marks, tolve::SaveMoment::at_close);
     });
     const double load_alone = load_ms(dir, 50);
     std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save, load_alone);
@@ -144,13 +144,13 @@ int main()
         MarkFile file({dir, dir + QStringLiteral("/user")});
         file.claim();
         CalendarState state;
-        file.load_marks(state);
+        file.load_marks(state.marks);
         int change = 0;
         const double session_save = median_ms(50, [&] {
             state.marks = table;
             state.marks.mark_kinds[change % tolve::max_marks] = static_cast<tolve::MarkKind>(1 + change % 3);
             ++change;
-            file.save_marks(state, tolve::SaveMoment::during_session);
+            file.save_marks(state.marks, tolve::SaveMoment::during_session);
         });
         std::printf("save during the session, 100 marks:    %8.3f ms\n", session_save);
     }

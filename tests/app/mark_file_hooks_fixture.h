@@ -24,7 +24,6 @@ protected:
         ASSERT_TRUE(temp_.isValid());
         program_ = temp_.filePath(QStringLiteral("program"));
         ASSERT_TRUE(QDir().mkpath(program_));
-        state.app_dir = (program_ + QLatin1Char('/')).toStdString();
         file_ = std::make_unique<MarkFile>(MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
         ASSERT_EQ(file_->claim(), MarkFileClaim::claimed);
         // The program's own saver of the file, in place of the window tests' counting one.
@@ -40,7 +39,7 @@ protected:
         WindowTest::TearDown();
     }
 
-    void load() { load_marks(*file_, state); }
+    void load() { load_marks(*file_, state.marks); }
 
     void write(const QString& path, const QByteArray& bytes)
     {

@@ -2,6 +2,7 @@
 // The mark file's places where only Linux has them: a folder removed under the running
 // calendar (on Windows the open lock file keeps the folder from going) and the XDG data home.
 
+#include "app/start_up.h"
 #include "tests/app/mark_file_hooks_fixture.h"
 
 namespace tolve {
@@ -14,9 +15,9 @@ TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
-    save_marks_during_session(*file_, *windows, state);
+    save_marks_during_session(*file_, *windows, state.marks);
     add_mark(testing::ymd(2019, 8, 16), 1, "");
-    save_marks_during_session(*file_, *windows, state);
+    save_marks_during_session(*file_, *windows, state.marks);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].parent, &calendar_window());
     QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
@@ -48,9 +49,9 @@ TEST_F(MarkFileHooksTest, RelativeDataHomeIsIgnored)
     const QByteArray kept = qgetenv("XDG_DATA_HOME");
     const bool was_set = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "relative/data");
-    const QString relative = mark_file_places(state).per_user_dir;
+    const QString relative = mark_file_places().per_user_dir;
     qputenv("XDG_DATA_HOME", temp_.path().toUtf8());
-    const QString absolute = mark_file_places(state).per_user_dir;
+    const QString absolute = mark_file_places().per_user_dir;
     if (was_set)
         qputenv("XDG_DATA_HOME", kept);
     else

@@ -66,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         tolve::MarkFile file({program.path(), folder() + QStringLiteral("/user")});
         file.claim();
-        file.load_marks(state);
+        file.load_marks(state.marks);
         if (!(state.marks == expected))
             fail("the start read another table than the reader", input);
-        file.save_marks(state, tolve::SaveMoment::at_close);
+        file.save_marks(state.marks, tolve::SaveMoment::at_close);
     }
 
     tolve::MarkTable saved;

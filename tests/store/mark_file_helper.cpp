@@ -31,8 +31,8 @@ int run_session(const tolve::MarkFilePlaces& places)
     MarkFile file(places);
     say(std::string("claim ") + claim_text(file.claim()));
     CalendarState state;
-    say_notices(file.load_marks(state));
-    say("path " + state.mark_file_path);
+    say_notices(file.load_marks(state.marks));
+    say("path " + file.path().toStdString());
     say("loaded " + std::to_string(tolve::mark_count(state.marks)));
     std::string line;
     while (std::getline(std::cin, line) && line != "save") {
@@ -43,7 +43,7 @@ int run_session(const tolve::MarkFilePlaces& places)
         state.marks.mark_kinds[n] = 2;
         state.marks.mark_notes[n] = "added";
     }
-    say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
+    say_notices(file.save_marks(state.marks, tolve::SaveMoment::at_close));
     say("saved");
     return 0;
 }
@@ -85,9 +85,9 @@ int main(int argc, char* argv[])
             MarkFile file(places);
             file.claim();
             CalendarState state;
-            file.load_marks(state);
+            file.load_marks(state.marks);
             state.marks = state.marks == tables[0] ? tables[1] : tables[0];
-            const QStringList notices = file.save_marks(state, tolve::SaveMoment::at_close);
+            const QStringList notices = file.save_marks(state.marks, tolve::SaveMoment::at_close);
             if (!notices.isEmpty()) {
                 say_notices(notices);
                 return 1;

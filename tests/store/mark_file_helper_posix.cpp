@@ -67,7 +67,7 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
         MarkFile file(places);
         file.claim();
         CalendarState state;
-        say_notices(file.load_marks(state));
+        say_notices(file.load_marks(state.marks));
         state.marks = full_table(0);
         // Past the limit a write fails with EFBIG instead of the process being stopped.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -77,7 +77,7 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
             std::perror("setrlimit");
             return 2;
         }
-        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
+        say_notices(file.save_marks(state.marks, tolve::SaveMoment::at_close));
         say("saved");
         return 0;
     }
@@ -92,14 +92,14 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
         MarkFile file(places);
         file.claim();
         CalendarState state;
-        say_notices(file.load_marks(state));
+        say_notices(file.load_marks(state.marks));
         const int n = tolve::mark_count(state.marks);
         state.marks.mark_keys[n] = 20300101;
         state.marks.mark_kinds[n] = 2;
         std::vector<int> used;
         for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
             used.push_back(fd);
-        const QStringList notices = file.save_marks(state, tolve::SaveMoment::during_session);
+        const QStringList notices = file.save_marks(state.marks, tolve::SaveMoment::during_session);
         for (const int fd : used)
             ::close(fd);
         say_notices(notices);
@@ -107,7 +107,7 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
         std::string line;
         while (std::getline(std::cin, line) && line != "save") {
         }
-        say_notices(file.save_marks(state, tolve::SaveMoment::at_close));
+        say_notices(file.save_marks(state.marks, tolve::SaveMoment::at_close));
         say("saved again");
         return 0;
     }

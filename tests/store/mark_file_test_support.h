@@ -200,11 +200,11 @@ protected:
         MarkFile file(places());
         EXPECT_EQ(file.claim(), MarkFileClaim::claimed);
         CalendarState state;
-        result.load_notices = file.load_marks(state);
+        result.load_notices = file.load_marks(state.marks);
         result.loaded = marks_of(state.marks);
         if (while_open)
             while_open(state);
-        result.save_notices = file.save_marks(state, SaveMoment::at_close);
+        result.save_notices = file.save_marks(state.marks, SaveMoment::at_close);
         return result;
     }
 

@@ -30,8 +30,8 @@ TEST_F(MarkFileTest, FirstRunCreatesTheFileWithTheHeaderAlone)
 {
     MarkFile file(places());
     CalendarState state;
-    EXPECT_EQ(file.load_marks(state), QStringList());
-    EXPECT_EQ(state.mark_file_path, program_file().toStdString());
+    EXPECT_EQ(file.load_marks(state.marks), QStringList());
+    EXPECT_EQ(file.path(), program_file());
     EXPECT_EQ(mark_count(state.marks), 0);
     EXPECT_EQ(read_bytes(program_file()), header);
     EXPECT_FALSE(read_only(program_file())) << "a new file is not read-only until the first close";
@@ -58,14 +58,14 @@ TEST_F(MarkFileTest, EverySaveWritesTheTableAsItIsThen)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     const std::vector<std::vector<Mark>> tables = {
         the_two_marks, {{20190815, 3, "Dentist 10:30"}}, {}, {{20200229, 1, "Leap day"}}};
     for (std::size_t i = 0; i < tables.size(); ++i) {
         state.marks = table_of(tables[i]);
         const SaveMoment moment = i + 1 < tables.size() ? SaveMoment::during_session : SaveMoment::at_close;
         // Its own earlier write is no change by someone else: nothing is kept aside.
-        EXPECT_EQ(file.save_marks(state, moment), QStringList()) << "save " << i;
+        EXPECT_EQ(file.save_marks(state.marks, moment), QStringList()) << "save " << i;
         EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(state.marks)))
             << "save " << i;
         EXPECT_TRUE(read_only(program_file())) << "save " << i;
@@ -79,15 +79,15 @@ TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     state.marks = table_of(the_two_marks);
-    ASSERT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    ASSERT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
 
     const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
     ASSERT_TRUE(QFile::setPermissions(program_file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     write_bytes(program_file(), edited);
     state.marks = table_of({{20200101, 1, "mine"}});
-    const QStringList notices = file.save_marks(state, SaveMoment::during_session);
+    const QStringList notices = file.save_marks(state.marks, SaveMoment::during_session);
     const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
@@ -96,7 +96,7 @@ TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
 
     // The copy was kept once; the next save finds the file as it left it.
     state.marks = table_of(the_two_marks);
-    EXPECT_EQ(file.save_marks(state, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")), kept);
     EXPECT_EQ(read_bytes(program_file()), two_marks);
 }
@@ -109,7 +109,7 @@ TEST_F(MarkFileTest, ProgramFolderThatIsNoFolderSendsTheFileToThePerUserFolder)
     write_bytes(not_a_folder, "x");
     MarkFile file({not_a_folder, user_});
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     EXPECT_EQ(file.path(), user_file());
     EXPECT_EQ(read_bytes(user_file()), header);
 }

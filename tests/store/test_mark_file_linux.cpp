@@ -33,35 +33,35 @@ TEST_F(MarkFileTest, FailingSessionSavesSayItOnceAndKeepTrying)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     const QString moved = temp_.filePath(QStringLiteral("moved"));
     ASSERT_TRUE(QDir().rename(program_, moved));
     write_bytes(program_, "no longer a folder");
 
     state.marks = table_of(the_two_marks);
-    const QStringList first = file.save_marks(state, SaveMoment::during_session);
+    const QStringList first = file.save_marks(state.marks, SaveMoment::during_session);
     ASSERT_EQ(first.size(), 1);
     EXPECT_TRUE(first[0].contains(user_file())) << first[0].toStdString();
     EXPECT_EQ(read_bytes(user_file()), two_marks);
 
     // Later failures are silent, yet every save still puts the marks in the same place.
     state.marks = table_of({{20200101, 1, "mine"}});
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
     EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
     EXPECT_EQ(names_in(user_, QStringLiteral("*.ini")), QStringList{QStringLiteral("tolve.ini")});
 
     // The folder is back: the next save writes the file again, and a new failure is told.
     ASSERT_TRUE(QFile::remove(program_));
     ASSERT_TRUE(QDir().rename(moved, program_));
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
     ASSERT_TRUE(QDir().rename(program_, moved));
     write_bytes(program_, "no longer a folder");
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session).size(), 1);
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session).size(), 1);
 
     // The close always says where the marks went.
     state.marks = table_of(the_two_marks);
-    const QStringList at_close = file.save_marks(state, SaveMoment::at_close);
+    const QStringList at_close = file.save_marks(state.marks, SaveMoment::at_close);
     ASSERT_EQ(at_close.size(), 1);
     EXPECT_TRUE(at_close[0].contains(user_file())) << at_close[0].toStdString();
     EXPECT_EQ(read_bytes(user_file()), two_marks);
@@ -202,7 +202,7 @@ TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     auto version_in = [](const QByteArray& bytes) {
         const qsizetype at = bytes.indexOf(" version ");
         return at < 0 ? 0 : bytes.mid(at + 9).trimmed().toInt();
@@ -225,7 +225,7 @@ TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
     });
     for (int i = 0; i < 300; ++i) {
         state.marks = table_of({{make_date_key(2020, 1, 1 + i % 28), 1, "mine"}});
-        file.save_marks(state, SaveMoment::during_session);
+        file.save_marks(state.marks, SaveMoment::during_session);
     }
     stop = true;
     other.join();

@@ -150,12 +150,12 @@ TEST_F(MarkFileTest, FailedReplaceLeavesTheOldFileAsItWas)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     // Another program holds the file open, letting others read it but not replace it.
     Helper other(helper_args("keep-open"));
     ASSERT_EQ(other.line(), QStringLiteral("open"));
     state.marks = table_of({{20200101, 1, "mine"}});
-    const QStringList notices = file.save_marks(state, SaveMoment::at_close);
+    const QStringList notices = file.save_marks(state.marks, SaveMoment::at_close);
     EXPECT_EQ(other.finish(), 0);
 
     EXPECT_EQ(read_bytes(program_file()), two_marks);
@@ -173,11 +173,11 @@ TEST_F(MarkFileTest, FileHeldOpenForAMomentIsReplacedOnceItIsLetGo)
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
-    file.load_marks(state);
+    file.load_marks(state.marks);
     Helper scanner(helper_args("keep-open-briefly"));
     ASSERT_EQ(scanner.line(), QStringLiteral("open"));
     state.marks = table_of({{20200101, 1, "mine"}});
-    EXPECT_EQ(file.save_marks(state, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
     EXPECT_EQ(scanner.finish(), 0);
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
     EXPECT_TRUE(read_only(program_file()));
