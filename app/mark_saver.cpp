@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_saver.h"
 
-#include "app/mark_file_hooks.h"
 #include "core/calendar_state.h"
+#include "store/mark_file.h"
+#include "ui/calendar_window.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,13 @@ namespace {
 
 // The saver of the running program, for the exit-time write.
 MarkSaver* running_saver = nullptr;
+
+// Over the main window while it exists.
+void show_notices(const QStringList& notices, WindowSet& windows)
+{
+    for (const QString& notice : notices)
+        show_message({windows.calendar_window_exists() ? &windows.calendar_window() : nullptr, notice});
+}
 
 }  // namespace
 
@@ -83,12 +92,18 @@ void MarkSaver::save_at_exit()
     saver->quiet_save_();
 }
 
+void load_marks(MarkFile& file, MarkTable& marks)
+{
+    for (const QString& notice : file.load_marks(marks))
+        show_message({nullptr, notice});
+}
+
 std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
 {
     const MarkTable& marks = windows.state().marks;
     return std::make_unique<MarkSaver>(
-        [&file, &windows, &marks] { save_marks_during_session(file, windows, marks); },
-        [&file, &windows, &marks] { save_marks_at_close(file, windows, marks); },
+        [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::during_session), windows); },
+        [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::at_close), windows); },
         [&file, &marks] {
             for (const QString& notice : file.save_marks(marks, SaveMoment::at_close))
                 std::fprintf(stderr, "tolve: %s\n", qPrintable(notice));

@@ -5,6 +5,10 @@
 // is about to end, and, should the program end without a close (Qt ends it with exit() when
 // the X server goes away), on its way out.
 // A kill or a crash therefore loses at most the changes of the last moment.
+// What the user must hear about the file (one that could not be read or written, a copy kept
+// aside) is shown in a box titled "Tolve".
+
+#include "core/mark_table.h"
 
 #include <QTimer>
 
@@ -52,8 +56,14 @@ private:
     bool closed_ = false;   // the close has written
 };
 
-// The calendar's saver of its mark file: the writes during the session and at the close tell
-// the user in a box what went wrong, the one on the way out on standard error.
+// The read at start-up, before any window: what could not be read is said, in boxes with no
+// parent, before the grid shows.
+void load_marks(MarkFile& file, MarkTable& marks);
+
+// The calendar's saver of its mark file. A write during the session tells a failure once,
+// not at every save, and the next save or the close tries again; the close's write tells
+// what it has to once the marks are safe somewhere, so that the box may wait as long as the
+// user likes; the write on the way out tells it on standard error.
 std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows);
 
 }  // namespace tolve

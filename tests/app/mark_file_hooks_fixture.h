@@ -3,7 +3,6 @@
 // The running calendar with its real mark file in a folder of its own ("program") and a
 // per-user folder beside it ("user"), the file claimed and saved as the program saves it.
 
-#include "app/mark_file_hooks.h"
 #include "app/mark_saver.h"
 #include "store/mark_file.h"
 #include "tests/ui/window_fixture.h"

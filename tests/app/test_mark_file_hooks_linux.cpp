@@ -14,15 +14,22 @@ TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
     shown_calendar();
     ASSERT_TRUE(QDir(program_).removeRecursively());
     write(program_, "no longer a folder");
+    // Each change is told to the program's saver, whose write comes soon after.
+    const auto saved_as = [this](const QByteArray& bytes) {
+        file_saver_->marks_changed();
+        return QTest::qWaitFor(
+            [&] {
+                QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
+                return saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;
+            },
+            5000);
+    };
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
-    save_marks_during_session(*file_, *windows, state.marks);
+    ASSERT_TRUE(saved_as(" \r\nmarked2=20190815 Dentist\r\n"));
     add_mark(testing::ymd(2019, 8, 16), 1, "");
-    save_marks_during_session(*file_, *windows, state.marks);
+    ASSERT_TRUE(saved_as(" \r\nmarked2=20190815 Dentist\r\nmarked1=20190816 \r\n"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].parent, &calendar_window());
-    QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), " \r\nmarked2=20190815 Dentist\r\nmarked1=20190816 \r\n");
 }
 
 TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
