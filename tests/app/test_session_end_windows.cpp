@@ -8,7 +8,7 @@
 // one the windows never show, and the cases are skipped.
 
 #include "app/platform/session_end.h"
-#include "tests/app/mark_file_hooks_fixture.h"
+#include "tests/app/calendar_mark_file_fixture.h"
 #include "ui/blocked_close_box.h"
 #include "ui/marked_dates_window.h"
 
@@ -19,11 +19,11 @@
 namespace tolve {
 namespace {
 
-class SessionEndTest : public MarkFileHooksTest {
+class SessionEndTest : public CalendarMarkFileTest {
 protected:
     void SetUp() override
     {
-        MarkFileHooksTest::SetUp();
+        CalendarMarkFileTest::SetUp();
         // Wine shows windows on the X display it is given, and on none without one.
         static const bool under_wine_without_display = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"),
                                                                         "wine_get_version") &&
@@ -47,7 +47,7 @@ protected:
             send_to_calendar(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, nullptr, nullptr);
         await_answers(true);
-        MarkFileHooksTest::TearDown();
+        CalendarMarkFileTest::TearDown();
     }
 
     LRESULT send_to_calendar(UINT message, WPARAM w, LPARAM l)

@@ -3,7 +3,7 @@
 // titled "Tolve", and the second copy that brings the first one's window to the front.
 
 #include "app/platform/single_copy.h"
-#include "tests/app/mark_file_hooks_fixture.h"
+#include "tests/app/calendar_mark_file_fixture.h"
 #include "tests/app/second_copy_support.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@
 namespace tolve {
 namespace {
 
-TEST_F(MarkFileHooksTest, AllWellSaysNothing)
+TEST_F(CalendarMarkFileTest, AllWellSaysNothing)
 {
     write(program_ + QStringLiteral("/tolve.ini"), " \r\nmarked1=20190801 a\r\n");
     load();
@@ -21,7 +21,7 @@ TEST_F(MarkFileHooksTest, AllWellSaysNothing)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MarkFileHooksTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
+TEST_F(CalendarMarkFileTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
 {
     load();
     shown_calendar();
@@ -42,7 +42,7 @@ TEST_F(MarkFileHooksTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
     EXPECT_EQ(written.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
 }
 
-TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
+TEST_F(CalendarMarkFileTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
     ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));
     load();
@@ -53,7 +53,7 @@ TEST_F(MarkFileHooksTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
     EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(program_ + QStringLiteral("/tolve.ini"))));
 }
 
-TEST_F(MarkFileHooksTest, SecondCopyBringsTheWindowBack)
+TEST_F(CalendarMarkFileTest, SecondCopyBringsTheWindowBack)
 {
     RunningCopy running(file_->lock_path(), *windows);
     shown_calendar();
@@ -65,7 +65,7 @@ TEST_F(MarkFileHooksTest, SecondCopyBringsTheWindowBack)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MarkFileHooksTest, SecondCopyWithNoOneToAnswerSaysTolveIsOpen)
+TEST_F(CalendarMarkFileTest, SecondCopyWithNoOneToAnswerSaysTolveIsOpen)
 {
     ask_from_another_thread(file_->lock_path(), file_->path());
     ASSERT_EQ(messages.size(), 1u);

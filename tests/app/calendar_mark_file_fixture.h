@@ -15,7 +15,7 @@
 
 namespace tolve {
 
-class MarkFileHooksTest : public testing::WindowTest {
+class CalendarMarkFileTest : public testing::WindowTest {
 protected:
     void SetUp() override
     {

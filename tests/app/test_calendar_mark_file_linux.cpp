@@ -3,12 +3,12 @@
 // calendar (on Windows the open lock file keeps the folder from going) and the XDG data home.
 
 #include "app/start_up.h"
-#include "tests/app/mark_file_hooks_fixture.h"
+#include "tests/app/calendar_mark_file_fixture.h"
 
 namespace tolve {
 namespace {
 
-TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
+TEST_F(CalendarMarkFileTest, SessionSaveThatFailsSaysSoOnce)
 {
     load();
     shown_calendar();
@@ -32,7 +32,7 @@ TEST_F(MarkFileHooksTest, SessionSaveThatFailsSaysSoOnce)
     EXPECT_EQ(messages[0].parent, &calendar_window());
 }
 
-TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
+TEST_F(CalendarMarkFileTest, CloseThatCannotWriteSaysWhereTheMarksWent)
 {
     load();
     add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
@@ -51,7 +51,7 @@ TEST_F(MarkFileHooksTest, CloseThatCannotWriteSaysWhereTheMarksWent)
     EXPECT_EQ(kept.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
 }
 
-TEST_F(MarkFileHooksTest, RelativeDataHomeIsIgnored)
+TEST_F(CalendarMarkFileTest, RelativeDataHomeIsIgnored)
 {
     const QByteArray kept = qgetenv("XDG_DATA_HOME");
     const bool was_set = qEnvironmentVariableIsSet("XDG_DATA_HOME");
