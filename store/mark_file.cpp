@@ -73,13 +73,13 @@ bool write_new_file(const QString& path, const QByteArray& bytes, QString* failu
 }
 
 // A name beside `path` that nothing has yet: tolve-<kind>-<date>-<time>[-n].ini.
-QString unused_name_beside(const QString& path, const QString& kind)
+QString unused_name_beside(const QString& path, KeptCopy kind)
 {
     const QDir dir = QFileInfo(path).absoluteDir();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1;; ++n) {
         const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        const QString candidate = dir.filePath(QStringLiteral("tolve-%1-%2%3.ini").arg(kind, stamp, suffix));
+        const QString candidate = dir.filePath(kept_copy_name(kind, stamp + suffix));
         if (!entry_exists(candidate))
             return candidate;
     }
@@ -139,6 +139,20 @@ QString changes_told(const MarkFileReading& reading)
 }
 
 }  // namespace
+
+QString kept_copy_name(KeptCopy kind, const QString& stamp)
+{
+    const auto word = [kind] {
+        switch (kind) {
+        case KeptCopy::changed: return QStringLiteral("changed");
+        case KeptCopy::not_read: return QStringLiteral("not-read");
+        case KeptCopy::original: return QStringLiteral("original");
+        case KeptCopy::saved: return QStringLiteral("saved");
+        }
+        return QString();
+    };
+    return QStringLiteral("tolve-%1-%2.ini").arg(word(), stamp);
+}
 
 MarkFileBytes read_mark_file_bytes(QIODevice& device)
 {
@@ -267,7 +281,7 @@ std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, con
 QStringList MarkFile::load_marks(MarkTable& marks)
 {
     known_.reset();
-    keep_as_.clear();
+    keep_as_.reset();
     if (claimed_)
         remove_interrupted_saves();
 
@@ -293,7 +307,7 @@ QStringList MarkFile::load_marks(MarkTable& marks)
         const bool replaced_later = source == path_;
         if (!read.complete) {
             if (replaced_later)
-                keep_as_ = QStringLiteral("not-read");
+                keep_as_ = KeptCopy::not_read;
             notices += QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
                                       "It shows the %3 marks it could read. ")
                            .arg(native(source), read.failure)
@@ -301,7 +315,8 @@ QStringList MarkFile::load_marks(MarkTable& marks)
                        (replaced_later
                             ? QStringLiteral("So that none of the others is lost, that file will not be "
                                              "overwritten: when Tolve saves, it is kept beside the new one "
-                                             "as tolve-not-read-<date>-<time>.ini.")
+                                             "as %1.")
+                                  .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
                             : QStringLiteral("That file is left as it is."));
         } else {
             if (replaced_later)
@@ -315,17 +330,18 @@ QStringList MarkFile::load_marks(MarkTable& marks)
                 QString failure;
                 if (!replaced_later) {
                     notices += told + QStringLiteral("That file is left as it is.");
-                } else if (kept_at = unused_name_beside(path_, QStringLiteral("original"));
+                } else if (kept_at = unused_name_beside(path_, KeptCopy::original);
                            write_new_file(kept_at, read.bytes, &failure)) {
                     notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
                                                      "is kept as\n%1")
                                           .arg(native(kept_at));
                 } else {
-                    keep_as_ = QStringLiteral("original");
+                    keep_as_ = KeptCopy::original;
                     notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
                                                      "saves, the file as it was is kept beside the new one "
-                                                     "as tolve-original-<date>-<time>.ini.")
-                                          .arg(failure);
+                                                     "as %2.")
+                                          .arg(failure, kept_copy_name(KeptCopy::original,
+                                                                       QStringLiteral("<date>-<time>")));
                 }
             }
         }
@@ -353,16 +369,20 @@ bool MarkFile::is_as_known(const QString& old) const
     return then && then->stamp == known_->stamp;
 }
 
-QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
+QString MarkFile::kept_notice(KeptCopy kind, const QString& kept) const
 {
-    if (kind == QStringLiteral("changed"))
+    switch (kind) {
+    case KeptCopy::changed:
         return QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open. "
                               "That version is kept as\n%2")
             .arg(native(path_), native(kept));
-    if (kind == QStringLiteral("not-read"))
+    case KeptCopy::not_read:
         return QStringLiteral("Tolve could not read all of the mark file\n%1\nwhen it started. "
                               "That file is kept as\n%2")
             .arg(native(path_), native(kept));
+    case KeptCopy::original:
+    case KeptCopy::saved: break;  // a save elsewhere keeps nothing of this file aside
+    }
     return QStringLiteral("The mark file\n%1\nas it was before Tolve first wrote it is kept as\n%2")
         .arg(native(path_), native(kept));
 }
@@ -370,19 +390,19 @@ QString MarkFile::kept_notice(const QString& kind, const QString& kept) const
 bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, const QByteArray& text,
                                    QString* notice, QString* failure)
 {
-    QString kind = keep_as_;
-    if (kind.isEmpty()) {
+    std::optional<KeptCopy> kind = keep_as_;
+    if (!kind) {
         const MarkFileBytes now = read_file(old);
         // Nothing would be lost: the file as this session last knew it, or the new text.
         if (is_as_known(old) || (now.complete && now.bytes == text)) {
             remove_file(old);
             return true;
         }
-        kind = QStringLiteral("changed");
+        kind = KeptCopy::changed;
     }
-    const QString kept = unused_name_beside(target, kind);
+    const QString kept = unused_name_beside(target, *kind);
     if (move_aside(old, kept)) {
-        *notice = kept_notice(kind, kept);
+        *notice = kept_notice(*kind, kept);
         return true;
     }
     // Left under its temporary name, it would go with the next start's tidying of interrupted
@@ -398,22 +418,22 @@ bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, co
         *failure = QStringLiteral("its earlier contents could not be kept aside");
         return false;
     }
-    *notice = kept_notice(kind, old);
+    *notice = kept_notice(*kind, old);
     return true;
 }
 
 bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& text, QString* notice,
                                      QString* failure)
 {
-    QString kind = keep_as_;
+    std::optional<KeptCopy> kind = keep_as_;
     const MarkFileBytes now = read_file(target);
-    if (kind.isEmpty()) {
+    if (!kind) {
         if (!entry_exists(target) || (now.complete && now.bytes == text) ||
             (known_ && now.complete && hash_of(now.bytes) == known_->hash))
             return true;
-        kind = QStringLiteral("changed");
+        kind = KeptCopy::changed;
     }
-    const QString kept = unused_name_beside(target, kind);
+    const QString kept = unused_name_beside(target, *kind);
     // A copy when it can be read; else the file itself under a second name, or, a folder or
     // a file that cannot be linked, moved under that name.
     const bool ok = now.complete ? write_new_file(kept, now.bytes, failure)
@@ -424,7 +444,7 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
         *failure = QStringLiteral("its earlier contents could not be kept aside: %1").arg(*failure);
         return false;
     }
-    *notice = kept_notice(kind, kept);
+    *notice = kept_notice(*kind, kept);
     return true;
 }
 
@@ -460,7 +480,7 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     flush_folder_of(target);
     // The next save compares the file with what this one wrote, not with the first read.
     known_ = snapshot_of(target, text);
-    keep_as_.clear();
+    keep_as_.reset();
     return true;
 }
 
@@ -493,7 +513,7 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
             fallback_path_ = own;
         } else {
             fallback_lock_.release();
-            fallback_path_ = unused_name_beside(own, QStringLiteral("saved"));
+            fallback_path_ = unused_name_beside(own, KeptCopy::saved);
         }
     }
 

@@ -60,6 +60,18 @@ enum class SaveMoment {
     at_close,
 };
 
+// The copies of the mark file kept beside it, each under a name that says why:
+// tolve-<kind>-<date>-<time>.ini.
+enum class KeptCopy {
+    changed,   // changed by another program while the calendar ran
+    not_read,  // could not be read whole at the start
+    original,  // as it was before its lines were first written differently
+    saved,     // a save's marks, in the per-user folder, when neither the file nor the user's own took them
+};
+
+// The file name of a kept copy: tolve-<kind>-<stamp>.ini.
+QString kept_copy_name(KeptCopy kind, const QString& stamp);
+
 enum class MarkFileClaim {
     claimed,         // this copy holds the lock
     held_elsewhere,  // another running copy of the calendar holds it
@@ -129,7 +141,7 @@ private:
     // The same for a file system that cannot exchange two names: keeps the file at
     // `target` aside before the new one is moved over it.
     bool keep_before_replacing(const QString& target, const QByteArray& text, QString* notice, QString* failure);
-    QString kept_notice(const QString& kind, const QString& kept) const;
+    QString kept_notice(KeptCopy kind, const QString& kept) const;
     bool write_in_place(const QByteArray& text, QStringList* notices, QString* failure);
     // Writes the marks in the per-user folder; returns the sentence that says where, or
     // that they could not be saved.
@@ -146,8 +158,8 @@ private:
     // What the file held when last read or written; absent: no file, or one not read whole.
     std::optional<Snapshot> known_;
     // Set when the file now at path_ must be kept aside at the next save whatever it
-    // holds, and under which kind of name: "not-read", "original".
-    QString keep_as_;
+    // holds, and under which kind of name: not_read, original.
+    std::optional<KeptCopy> keep_as_;
     // Set while the session's saves fail and the user has been told so.
     bool failure_told_ = false;
     // Where this session's saves went when the file could not be written, with its lock.

@@ -563,5 +563,29 @@ TEST_F(MarkFileTest, KilledAnywhereInASaveLeavesTheOldFileOrTheNewOne)
     EXPECT_GT(seen[1], 10);
 }
 
+// --- the names of the kept copies, which users find and a later start leaves alone
+
+struct KeptNameCase {
+    const char* name;
+    KeptCopy kind;
+    const char* file_name;
+};
+
+class KeptCopyNames : public ::testing::TestWithParam<KeptNameCase> {};
+
+TEST_P(KeptCopyNames, StayAsTheyWereWritten)
+{
+    EXPECT_EQ(kept_copy_name(GetParam().kind, QStringLiteral("20190801-093000")),
+              QString::fromLatin1(GetParam().file_name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KeptCopyNames,
+    ::testing::Values(KeptNameCase{"ChangedMeanwhile", KeptCopy::changed, "tolve-changed-20190801-093000.ini"},
+                      KeptNameCase{"NotReadWhole", KeptCopy::not_read, "tolve-not-read-20190801-093000.ini"},
+                      KeptNameCase{"Original", KeptCopy::original, "tolve-original-20190801-093000.ini"},
+                      KeptNameCase{"SavedElsewhere", KeptCopy::saved, "tolve-saved-20190801-093000.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tolve
