@@ -293,67 +293,79 @@ QStringList MarkFile::load_marks(MarkTable& marks)
                        .arg(native(path_), native(older_path_));
     }
     const QString source = seed_path_.isEmpty() ? path_ : seed_path_;
-    if (!entry_exists(source)) {
-        // The first run in this place: the file starts with the header line alone.
-        const QByteArray empty = QByteArray::fromStdString(empty_mark_file_text());
-        QString failure;
-        if (write_new_file(path_, empty, &failure))
-            known_ = snapshot_of(path_, empty);
-    } else {
-        const MarkFileBytes read = read_file(source);
-        const MarkFileReading reading = read_mark_file_text(
-            std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), marks,
-            !read.complete);
-        const bool replaced_later = source == path_;
-        if (!read.complete) {
-            if (replaced_later)
-                keep_as_ = KeptCopy::not_read;
-            notices += QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
-                                      "It shows the %3 marks it could read. ")
-                           .arg(native(source), read.failure)
-                           .arg(reading.accepted) +
-                       (replaced_later
-                            ? QStringLiteral("So that none of the others is lost, that file will not be "
-                                             "overwritten: when Tolve saves, it is kept beside the new one "
-                                             "as %1.")
-                                  .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
-                            : QStringLiteral("That file is left as it is."));
-        } else {
-            if (replaced_later)
-                known_ = snapshot_of(path_, read.bytes);
-            if (!reading.lossless()) {
-                const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
-                                                    "when it read it:\n%3\n\n")
-                                         .arg(count_of(reading.changed_lines(), "line", "lines"), native(source),
-                                              changes_told(reading));
-                QString kept_at;
-                QString failure;
-                if (!replaced_later) {
-                    notices += told + QStringLiteral("That file is left as it is.");
-                } else if (kept_at = unused_name_beside(path_, KeptCopy::original);
-                           write_new_file(kept_at, read.bytes, &failure)) {
-                    notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
-                                                     "is kept as\n%1")
-                                          .arg(native(kept_at));
-                } else {
-                    keep_as_ = KeptCopy::original;
-                    notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
-                                                     "saves, the file as it was is kept beside the new one "
-                                                     "as %2.")
-                                          .arg(failure, kept_copy_name(KeptCopy::original,
-                                                                       QStringLiteral("<date>-<time>")));
-                }
-            }
-        }
-    }
-
-    if (!may_write_in(QFileInfo(path_).absolutePath()) && !may_write_in(places_.per_user_dir)) {
-        notices += QStringLiteral("Tolve can write its marks neither beside the program in\n%1\nnor in "
-                                  "your own folder\n%2\n\nThe marks you make in this session cannot be "
-                                  "saved.")
-                       .arg(native(places_.program_dir), native(places_.per_user_dir));
-    }
+    if (!entry_exists(source))
+        start_new_file();
+    else
+        read_existing(source, marks, &notices);
+    if (const QString unsaved = no_writable_place(); !unsaved.isEmpty())
+        notices += unsaved;
     return notices;
+}
+
+void MarkFile::start_new_file()
+{
+    const QByteArray empty = QByteArray::fromStdString(empty_mark_file_text());
+    QString failure;
+    if (write_new_file(path_, empty, &failure))
+        known_ = snapshot_of(path_, empty);
+}
+
+void MarkFile::read_existing(const QString& source, MarkTable& marks, QStringList* notices)
+{
+    const MarkFileBytes read = read_file(source);
+    const MarkFileReading reading = read_mark_file_text(
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), marks,
+        !read.complete);
+    const bool replaced_later = source == path_;
+    if (!read.complete) {
+        if (replaced_later)
+            keep_as_ = KeptCopy::not_read;
+        *notices += QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
+                                   "It shows the %3 marks it could read. ")
+                        .arg(native(source), read.failure)
+                        .arg(reading.accepted) +
+                    (replaced_later
+                         ? QStringLiteral("So that none of the others is lost, that file will not be "
+                                          "overwritten: when Tolve saves, it is kept beside the new one "
+                                          "as %1.")
+                               .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
+                         : QStringLiteral("That file is left as it is."));
+        return;
+    }
+    if (replaced_later)
+        known_ = snapshot_of(path_, read.bytes);
+    if (reading.lossless())
+        return;
+    const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
+                                        "when it read it:\n%3\n\n")
+                             .arg(count_of(reading.changed_lines(), "line", "lines"), native(source),
+                                  changes_told(reading));
+    QString kept_at;
+    QString failure;
+    if (!replaced_later) {
+        *notices += told + QStringLiteral("That file is left as it is.");
+    } else if (kept_at = unused_name_beside(path_, KeptCopy::original);
+               write_new_file(kept_at, read.bytes, &failure)) {
+        *notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
+                                          "is kept as\n%1")
+                               .arg(native(kept_at));
+    } else {
+        keep_as_ = KeptCopy::original;
+        *notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
+                                          "saves, the file as it was is kept beside the new one "
+                                          "as %2.")
+                               .arg(failure, kept_copy_name(KeptCopy::original, QStringLiteral("<date>-<time>")));
+    }
+}
+
+QString MarkFile::no_writable_place() const
+{
+    if (may_write_in(QFileInfo(path_).absolutePath()) || may_write_in(places_.per_user_dir))
+        return {};
+    return QStringLiteral("Tolve can write its marks neither beside the program in\n%1\nnor in "
+                          "your own folder\n%2\n\nThe marks you make in this session cannot be "
+                          "saved.")
+        .arg(native(places_.program_dir), native(places_.per_user_dir));
 }
 
 bool MarkFile::is_as_known(const QString& old) const

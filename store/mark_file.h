@@ -124,6 +124,16 @@ public:
     QStringList save_marks(const MarkTable& marks, SaveMoment moment);
 
 private:
+    // The first run in this place: the file starts with the header line alone.
+    void start_new_file();
+    // Reads the marks of the file at `source` (path_, or the seed on a first run in the
+    // per-user folder), keeping aside at once or at the first save what the read could not
+    // take whole or took differently.
+    void read_existing(const QString& source, MarkTable& marks, QStringList* notices);
+    // The sentence to tell when neither the file's folder nor the per-user one may be
+    // written; else empty.
+    QString no_writable_place() const;
+
     struct Snapshot {
         QByteArray hash;
         FileStamp stamp;
