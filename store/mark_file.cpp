@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <functional>
 
 namespace tolve {
 
@@ -136,6 +137,37 @@ QString changes_told(const MarkFileReading& reading)
                                                    QString::fromLatin1(why[i]));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// Puts `text` in the place of `target` in one step: written whole beside it under a temporary
+// name, then exchanged with it, or, where the file system cannot exchange two names, moved
+// over it. After an exchange `dispose` deals with what was replaced, now at the temporary
+// name; `before_move` runs before a move. Either may fail the replace. A failure removes
+// the temporary file, but not after an exchange: `dispose` has then seen to both names.
+bool replace_whole(const QString& target, const QByteArray& text,
+                   const std::function<bool(const QString& replaced)>& dispose,
+                   const std::function<bool()>& before_move, QString* failure)
+{
+    const QString temporary = write_temporary_beside(target, text, failure);
+    if (temporary.isEmpty())
+        return false;
+    QString replaced;
+    switch (swap_into_place(temporary, target, &replaced, failure)) {
+    case Swap::placed: break;
+    case Swap::exchanged:
+        if (!dispose(replaced))
+            return false;
+        break;
+    case Swap::unsupported:
+        if (!before_move() || !move_over(temporary, target, failure)) {
+            remove_file(temporary);
+            return false;
+        }
+        break;
+    case Swap::failed: remove_file(temporary); return false;
+    }
+    flush_folder_of(target);
+    return true;
 }
 
 }  // namespace
@@ -463,33 +495,14 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
 bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QString* failure)
 {
     const QString target = followed(path_);
-    const QString temporary = write_temporary_beside(target, text, failure);
-    if (temporary.isEmpty())
+    QString notice;
+    const bool replaced = replace_whole(
+        target, text, [&](const QString& old) { return dispose_of_replaced(old, target, text, &notice, failure); },
+        [&] { return keep_before_replacing(target, text, &notice, failure); }, failure);
+    if (!replaced)
         return false;
-    QString replaced;
-    switch (swap_into_place(temporary, target, &replaced, failure)) {
-    case Swap::placed: break;
-    case Swap::exchanged: {
-        QString notice;
-        if (!dispose_of_replaced(replaced, target, text, &notice, failure))
-            return false;
-        if (!notice.isEmpty())
-            *notices += notice;
-        break;
-    }
-    case Swap::unsupported: {
-        QString notice;
-        if (!keep_before_replacing(target, text, &notice, failure) || !move_over(temporary, target, failure)) {
-            remove_file(temporary);
-            return false;
-        }
-        if (!notice.isEmpty())
-            *notices += notice;
-        break;
-    }
-    case Swap::failed: remove_file(temporary); return false;
-    }
-    flush_folder_of(target);
+    if (!notice.isEmpty())
+        *notices += notice;
     // The next save compares the file with what this one wrote, not with the first read.
     known_ = snapshot_of(target, text);
     keep_as_.reset();
@@ -530,25 +543,14 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
     }
 
     QString second_failure;
-    const QString temporary = write_temporary_beside(fallback_path_, text, &second_failure);
-    bool saved = false;
-    if (!temporary.isEmpty()) {
-        QString replaced;
-        switch (swap_into_place(temporary, fallback_path_, &replaced, &second_failure)) {
-        case Swap::placed: saved = true; break;
-        case Swap::exchanged:
+    const bool saved = replace_whole(
+        fallback_path_, text,
+        [](const QString& old) {
             // What it replaced is this session's own earlier save.
-            remove_file(replaced);
-            saved = true;
-            break;
-        case Swap::unsupported: saved = move_over(temporary, fallback_path_, &second_failure); break;
-        case Swap::failed: break;
-        }
-        if (!saved)
-            remove_file(temporary);
-        else
-            flush_folder_of(fallback_path_);
-    }
+            remove_file(old);
+            return true;
+        },
+        [] { return true; }, &second_failure);
     if (saved) {
         return QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
                               "The marks were saved instead in\n%3")
