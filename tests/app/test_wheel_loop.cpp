@@ -74,6 +74,13 @@ protected:
     // Runs the loop with a guard that ends it should nothing else do so.
     void run_loop()
     {
+        with_guard([this] { wheel_loop(state, *windows); });
+    }
+
+    // Runs what enters the loop, with the same guard.
+    template <typename Run>
+    void with_guard(Run run)
+    {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] {
@@ -81,7 +88,7 @@ protected:
             state.quitting = true;
         });
         guard.start(seconds(10));
-        wheel_loop(state, *windows);
+        run();
     }
 
     int steps() const { return windows->calendar_window().build_count() - builds_before; }
@@ -338,15 +345,7 @@ TEST_F(WheelLoopTest, StartUpRetriesALoopThatFailedAndTheRetryRunsTheLoop)
                 post_action([this] { calendar_window().close(); });
             }
         });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [this] {
-        ADD_FAILURE() << "the loop did not end";
-        state.quitting = true;
-    });
-    guard.start(seconds(10));
-
-    start_up(state, *windows, {});
+    with_guard([this] { start_up(state, *windows, {}); });
     QObject::disconnect(connection);
 
     EXPECT_TRUE(failed) << "the wheel step never failed";
