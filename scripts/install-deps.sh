@@ -15,6 +15,8 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin
   python3-icalendar lintian man-db
   clang-format
+  # The store tests watch and fault the saves' system calls.
+  strace
   # Wine's own fonts (its Wingdings), put into the Windows tests' Wine prefix.
   fonts-wine
 )

@@ -55,7 +55,7 @@ MarkFileBytes read_file(const QString& path)
     return read_mark_file_bytes(file);  // the file closes as it goes out of scope
 }
 
-// Creates a file that must not exist yet; on a failure nothing of it is left.
+// Creates a file that must not exist yet, flushed to disk; on a failure nothing of it is left.
 bool write_new_file(const QString& path, const QByteArray& bytes, QString* failure)
 {
     QFile file(path);
@@ -70,7 +70,23 @@ bool write_new_file(const QString& path, const QByteArray& bytes, QString* failu
         return false;
     }
     file.close();
+    if (!flush_file(path, failure)) {
+        file.remove();
+        return false;
+    }
     return true;
+}
+
+// A copy kept aside reaches the disk, under its name, before the file it keeps is replaced,
+// so that a power cut cannot take both. On a failure nothing of it is left.
+bool write_kept_copy(const QString& path, const QByteArray& bytes, QString* failure)
+{
+    if (!write_new_file(path, bytes, failure))
+        return false;
+    if (flush_folder_of(path, failure))
+        return true;
+    remove_file(path);
+    return false;
 }
 
 // A name beside `path` that nothing has yet: tolve-<kind>-<date>-<time>[-n].ini.
@@ -144,11 +160,14 @@ QString changes_told(const MarkFileReading& reading)
 // over it. After an exchange `dispose` deals with what was replaced, now at the temporary
 // name; `before_move` runs before a move. Either may fail the replace. A failure removes
 // the temporary file, but not after an exchange: `dispose` has then seen to both names.
-bool replace_whole(const QString& target, const QByteArray& text,
+// `tail` names the temporary file (see temporary_tail); empty, the name is random. A failure
+// to flush the folder afterwards fails the replace too: the new name might not outlast a
+// power cut.
+bool replace_whole(const QString& target, const QByteArray& text, const QString& tail,
                    const std::function<bool(const QString& replaced)>& dispose,
                    const std::function<bool()>& before_move, QString* failure)
 {
-    const QString temporary = write_temporary_beside(target, text, failure);
+    const QString temporary = write_temporary_beside(target, text, failure, tail);
     if (temporary.isEmpty())
         return false;
     QString replaced;
@@ -166,7 +185,10 @@ bool replace_whole(const QString& target, const QByteArray& text,
         break;
     case Swap::failed: remove_file(temporary); return false;
     }
-    flush_folder_of(target);
+    if (!flush_folder_of(target, failure)) {
+        *failure = QStringLiteral("its folder could not be flushed to disk: %1").arg(*failure);
+        return false;
+    }
     return true;
 }
 
@@ -288,17 +310,45 @@ QString MarkFile::held_on_another_host() const
              native(lock_path()));
 }
 
-void MarkFile::remove_interrupted_saves() const
+void MarkFile::remove_interrupted_saves(QStringList* notices) const
 {
     // Only the holder of the lock saves here, so no save is under way. The saves write beside
     // the file a link leads to.
     const QFileInfo file(followed(path_));
     const QDir dir = file.absoluteDir();
+    const MarkFileBytes now = read_file(file.filePath());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!is_temporary_name(name, file.fileName()))
             continue;
-        if (const QString entry = dir.filePath(name); is_own_plain_file(entry))
+        const QString entry = dir.filePath(name);
+        if (!is_own_plain_file(entry))
+            continue;
+        // A save killed after the names changed places leaves what it replaced, which may be
+        // another program's version: only a file with nothing new in it goes.
+        const MarkFileBytes left = read_file(entry);
+        if (left.complete &&
+            (left.bytes.isEmpty() ||
+             (now.complete && (left.bytes == now.bytes ||
+                               is_own_leftover(name.right(6), hash_of(left.bytes), hash_of(now.bytes)))))) {
             remove_file(entry);
+            continue;
+        }
+        const QString kept = unused_name_beside(file.filePath(), KeptCopy::changed);
+        if (!move_aside(entry, kept)) {
+            *notices += QStringLiteral("A save of the mark file\n%1\nwas interrupted and left beside it a "
+                                       "version that may hold marks Tolve did not write. It could not be "
+                                       "renamed, so it is left as\n%2")
+                            .arg(native(path_), native(entry));
+            continue;
+        }
+        // Nothing is replaced by this move: a failure to flush loses nothing that was safe.
+        QString failure;
+        if (flush_file(kept, &failure))
+            flush_folder_of(kept, &failure);
+        *notices += QStringLiteral("A save of the mark file\n%1\nwas interrupted and left beside it a "
+                                   "version that may hold marks Tolve did not write. That version is kept "
+                                   "as\n%2")
+                        .arg(native(path_), native(kept));
     }
 }
 
@@ -314,10 +364,10 @@ QStringList MarkFile::load_marks(MarkTable& marks)
 {
     known_.reset();
     keep_as_.reset();
-    if (claimed_)
-        remove_interrupted_saves();
-
     QStringList notices;
+    if (claimed_)
+        remove_interrupted_saves(&notices);
+
     if (!older_path_.isEmpty()) {
         notices += QStringLiteral("The marks in\n%1\nare newer than those in\n%2\n(Tolve could not write "
                                   "that file when it last saved). Tolve shows the newer marks and keeps "
@@ -377,7 +427,7 @@ void MarkFile::read_existing(const QString& source, MarkTable& marks, QStringLis
     if (!replaced_later) {
         *notices += told + QStringLiteral("That file is left as it is.");
     } else if (kept_at = unused_name_beside(path_, KeptCopy::original);
-               write_new_file(kept_at, read.bytes, &failure)) {
+               write_kept_copy(kept_at, read.bytes, &failure)) {
         *notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
                                           "is kept as\n%1")
                                .arg(native(kept_at));
@@ -447,7 +497,12 @@ bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, co
     const QString kept = unused_name_beside(target, *kind);
     if (move_aside(old, kept)) {
         *notice = kept_notice(*kind, kept);
-        return true;
+        // Its name reaches the disk with the folder's flush that ends the replace.
+        if (!QFileInfo(kept).isFile() || flush_file(kept, failure))
+            return true;
+        *failure = QStringLiteral("its earlier contents, kept aside, could not be flushed to disk: %1")
+                       .arg(*failure);
+        return false;
     }
     // Left under its temporary name, it would go with the next start's tidying of interrupted
     // saves. Exchanging the two names again needs no room in the folder, so it goes back in
@@ -480,7 +535,7 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
     const QString kept = unused_name_beside(target, *kind);
     // A copy when it can be read; else the file itself under a second name, or, a folder or
     // a file that cannot be linked, moved under that name.
-    const bool ok = now.complete ? write_new_file(kept, now.bytes, failure)
+    const bool ok = now.complete ? write_kept_copy(kept, now.bytes, failure)
                                  : (second_name(target, kept) || move_aside(target, kept));
     if (!ok) {
         if (!now.complete)
@@ -489,20 +544,41 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
         return false;
     }
     *notice = kept_notice(*kind, kept);
+    // A second name or a move: the copy too must be on disk before the move over the file.
+    if (!now.complete &&
+        ((QFileInfo(kept).isFile() && !flush_file(kept, failure)) || !flush_folder_of(kept, failure))) {
+        *failure = QStringLiteral("its earlier contents, kept aside, could not be flushed to disk: %1")
+                       .arg(*failure);
+        return false;
+    }
     return true;
 }
 
 bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QString* failure)
 {
     const QString target = followed(path_);
+    // Named so that a start after a kill may remove the file left under the temporary name
+    // when it is this text or the file as last known; never when the file must be kept aside.
+    const QByteArray text_hash = hash_of(text);
+    const QString tail = known_ && !keep_as_ && known_->hash != text_hash ? temporary_tail(known_->hash, text_hash)
+                                                                          : QString();
     QString notice;
     const bool replaced = replace_whole(
-        target, text, [&](const QString& old) { return dispose_of_replaced(old, target, text, &notice, failure); },
+        target, text, tail,
+        [&](const QString& old) { return dispose_of_replaced(old, target, text, &notice, failure); },
         [&] { return keep_before_replacing(target, text, &notice, failure); }, failure);
-    if (!replaced)
-        return false;
+    // A copy kept aside is told even when the save fails afterwards.
     if (!notice.isEmpty())
         *notices += notice;
+    if (!replaced) {
+        // Failed after the new file was put in place (its folder could not be flushed): the
+        // next save finds the file as this one left it, not changed by someone else.
+        if (const MarkFileBytes now = read_file(target); now.complete && now.bytes == text) {
+            known_ = snapshot_of(target, text);
+            keep_as_.reset();
+        }
+        return false;
+    }
     // The next save compares the file with what this one wrote, not with the first read.
     known_ = snapshot_of(target, text);
     keep_as_.reset();
@@ -544,7 +620,7 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
 
     QString second_failure;
     const bool saved = replace_whole(
-        fallback_path_, text,
+        fallback_path_, text, QString(),
         [](const QString& old) {
             // What it replaced is this session's own earlier save.
             remove_file(old);

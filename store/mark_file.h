@@ -107,9 +107,10 @@ public:
     QString lock_path() const { return path_ + QStringLiteral(".lock"); }
 
     // Reads the file's marks into the empty table; a missing file is created with the header
-    // line alone, and temporary files of an interrupted save are removed. A file with lines
-    // the reader skipped or changed is copied aside whole at once. Returns what to tell the
-    // user, in one sentence for each matter.
+    // line alone, and temporary files of an interrupted save are removed (kept aside, when
+    // they may hold another program's version). A file with lines the reader skipped or
+    // changed is copied aside whole at once. Returns what to tell the user, in one sentence
+    // for each matter.
     QStringList load_marks(MarkTable& marks);
 
     // Writes the whole table, as it is now, to the file; it may be called any number of
@@ -156,7 +157,9 @@ private:
     // Writes the marks in the per-user folder; returns the sentence that says where, or
     // that they could not be saved.
     QString save_elsewhere(const QByteArray& text, const QString& failure);
-    void remove_interrupted_saves() const;
+    // Removes what an interrupted save left under a temporary name when it holds nothing new;
+    // keeps anything else aside, with a sentence in `notices`.
+    void remove_interrupted_saves(QStringList* notices) const;
 
     MarkFilePlaces places_;
     QString path_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/platform/file_replace.h"
 
+#include <QCryptographicHash>
 #include <QStringView>
 
 namespace tolve {
@@ -22,6 +23,48 @@ bool is_temporary_name(const QString& file_name, const QString& of)
         capital_or_digit = capital_or_digit || capital_or_figure;
     }
     return capital_or_digit;
+}
+
+namespace {
+
+// Six letters and digits from a hash, the first a capital or a digit as is_temporary_name
+// asks.
+QString tail_of(const QByteArray& hash)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+    constexpr int capitals_and_digits = 36;
+    constexpr int all = 62;
+    QString tail;
+    for (int i = 0; i < 6; ++i)
+        tail += QLatin1Char(letters[static_cast<unsigned char>(hash[i]) % (i == 0 ? capitals_and_digits : all)]);
+    return tail;
+}
+
+QByteArray hash_of(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+QString temporary_tail(const QByteArray& replaced_hash, const QByteArray& written_hash)
+{
+    return tail_of(hash_of("tolve save " + replaced_hash + written_hash));
+}
+
+QString second_tail(const QString& tail)
+{
+    return tail_of(hash_of("tolve second name " + tail.toLatin1()));
+}
+
+bool is_own_leftover(const QString& tail, const QByteArray& left_hash, const QByteArray& file_hash)
+{
+    // Killed before the names changed places, the new file is left; after, the replaced one.
+    for (const QString& save : {temporary_tail(file_hash, left_hash), temporary_tail(left_hash, file_hash)}) {
+        if (tail == save || tail == second_tail(save))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tolve

@@ -47,10 +47,14 @@ mode_t current_umask()
 
 }  // namespace
 
-QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure)
+QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure, const QString& tail)
 {
-    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    QByteArray name = QFile::encodeName(path) + "." + tail.toLatin1();
+    int fd = tail.isEmpty() ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        name = QFile::encodeName(path) + ".XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         *failure = error_text(errno);
         return {};
@@ -108,14 +112,35 @@ bool move_over(const QString& temporary, const QString& path, QString* failure)
     return false;
 }
 
-void flush_folder_of(const QString& path)
+namespace {
+
+bool flush_opened(int fd, QString* failure)
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
+    if (fd < 0) {
+        *failure = error_text(errno);
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    const int error = errno;
     ::close(fd);
+    if (!flushed)
+        *failure = error_text(error);
+    return flushed;
+}
+
+}  // namespace
+
+bool flush_file(const QString& path, QString* failure)
+{
+    // Read-only is enough: fsync writes out the file, not what this descriptor wrote.
+    return flush_opened(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW), failure);
+}
+
+bool flush_folder_of(const QString& path, QString* failure)
+{
+    return flush_opened(
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+        failure);
 }
 
 }  // namespace tolve

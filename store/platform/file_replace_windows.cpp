@@ -70,10 +70,12 @@ bool replace_name(const QString& from, const QString& to, unsigned long* attribu
 
 }  // namespace
 
-QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure)
+QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure, const QString& tail)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = temporary_name_beside(path);
+        // The given name first; when it is taken, random ones.
+        const QString name = attempt == 0 && !tail.isEmpty() ? path + QLatin1Char('.') + tail
+                                                             : temporary_name_beside(path);
         const HANDLE file = CreateFileW(wide_path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
@@ -122,15 +124,16 @@ Swap swap_into_place(const QString& temporary, const QString& path, QString* rep
         return Swap::failed;
     }
     CloseHandle(old);
-    QString second;
+    // Named after the new file's name, so that a start can tell it for the save's own.
+    QString second = path + QLatin1Char('.') + second_tail(temporary.right(6));
     for (;;) {
-        second = temporary_name_beside(path);
         if (CreateHardLinkW(wide_path(second).c_str(), wide_path(path).c_str(), nullptr))
             break;
         // A file system without hard links (FAT on a memory stick), or a folder in the
         // file's place: the caller keeps what must be kept, then moves over it.
         if (GetLastError() != ERROR_ALREADY_EXISTS)
             return Swap::unsupported;
+        second = temporary_name_beside(path);
     }
     unsigned long attributes = INVALID_FILE_ATTRIBUTES;
     if (!replace_name(temporary, path, &attributes, failure)) {
@@ -149,10 +152,36 @@ bool move_over(const QString& temporary, const QString& path, QString* failure)
     return replace_name(temporary, path, &attributes, failure);
 }
 
-void flush_folder_of(const QString&)
+bool flush_file(const QString& path, QString* failure)
+{
+    // FlushFileBuffers needs a handle that may write, which a read-only file refuses: its
+    // attribute is lifted for the open alone.
+    unsigned long attributes = INVALID_FILE_ATTRIBUTES;
+    if (!lift_read_only(path, &attributes)) {
+        *failure = windows_error_text(GetLastError());
+        return false;
+    }
+    const HANDLE file = open_existing(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      FILE_FLAG_OPEN_REPARSE_POINT);
+    DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    put_back_attributes(path, attributes);
+    if (file == INVALID_HANDLE_VALUE) {
+        *failure = windows_error_text(error);
+        return false;
+    }
+    const bool flushed = FlushFileBuffers(file) != 0;
+    error = flushed ? 0 : GetLastError();
+    CloseHandle(file);
+    if (!flushed)
+        *failure = windows_error_text(error);
+    return flushed;
+}
+
+bool flush_folder_of(const QString&, QString*)
 {
     // Windows has no way to flush a folder: MOVEFILE_WRITE_THROUGH, which every move of the
     // save asks for, is what makes the new name reach the disk before the move returns.
+    return true;
 }
 
 }  // namespace tolve

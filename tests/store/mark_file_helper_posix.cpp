@@ -12,6 +12,10 @@
 //       loads, adds one mark and saves with every file descriptor in use, says the notices
 //       and "saved"; then frees them, and on a line "save" on stdin saves again, says the
 //       notices and "saved again"
+//   mark_file_helper session-killed-before-exchange <program dir> <per-user dir>
+//   mark_file_helper session-killed-after-exchange <program dir> <per-user dir>
+//       the session command, killed by its own SIGKILL at the save's exchange of names, just
+//       before it or just after it
 
 #include "mark_file_helper.h"
 
@@ -28,6 +32,8 @@
 
 namespace {
 
+enum class KillAt { nowhere, before_exchange, after_exchange };
+KillAt kill_at = KillAt::nowhere;
 bool refuse_moves_aside = false;
 bool remove_mark_file_at_refusal = false;
 
@@ -50,7 +56,15 @@ bool refused(const char* to)
 // command can make some of them fail.
 extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) noexcept
 {
-    return refused(to) ? -1 : static_cast<int>(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
+    if (refused(to))
+        return -1;
+    const bool exchange = (flags & RENAME_EXCHANGE) != 0;
+    if (exchange && kill_at == KillAt::before_exchange)
+        std::raise(SIGKILL);
+    const int result = static_cast<int>(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
+    if (exchange && result == 0 && kill_at == KillAt::after_exchange)
+        std::raise(SIGKILL);
+    return result;
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -85,6 +99,11 @@ std::optional<int> run_platform_command(const std::string& command, const tolve:
     if (command == "session-nothing-aside" || command == "session-nothing-aside-file-gone") {
         refuse_moves_aside = true;
         remove_mark_file_at_refusal = command == "session-nothing-aside-file-gone";
+        return run_session(places);
+    }
+
+    if (command == "session-killed-before-exchange" || command == "session-killed-after-exchange") {
+        kill_at = command == "session-killed-before-exchange" ? KillAt::before_exchange : KillAt::after_exchange;
         return run_session(places);
     }
 

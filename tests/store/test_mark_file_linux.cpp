@@ -12,9 +12,12 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <set>
@@ -315,6 +318,252 @@ INSTANTIATE_TEST_SUITE_P(MarkFileTest, ChangedVersionNotMovedAside,
                          ::testing::Values(NotMovedAside{"session-nothing-aside", "NewFileStillThere"},
                                            NotMovedAside{"session-nothing-aside-file-gone",
                                                          "NewFileRemovedMeanwhile"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a save killed at its exchange of names
+
+// Killed just before or just after the new file and the old one changed places, the save
+// leaves one of them under its temporary name. The next start removes it when it holds
+// nothing new; another program's version, or anything it cannot tell for the calendar's own,
+// it keeps aside and tells. No mark is lost either way.
+struct KilledAtTheExchange {
+    const char* name;
+    const char* helper_command;
+    bool edited_meanwhile;  // another program replaced the file between the read and the save
+    QByteArray file_after;  // the mark file the next start finds
+    QByteArray kept;        // the one version kept aside by that start; empty: none
+};
+
+const QByteArray saved_by_the_session = two_marks + "marked2=20300101 added\r\n";
+
+class SaveKilledAtTheExchange : public MarkFileTest, public ::testing::WithParamInterface<KilledAtTheExchange> {};
+
+TEST_P(SaveKilledAtTheExchange, NextStartLosesNoVersion)
+{
+    const KilledAtTheExchange& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    Helper helper(helper_args(c.helper_command));
+    ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
+    if (c.edited_meanwhile) {
+        const QString theirs = program_ + QStringLiteral("/theirs");
+        write_bytes(theirs, edited_by_hand);
+        ASSERT_TRUE(QFile::rename(theirs, program_file()) ||
+                    (QFile::remove(program_file()), QFile::rename(theirs, program_file())));
+    }
+    helper.tell("save");
+    ASSERT_TRUE(helper.process().waitForFinished(10000));
+    ASSERT_EQ(helper.process().exitStatus(), QProcess::CrashExit) << "killed at the exchange";
+    ASSERT_EQ(names_in(program_, QStringLiteral("tolve.ini.??????")).size(), 1) << "a file left by the save";
+
+    const Run next = run();
+    EXPECT_EQ(read_bytes(program_file()), c.file_after);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.??????")), QStringList());
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    if (c.kept.isEmpty()) {
+        EXPECT_EQ(kept, QStringList());
+        EXPECT_EQ(next.load_notices, QStringList());
+        return;
+    }
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), c.kept);
+    ASSERT_EQ(next.load_notices.size(), 1);
+    EXPECT_TRUE(next.load_notices[0].contains(native(program_ + "/" + kept[0])))
+        << next.load_notices[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkFileTest, SaveKilledAtTheExchange,
+    ::testing::Values(
+        KilledAtTheExchange{"AfterItOverAnotherVersion", "session-killed-after-exchange", true,
+                            saved_by_the_session, edited_by_hand},
+        KilledAtTheExchange{"AfterItOverItsOwnVersion",
+                            "session-killed-after-exchange",
+                            false,
+                            saved_by_the_session,
+                            {}},
+        KilledAtTheExchange{"BeforeItOverItsOwnVersion", "session-killed-before-exchange", false, two_marks, {}},
+        // The new file cannot be told from another program's then: kept rather than lost.
+        KilledAtTheExchange{"BeforeItOverAnotherVersion", "session-killed-before-exchange", true, edited_by_hand,
+                            saved_by_the_session}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- what reaches the disk, in what order, watched with strace
+
+// The helper's session run under strace, which logs the calls named in `trace` (with the
+// path of each descriptor) and may make some of them fail.
+class SaveUnderStrace : public MarkFileTest {
+protected:
+    void SetUp() override
+    {
+        MarkFileTest::SetUp();
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            << "strace is missing: run scripts/install-deps.sh";
+        QProcess probe;
+        probe.start(QStringLiteral("strace"),
+                    {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            GTEST_SKIP() << "this machine does not let strace trace a process";
+    }
+
+    // Runs a session that saves once; its lines.
+    QStringList session(const QStringList& strace_options, const std::function<void()>& before_save = {})
+    {
+        Helper helper(std::pair{QStringLiteral("strace"),
+                                QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
+                                            QStringLiteral("-o"), trace_path()} +
+                                    strace_options + QStringList{QStringLiteral(MARK_FILE_HELPER)} +
+                                    helper_args("session")});
+        QStringList lines = helper.lines_until(QStringLiteral("loaded"));
+        if (before_save)
+            before_save();
+        helper.tell("save");
+        lines += helper.lines_until(QStringLiteral("saved"));
+        EXPECT_EQ(helper.finish(), 0);
+        return lines;
+    }
+
+    QString trace_path() const { return temp_.filePath(QStringLiteral("trace")); }
+
+    QStringList trace() const { return QString::fromUtf8(read_bytes(trace_path())).split(QLatin1Char('\n')); }
+
+    // The first line of the trace from `from` on that holds every one of `parts`; -1 when none.
+    int first(const QStringList& parts, int from = 0) const
+    {
+        const QStringList lines = trace();
+        for (int i = from; i < lines.size(); ++i) {
+            if (std::all_of(parts.begin(), parts.end(),
+                            [&](const QString& part) { return lines[i].contains(part); }))
+                return i;
+        }
+        return -1;
+    }
+
+    QString folder_named() const { return QStringLiteral("<") + program_ + QStringLiteral(">)"); }
+};
+
+// A copy kept aside is on disk, and so is its name, before the mark file is replaced: a
+// power cut right after the save must not leave the new file alone.
+struct KeptBeforeTheReplace {
+    const char* name;
+    QByteArray file;          // the mark file at the start
+    QByteArray edit;          // what another program writes there before the save; empty: nothing
+    const char* kept_glob;    // the copy kept aside
+    QStringList strace_more;  // faults made by strace
+    QStringList replace;      // the parts of the trace line that puts the new file in place
+};
+
+class KeptCopiesUnderStrace : public SaveUnderStrace,
+                              public ::testing::WithParamInterface<KeptBeforeTheReplace> {};
+
+TEST_P(KeptCopiesUnderStrace, ReachTheDiskBeforeTheFileIsReplaced)
+{
+    const KeptBeforeTheReplace& c = GetParam();
+    write_bytes(program_file(), c.file);
+    session(
+        QStringList{QStringLiteral("-e"), QStringLiteral("trace=fsync,renameat2,rename,openat")} + c.strace_more,
+        [&] {
+            if (!c.edit.isEmpty())
+                write_bytes(program_file(), c.edit);
+        });
+    const QStringList kept = names_in(program_, QString::fromLatin1(c.kept_glob));
+    ASSERT_EQ(kept.size(), 1);
+    const QString kept_path = program_ + "/" + kept[0];
+    const int created = first({QStringLiteral("openat("), kept_path});
+    const int file_flushed = first(
+        {QStringLiteral("fsync("), QStringLiteral("<") + kept_path + QStringLiteral(">)"), QStringLiteral(" = 0")},
+        std::max(created, 0));
+    const int folder_flushed = first({QStringLiteral("fsync("), folder_named(), QStringLiteral(" = 0")},
+                                     std::max(file_flushed, 0));
+    const int replaced = first(c.replace);
+    const QString all = trace().join(QLatin1Char('\n'));
+    ASSERT_GE(created, 0) << all.toStdString();
+    ASSERT_GE(replaced, 0) << all.toStdString();
+    EXPECT_GT(file_flushed, created) << all.toStdString();
+    EXPECT_GT(folder_flushed, file_flushed) << all.toStdString();
+    EXPECT_LT(folder_flushed, replaced) << all.toStdString();
+    EXPECT_EQ(read_bytes(kept_path), c.edit.isEmpty() ? c.file : c.edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkFileTest, KeptCopiesUnderStrace,
+    ::testing::Values(KeptBeforeTheReplace{"OriginalCopiedAtTheStart",
+                                           marks_in_2020(101),
+                                           {},
+                                           "tolve-original-*.ini",
+                                           {},
+                                           {QStringLiteral("RENAME_EXCHANGE"), QStringLiteral(" = 0")}},
+                      // A file system that cannot exchange two names: the changed file is copied, then
+                      // the new one moved over it.
+                      KeptBeforeTheReplace{
+                          "ChangedCopiedBeforeAMoveOver",
+                          two_marks,
+                          edited_by_hand,
+                          "tolve-changed-*.ini",
+                          {QStringLiteral("-e"), QStringLiteral("inject=renameat2:error=EINVAL:when=2")},
+                          {QStringLiteral("renameat2("), QStringLiteral("tolve.ini\", 0) = 0")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveUnderStrace, ChangedVersionMovedAsideReachesTheDiskBeforeTheSaveEnds)
+{
+    write_bytes(program_file(), two_marks);
+    session({QStringLiteral("-e"), QStringLiteral("trace=fsync,renameat2,write")},
+            [&] { write_bytes(program_file(), edited_by_hand); });
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    const QString kept_path = program_ + "/" + kept[0];
+    const int moved = first({QStringLiteral("renameat2("), kept_path, QStringLiteral(" = 0")});
+    const int file_flushed = first(
+        {QStringLiteral("fsync("), QStringLiteral("<") + kept_path + QStringLiteral(">)"), QStringLiteral(" = 0")},
+        std::max(moved, 0));
+    const int folder_flushed = first({QStringLiteral("fsync("), folder_named(), QStringLiteral(" = 0")},
+                                     std::max(file_flushed, 0));
+    const int told = first({QStringLiteral("write(1"), QStringLiteral("\"saved\\n\"")});
+    const QString all = trace().join(QLatin1Char('\n'));
+    ASSERT_GE(moved, 0) << all.toStdString();
+    EXPECT_GT(file_flushed, moved) << all.toStdString();
+    EXPECT_GT(folder_flushed, file_flushed) << all.toStdString();
+    EXPECT_LT(folder_flushed, told) << all.toStdString();
+}
+
+// The folder's flush after the new file is in place fails: the save has failed, so the marks
+// go to the per-user file and the user is told, as for any failed save.
+struct FolderFlushFails {
+    const char* name;
+    bool file_there;  // a mark file to exchange with, or one removed before the save, which places a new one
+    const char* fsync_failing;  // which fsync of the session fails: the folder's after the new file's
+};
+
+class FolderFlushFailsUnderStrace : public SaveUnderStrace,
+                                    public ::testing::WithParamInterface<FolderFlushFails> {};
+
+TEST_P(FolderFlushFailsUnderStrace, FailsTheSave)
+{
+    const FolderFlushFails& c = GetParam();
+    if (c.file_there)
+        write_bytes(program_file(), two_marks);
+    const QStringList lines = session(
+        {QStringLiteral("-e"), QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+         QStringLiteral("inject=fsync:error=EIO:when=") + QLatin1String(c.fsync_failing)},
+        [&] {
+            if (!c.file_there) {
+                ASSERT_TRUE(remove_file_of_test(program_file()));
+            }
+        });
+    const int failed = first(
+        {QStringLiteral("fsync("), folder_named(), QStringLiteral("EIO"), QStringLiteral("INJECTED")});
+    ASSERT_GE(failed, 0) << "the folder's fsync failed: " << trace().join(QLatin1Char('\n')).toStdString();
+    const QStringList notices = notices_in(lines);
+    ASSERT_EQ(notices.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
+    const QByteArray saved = (c.file_there ? two_marks : header) + "marked2=20300101 added\r\n";
+    EXPECT_EQ(read_bytes(user_file()), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkFileTest, FolderFlushFailsUnderStrace,
+                         // A new file at the start is flushed too: one fsync more.
+                         ::testing::Values(FolderFlushFails{"AfterTheExchange", true, "2"},
+                                           FolderFlushFails{"AfterANewFileIsPlaced", false, "3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- a close that cannot write the file saves the marks elsewhere and says where
