@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,8 +48,75 @@ mode_t current_umask()
 
 }  // namespace
 
+namespace {
+
+// Writes the file open at `fd` whole, flushed and read-only; false with `error` set.
+bool fill(int fd, const QString& path, const QByteArray& bytes, int* error)
+{
+    struct stat old {};
+    const bool has_old = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // Read-only, but always readable by its owner: an old file they could not read must not
+    // hand its mode on to the new one.
+    const mode_t mode = has_old ? ((old.st_mode & 0555) | 0400) : (0444 & ~current_umask());
+    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    // Root's save must not hand a user's file to root.
+    if (ok && has_old && ::geteuid() == 0)
+        ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    *error = errno;
+    return ok;
+}
+
+// Gives the unnamed file open at `fd` a temporary name beside `path`: `tail` when it is
+// free, else a random one. Empty, with `error` set, when it cannot be named.
+QByteArray name_unnamed(int fd, const QString& path, const QString& tail, int* error)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+    const QByteArray open_one = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = QFile::encodeName(path) + ".";
+        if (attempt == 0 && !tail.isEmpty()) {
+            name += tail.toLatin1();
+        } else {
+            // The first a capital or a digit, as is_temporary_name asks.
+            for (int i = 0; i < 6; ++i)
+                name += letters[QRandomGenerator::system()->bounded(i == 0 ? 36 : 62)];
+        }
+        if (::linkat(AT_FDCWD, open_one.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    *error = errno;
+    return {};
+}
+
+}  // namespace
+
 QString write_temporary_beside(const QString& path, const QByteArray& bytes, QString* failure, const QString& tail)
 {
+    // Written without a name where the file system allows (O_TMPFILE), and named only once
+    // whole: a kill in the middle of the write leaves nothing that a start must judge.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    int error = 0;
+    if (const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); fd >= 0) {
+        bool ok = fill(fd, path, bytes, &error);
+        QByteArray name;
+        if (ok)
+            name = name_unnamed(fd, path, tail, &error);
+        if (::close(fd) != 0 && ok && !name.isEmpty()) {
+            ::unlink(name.constData());
+            *failure = error_text(errno);
+            return {};
+        }
+        if (!name.isEmpty())
+            return QFile::decodeName(name);
+        if (!ok) {
+            *failure = error_text(error);
+            return {};
+        }
+        // It could not be named (no /proc): written again under a name from the start.
+    }
+
     QByteArray name = QFile::encodeName(path) + "." + tail.toLatin1();
     int fd = tail.isEmpty() ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -59,16 +127,7 @@ QString write_temporary_beside(const QString& path, const QByteArray& bytes, QSt
         *failure = error_text(errno);
         return {};
     }
-    struct stat old {};
-    const bool has_old = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // Read-only, but always readable by its owner: an old file they could not read must not
-    // hand its mode on to the new one.
-    const mode_t mode = has_old ? ((old.st_mode & 0555) | 0400) : (0444 & ~current_umask());
-    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-    // Root's save must not hand a user's file to root.
-    if (ok && has_old && ::geteuid() == 0)
-        ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    const int error = errno;
+    bool ok = fill(fd, path, bytes, &error);
     if (::close(fd) != 0 && ok) {
         ok = false;
         *failure = error_text(errno);

@@ -408,11 +408,11 @@ protected:
     // Runs a session that saves once; its lines.
     QStringList session(const QStringList& strace_options, const std::function<void()>& before_save = {})
     {
-        Helper helper(std::pair{QStringLiteral("strace"),
-                                QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
-                                            QStringLiteral("-o"), trace_path()} +
-                                    strace_options + QStringList{QStringLiteral(MARK_FILE_HELPER)} +
-                                    helper_args("session")});
+        Helper helper(std::pair{
+            QStringLiteral("strace"),
+            QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-o"),
+                        trace_path(), QStringLiteral("-E"), no_leak_check()} +
+                strace_options + QStringList{QStringLiteral(MARK_FILE_HELPER)} + helper_args("session")});
         QStringList lines = helper.lines_until(QStringLiteral("loaded"));
         if (before_save)
             before_save();
@@ -420,6 +420,15 @@ protected:
         lines += helper.lines_until(QStringLiteral("saved"));
         EXPECT_EQ(helper.finish(), 0);
         return lines;
+    }
+
+    // LeakSanitizer cannot stop a traced process's threads to look for leaks: in the
+    // sanitizer build it would fail the helper's exit.
+    static QString no_leak_check()
+    {
+        const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+        return QStringLiteral("ASAN_OPTIONS=") + options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
+               QStringLiteral("detect_leaks=0");
     }
 
     QString trace_path() const { return temp_.filePath(QStringLiteral("trace")); }
