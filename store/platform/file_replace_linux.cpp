@@ -197,9 +197,22 @@ bool flush_file(const QString& path, QString* failure)
 
 bool flush_folder_of(const QString& path, QString* failure)
 {
-    return flush_opened(
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
-        failure);
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *failure = error_text(errno);
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    // A file system that cannot flush a folder at all (some network and FUSE ones) says so:
+    // there is nothing more to do there, and failing every save would send every mark to the
+    // per-user folder for good.
+    if (flushed || error == EINVAL)
+        return true;
+    *failure = error_text(error);
+    return false;
 }
 
 }  // namespace tolve

@@ -575,6 +575,21 @@ INSTANTIATE_TEST_SUITE_P(MarkFileTest, FolderFlushFailsUnderStrace,
                                            FolderFlushFails{"AfterANewFileIsPlaced", false, "3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file system that cannot flush a folder at all says EINVAL: the save stands, in place.
+TEST_F(SaveUnderStrace, FolderThatCannotBeFlushedAtAllKeepsTheSaveInPlace)
+{
+    write_bytes(program_file(), two_marks);
+    const QStringList lines = session({QStringLiteral("-e"), QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+                                       QStringLiteral("inject=fsync:error=EINVAL:when=2")},
+                                      [] {});
+    const int refused = first(
+        {QStringLiteral("fsync("), folder_named(), QStringLiteral("EINVAL"), QStringLiteral("INJECTED")});
+    ASSERT_GE(refused, 0) << "the folder's fsync was refused: " << trace().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notices_in(lines).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked2=20300101 added\r\n");
+    EXPECT_FALSE(QFileInfo::exists(user_file()));
+}
+
 // --- a close that cannot write the file saves the marks elsewhere and says where
 
 TEST_F(MarkFileTest, FolderReplacedByAFileBeforeTheCloseSavesInThePerUserFolder)
