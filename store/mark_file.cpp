@@ -122,6 +122,17 @@ QString followed(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
+// Without its write bits, as every save leaves the file; a file system without them keeps it
+// as it is.
+void make_read_only(const QString& path)
+{
+    constexpr QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions now = QFile::permissions(path);
+    if (now & writable)
+        QFile::setPermissions(path, now & ~writable);
+}
+
 // This user may write the folder and replace the file in it.
 bool may_use_program_folder(const QString& dir, const QString& file)
 {
@@ -585,15 +596,37 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     return true;
 }
 
+bool MarkFile::nothing_to_write(const QByteArray& text) const
+{
+    // A file to be kept aside at this save, or marks saved elsewhere since the last write here
+    // (newer than this file, so that the next start would take them), still need the write.
+    if (!known_ || keep_as_ || elsewhere_newer_ || hash_of(text) != known_->hash)
+        return false;
+    const QString target = followed(path_);
+    // A vanished file is never "all marks removed": it is written again, as is anything else
+    // that took its place and is no file.
+    if (!QFileInfo(target).isFile())
+        return false;
+    // Left alone whoever changed it: another program's version is newer than this unchanged
+    // table. The calendar's own is made read-only, as a write would have left it.
+    if (is_as_known(target))
+        make_read_only(target);
+    return true;
+}
+
 QStringList MarkFile::save_marks(const MarkTable& marks, SaveMoment moment)
 {
     const QByteArray text = QByteArray::fromStdString(mark_file_text(marks));
+    if (nothing_to_write(text))
+        return {};
     QStringList notices;
     QString failure;
     if (write_in_place(text, &notices, &failure)) {
         failure_told_ = false;
+        elsewhere_newer_ = false;
         return notices;
     }
+    elsewhere_newer_ = true;
     const QString where = save_elsewhere(text, failure);
     if (moment == SaveMoment::at_close || !failure_told_)
         notices += where;

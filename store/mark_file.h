@@ -122,9 +122,14 @@ public:
     // when the file could not be written, at the close always, during the session only at
     // the first failure since the last write that worked. A failed save is simply tried
     // again by the next call.
+    // A save whose table gives exactly the text last read from the file or written to it
+    // writes nothing while a file is there, whoever changed it since.
     QStringList save_marks(const MarkTable& marks, SaveMoment moment);
 
 private:
+    // Whether `text` would bring nothing new to the file; then the save leaves it as it is,
+    // only making the calendar's own file read-only.
+    bool nothing_to_write(const QByteArray& text) const;
     // The first run in this place: the file starts with the header line alone.
     void start_new_file();
     // Reads the marks of the file at `source` (path_, or the seed on a first run in the
@@ -175,6 +180,8 @@ private:
     std::optional<KeptCopy> keep_as_;
     // Set while the session's saves fail and the user has been told so.
     bool failure_told_ = false;
+    // Set when the last save went to the per-user folder instead of the file.
+    bool elsewhere_newer_ = false;
     // Where this session's saves went when the file could not be written, with its lock.
     QString fallback_path_;
     FileLock fallback_lock_;

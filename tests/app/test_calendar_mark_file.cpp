@@ -42,6 +42,42 @@ TEST_F(CalendarMarkFileTest, TheFinishWritesTheMarksAsPendingEventsLeaveThem)
     EXPECT_EQ(written.readAll(), " \r\nmarked2=20190815 Dentist\r\n");
 }
 
+// Another machine's marks, brought by the sync of the folder while this calendar stood idle.
+struct IdleCloseCase {
+    const char* name;
+    bool removed;      // the sync removed the file instead of bringing a newer one
+    QByteArray after;  // the file after the close
+};
+
+class CalendarIdleClose : public CalendarMarkFileTest, public ::testing::WithParamInterface<IdleCloseCase> {};
+
+TEST_P(CalendarIdleClose, WritesOnlyWhereNoFileHoldsMarks)
+{
+    const QString path = program_ + QStringLiteral("/tolve.ini");
+    write(path, " \r\nmarked1=20190801 a\r\n");
+    load();
+    shown_calendar();
+    QFile::remove(path);
+    if (!GetParam().removed) {
+        write(path + QStringLiteral(".synced"), GetParam().after);
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".synced"), path));
+    }
+    calendar_window().close();
+    QCoreApplication::processEvents();
+    wiring->finish();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), GetParam().after);
+    EXPECT_EQ(QDir(program_).entryList({QStringLiteral("tolve-*.ini")}), QStringList());
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Synced, CalendarIdleClose,
+                         ::testing::Values(IdleCloseCase{"NewerFileFromAnotherMachine", false,
+                                                         " \r\nmarked1=20190801 a\r\nmarked2=20190821 b\r\n"},
+                                           IdleCloseCase{"FileRemoved", true, " \r\nmarked1=20190801 a\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CalendarMarkFileTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
     ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));

@@ -8,6 +8,7 @@
 #include "mark_file_test_support.h"
 #include "store/mark_file.h"
 #include "store/mark_lines.h"
+#include "store/platform/file_system.h"
 #include "store_test_support.h"
 
 #include <QBuffer>
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace tolve {
@@ -380,12 +383,16 @@ TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
 
 TEST_F(MarkFileTest, FileCreatedMeanwhileIsKeptAside)
 {
-    // The first run created the file; someone replaced it with their own marks.
-    const Run result = run([&](CalendarState&) { write_bytes(program_file(), two_marks); });
+    // The first run created the file; someone replaced it with their own marks, and this run
+    // has marks of its own to write.
+    const Run result = run([&](CalendarState& state) {
+        write_bytes(program_file(), two_marks);
+        state.marks = table_of({{20200101, 1, "mine"}});
+    });
     const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
-    EXPECT_EQ(read_bytes(program_file()), header);
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
 }
 
 struct UntouchedCase {
@@ -413,6 +420,113 @@ INSTANTIATE_TEST_SUITE_P(Meanwhile, MarkFileUntouched,
                                            UntouchedCase{"RewrittenWithTheSameText",
                                                          [](const QString& f) { write_bytes(f, two_marks); }}),
                          case_name<::testing::TestParamInfo<UntouchedCase>>);
+
+// --- a save with nothing new to write leaves the file to whoever changed it
+
+// What a sync of the folder does: the other machine's file, written whole under another name,
+// takes the place of this one's.
+void replace_from_elsewhere(const QString& file, const QByteArray& bytes)
+{
+    const QString incoming = file + QStringLiteral(".incoming");
+    write_bytes(incoming, bytes);
+    // Windows moves nothing over a read-only file.
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    std::error_code failed;
+    std::filesystem::rename(incoming.toStdU16String(), file.toStdU16String(), failed);
+    ASSERT_FALSE(failed) << failed.message();
+}
+
+const QByteArray marked_elsewhere = two_marks + "marked1=20190821 from the other machine\r\n";
+
+struct UnchangedTableCase {
+    const char* name;
+    SaveMoment moment;
+    std::function<void(const QString& file)> meanwhile;  // what another program does to the file
+    QByteArray after;                                    // the file after the save
+    bool kept_changed;                                   // what was there is kept as tolve-changed
+};
+
+class MarkFileUnchangedTable : public MarkFileTest, public ::testing::WithParamInterface<UnchangedTableCase> {};
+
+TEST_P(MarkFileUnchangedTable, IsWrittenOnlyWhereNoFileHoldsMarks)
+{
+    const UnchangedTableCase& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    {
+        MarkFile file(places());
+        ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+        CalendarState state;
+        ASSERT_EQ(file.load_marks(state.marks), QStringList());
+        c.meanwhile(program_file());
+        const QStringList notices = file.save_marks(state.marks, c.moment);
+        EXPECT_EQ(read_bytes(program_file()), c.after);
+        EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")).size(), c.kept_changed ? 1 : 0);
+        EXPECT_EQ(notices.size(), c.kept_changed ? 1 : 0) << notices.join('\n').toStdString();
+        EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.*")),
+                  QStringList{QStringLiteral("tolve.ini.lock")});
+    }
+    // The next start shows what the file holds now.
+    MarkTable expected;
+    read_mark_file_text(c.after.toStdString(), expected);
+    EXPECT_EQ(run().loaded, marks_of(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, MarkFileUnchangedTable,
+    ::testing::Values(UnchangedTableCase{"ReplacedBeforeTheClose", SaveMoment::at_close,
+                                         [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
+                                         marked_elsewhere, false},
+                      UnchangedTableCase{"ReplacedBeforeASessionSave", SaveMoment::during_session,
+                                         [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
+                                         marked_elsewhere, false},
+                      UnchangedTableCase{"RewrittenInPlaceBeforeTheClose", SaveMoment::at_close,
+                                         [](const QString& f) { write_bytes(f, marked_elsewhere); },
+                                         marked_elsewhere, false},
+                      UnchangedTableCase{"EmptiedBeforeTheClose", SaveMoment::at_close,
+                                         [](const QString& f) { write_bytes(f, header); }, header, false},
+                      UnchangedTableCase{"RemovedBeforeTheClose", SaveMoment::at_close,
+                                         [](const QString& f) { QFile::remove(f); }, two_marks, false},
+                      UnchangedTableCase{"RemovedBeforeASessionSave", SaveMoment::during_session,
+                                         [](const QString& f) { QFile::remove(f); }, two_marks, false},
+                      UnchangedTableCase{"ReplacedByAFolderBeforeTheClose", SaveMoment::at_close,
+                                         [](const QString& f) {
+                                             QFile::remove(f);
+                                             QDir().mkpath(f);
+                                         },
+                                         two_marks, true}),
+    case_name<::testing::TestParamInfo<UnchangedTableCase>>);
+
+TEST_F(MarkFileTest, UnchangedTableLeavesItsOwnFileInPlaceAndReadOnly)
+{
+    // A file as a user or another program wrote it, still writable.
+    write_bytes(program_file(), two_marks);
+    const std::optional<FileStamp> before = file_stamp(program_file());
+    ASSERT_TRUE(before);
+    const Run result = run();
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_TRUE(read_only(program_file()));
+    const std::optional<FileStamp> after = file_stamp(program_file());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->file_id, before->file_id) << "the file was written again";
+    EXPECT_EQ(after->modified_ns, before->modified_ns) << "the file was written again";
+}
+
+TEST_F(MarkFileTest, TableAsLastWrittenLeavesAReplacedFile)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    file.load_marks(state.marks);
+    state.marks = table_of({{20200101, 1, "mine"}});
+    ASSERT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
+    replace_from_elsewhere(program_file(), marked_elsewhere);
+    // What this session last wrote, not what it first read, is the file's known text.
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), marked_elsewhere);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+}
 
 // --- reading the marks without a session
 

@@ -183,17 +183,19 @@ TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
     write_bytes(program_file(), two_marks);
     QByteArray edited = two_marks;
     edited.replace("Dentist", "Doctor!");
-    const Run result = run([&](CalendarState&) {
+    // The calendar has a change of its own to write.
+    const Run result = run([&](CalendarState& state) {
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(program_file()).constData(), &before), 0);
         write_bytes(program_file(), edited);
         const timespec times[2] = {before.st_atim, before.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(program_file()).constData(), times, 0), 0);
+        state.marks = table_of({{20200101, 1, "mine"}});
     });
     const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
-    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
 }
 
 TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
@@ -625,6 +627,36 @@ TEST_F(MarkFileTest, FolderMadeUnwritableBeforeTheCloseSavesInThePerUserFolder)
     EXPECT_TRUE(notices[0].contains(user_file())) << notices[0].toStdString();
     EXPECT_EQ(read_bytes(program_file()), two_marks);
     EXPECT_EQ(read_bytes(user_file()), two_marks + "marked2=20300101 added\r\n");
+}
+
+TEST_F(MarkFileTest, TableAsTheFileHoldsIsWrittenAfterASaveElsewhere)
+{
+    write_bytes(program_file(), two_marks);
+    // Older than anything this session writes, so that only a save makes it the newer file.
+    QFile old(program_file());
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    {
+        MarkFile file(places());
+        ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+        CalendarState state;
+        file.load_marks(state.marks);
+        const QString moved = temp_.filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QDir().rename(program_, moved));
+        write_bytes(program_, "no longer a folder");
+        state.marks = table_of({{20200101, 1, "mine"}});
+        ASSERT_EQ(file.save_marks(state.marks, SaveMoment::during_session).size(), 1);
+        ASSERT_TRUE(QFile::remove(program_));
+        ASSERT_TRUE(QDir().rename(moved, program_));
+
+        // Back to the marks the file holds: the per-user file is newer and holds others.
+        state.marks = table_of(the_two_marks);
+        EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    }
+    const Run next = run();
+    EXPECT_EQ(next.loaded, the_two_marks);
+    EXPECT_EQ(next.load_notices, QStringList());
 }
 
 TEST_F(MarkFileTest, MarksAlreadyInThePerUserFolderAreNotReplaced)
