@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_file.h"
 
+#include "core/mark_rules.h"
 #include "store/mark_lines.h"
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
@@ -596,29 +597,65 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
     return true;
 }
 
-bool MarkFile::nothing_to_write(const QByteArray& text) const
+std::optional<QStringList> MarkFile::left_alone(const QByteArray& text, const MarkTable& marks) const
 {
     // A file to be kept aside at this save, or marks saved elsewhere since the last write here
     // (newer than this file, so that the next start would take them), still need the write.
     if (!known_ || keep_as_ || elsewhere_newer_ || hash_of(text) != known_->hash)
-        return false;
+        return std::nullopt;
     const QString target = followed(path_);
     // A vanished file is never "all marks removed": it is written again, as is anything else
     // that took its place and is no file.
     if (!QFileInfo(target).isFile())
-        return false;
-    // Left alone whoever changed it: another program's version is newer than this unchanged
-    // table. The calendar's own is made read-only, as a write would have left it.
-    if (is_as_known(target))
+        return std::nullopt;
+    // The calendar's own is made read-only, as a write would have left it.
+    if (is_as_known(target)) {
         make_read_only(target);
-    return true;
+        return QStringList();
+    }
+    // Another program's version is newer than this unchanged table and stays. But a file
+    // emptied or damaged by a sync is not the user's wish to remove those days: the days it
+    // lacks are kept beside it, and the user is told.
+    const MarkFileBytes now = read_file(target);
+    if (!now.complete)
+        return std::nullopt;  // written as before, that version kept aside whole
+    MarkTable theirs{};
+    const MarkFileReading reading = read_mark_file_text(
+        std::string_view(now.bytes.constData(), static_cast<std::size_t>(now.bytes.size())), theirs);
+    // Past the hundredth its days are not all in the table; written as before then.
+    if (reading.changed[static_cast<std::size_t>(LineChange::past_hundredth)] > 0)
+        return std::nullopt;
+    // Days removed by another machine's own change go, as that machine wants. Only a file left
+    // with no mark at all, or with lines that are no marks, may be a sync's accident.
+    if (mark_count(theirs) > 0 && reading.lossless())
+        return QStringList();
+    MarkTable lacking{};
+    int kept = 0;
+    for (int slot = 0; slot < mark_count(marks); ++slot) {
+        if (slot_of_day(theirs, marks.mark_keys[slot]))
+            continue;
+        lacking.mark_keys[kept] = marks.mark_keys[slot];
+        lacking.mark_kinds[kept] = marks.mark_kinds[slot];
+        lacking.mark_notes[kept] = marks.mark_notes[slot];
+        ++kept;
+    }
+    if (kept == 0)
+        return QStringList();
+    const QString kept_at = unused_name_beside(target, KeptCopy::changed);
+    QString failure;
+    if (!write_kept_copy(kept_at, QByteArray::fromStdString(mark_file_text(lacking)), &failure))
+        return std::nullopt;
+    return QStringList{QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open, "
+                                      "and no longer holds %2 that Tolve showed. That version is kept as it is; "
+                                      "the days it lacks are kept as\n%3")
+                           .arg(native(path_), count_of(kept, "marked day", "marked days"), native(kept_at))};
 }
 
 QStringList MarkFile::save_marks(const MarkTable& marks, SaveMoment moment)
 {
     const QByteArray text = QByteArray::fromStdString(mark_file_text(marks));
-    if (nothing_to_write(text))
-        return {};
+    if (std::optional<QStringList> told = left_alone(text, marks))
+        return *told;
     QStringList notices;
     QString failure;
     if (write_in_place(text, &notices, &failure)) {

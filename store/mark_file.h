@@ -127,9 +127,11 @@ public:
     QStringList save_marks(const MarkTable& marks, SaveMoment moment);
 
 private:
-    // Whether `text` would bring nothing new to the file; then the save leaves it as it is,
-    // only making the calendar's own file read-only.
-    bool nothing_to_write(const QByteArray& text) const;
+    // When `text`, the table `marks` as the file's text, would bring nothing new to the file,
+    // the save leaves it as it is and gives what it has to tell: the calendar's own file is
+    // only made read-only, and the marked days another program's version lacks are kept
+    // beside it. Nothing when the save must write.
+    std::optional<QStringList> left_alone(const QByteArray& text, const MarkTable& marks) const;
     // The first run in this place: the file starts with the header line alone.
     void start_new_file();
     // Reads the marks of the file at `source` (path_, or the seed on a first run in the

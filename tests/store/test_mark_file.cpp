@@ -473,28 +473,54 @@ TEST_P(MarkFileUnchangedTable, IsWrittenOnlyWhereNoFileHoldsMarks)
 
 INSTANTIATE_TEST_SUITE_P(
     Meanwhile, MarkFileUnchangedTable,
-    ::testing::Values(UnchangedTableCase{"ReplacedBeforeTheClose", SaveMoment::at_close,
-                                         [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
-                                         marked_elsewhere, false},
-                      UnchangedTableCase{"ReplacedBeforeASessionSave", SaveMoment::during_session,
-                                         [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
-                                         marked_elsewhere, false},
-                      UnchangedTableCase{"RewrittenInPlaceBeforeTheClose", SaveMoment::at_close,
-                                         [](const QString& f) { write_bytes(f, marked_elsewhere); },
-                                         marked_elsewhere, false},
-                      UnchangedTableCase{"EmptiedBeforeTheClose", SaveMoment::at_close,
-                                         [](const QString& f) { write_bytes(f, header); }, header, false},
-                      UnchangedTableCase{"RemovedBeforeTheClose", SaveMoment::at_close,
-                                         [](const QString& f) { QFile::remove(f); }, two_marks, false},
-                      UnchangedTableCase{"RemovedBeforeASessionSave", SaveMoment::during_session,
-                                         [](const QString& f) { QFile::remove(f); }, two_marks, false},
-                      UnchangedTableCase{"ReplacedByAFolderBeforeTheClose", SaveMoment::at_close,
-                                         [](const QString& f) {
-                                             QFile::remove(f);
-                                             QDir().mkpath(f);
-                                         },
-                                         two_marks, true}),
+    ::testing::Values(
+        UnchangedTableCase{"ReplacedBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); }, marked_elsewhere,
+                           false},
+        UnchangedTableCase{"ReplacedBeforeASessionSave", SaveMoment::during_session,
+                           [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); }, marked_elsewhere,
+                           false},
+        UnchangedTableCase{"RewrittenInPlaceBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { write_bytes(f, marked_elsewhere); }, marked_elsewhere, false},
+        // Emptied: it stays so, and the days it lost are kept beside it.
+        UnchangedTableCase{"EmptiedBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { write_bytes(f, header); }, header, true},
+        UnchangedTableCase{"CutShortBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { write_bytes(f, " \r\nmarked2=2019"); }, " \r\nmarked2=2019",
+                           true},
+        UnchangedTableCase{"OneDayRemovedElsewhereBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { replace_from_elsewhere(f, " \r\nmarked1=20190801 \r\n"); },
+                           " \r\nmarked1=20190801 \r\n", false},
+        UnchangedTableCase{"RemovedBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) { QFile::remove(f); }, two_marks, false},
+        UnchangedTableCase{"RemovedBeforeASessionSave", SaveMoment::during_session,
+                           [](const QString& f) { QFile::remove(f); }, two_marks, false},
+        UnchangedTableCase{"ReplacedByAFolderBeforeTheClose", SaveMoment::at_close,
+                           [](const QString& f) {
+                               QFile::remove(f);
+                               QDir().mkpath(f);
+                           },
+                           two_marks, true}),
     case_name<::testing::TestParamInfo<UnchangedTableCase>>);
+
+TEST_F(MarkFileTest, FileEmptiedMeanwhileKeepsTheDaysItLostBesideIt)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    replace_from_elsewhere(program_file(), header);
+    const QStringList notices = file.save_marks(state.marks, SaveMoment::at_close);
+    EXPECT_EQ(read_bytes(program_file()), header);
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    // Exactly the lost days, as a mark file of their own that can be put back in its place.
+    EXPECT_EQ(read_bytes(QDir(program_).filePath(kept[0])), two_marks);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("2 marked days"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(kept[0])) << notices[0].toStdString();
+}
 
 TEST_F(MarkFileTest, UnchangedTableLeavesItsOwnFileInPlaceAndReadOnly)
 {
