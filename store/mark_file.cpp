@@ -113,6 +113,26 @@ bool same_file(const QString& a, const QString& b)
     return where(a) == where(b);
 }
 
+QString record_of(const QString& fallback)
+{
+    return fallback + fallback_record_suffix;
+}
+
+// Whether the record beside the per-user file names this program folder.
+bool is_fallback_of(const QString& fallback, const QString& program_dir)
+{
+    QFile record(record_of(fallback));
+    if (!QFileInfo(record.fileName()).isFile() || !record.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 longest = 64 * 1024;  // a path, nothing like it in size
+    QByteArray line = record.read(longest + 1);
+    if (line.size() > longest)
+        return false;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return !line.isEmpty() && same_file(QString::fromUtf8(line), program_dir);
+}
+
 // A link is followed to the file it names, so that a save replaces that file, not the link.
 QString followed(const QString& path)
 {
@@ -204,6 +224,19 @@ bool replace_whole(const QString& target, const QByteArray& text, const QString&
     return true;
 }
 
+// Records beside the per-user file `fallback` that it holds the marks of `program_dir`.
+bool write_record(const QString& fallback, const QString& program_dir, QString* failure)
+{
+    const QByteArray line = QDir::cleanPath(QFileInfo(program_dir).absoluteFilePath()).toUtf8() + '\n';
+    return replace_whole(
+        record_of(fallback), line, QString(),
+        [](const QString& old) {
+            remove_file(old);  // a record, of this folder or of one that gave the file up
+            return true;
+        },
+        [] { return true; }, failure);
+}
+
 }  // namespace
 
 QString kept_copy_name(KeptCopy kind, const QString& stamp)
@@ -249,14 +282,15 @@ MarkFilePlace choose_mark_file_place(const MarkFilePlaces& places)
     const QString beside_program = QDir(places.program_dir).filePath(mark_file_name);
     const QString own = QDir(places.per_user_dir).filePath(mark_file_name);
     if (may_use_program_folder(places.program_dir, beside_program)) {
+        place.path = beside_program;
         const QFileInfo beside(beside_program);
         const QFileInfo users(own);
-        // A save that could not write beside the program put the marks in the user's file.
-        if (beside.isFile() && users.isFile() && users.lastModified() > beside.lastModified()) {
-            place.path = own;
-            place.older_path = beside_program;
-        } else {
-            place.path = beside_program;
+        // Only a save from this folder that could not write beside the program makes the
+        // user's file this folder's: else it is another copy's, and not this one's to show.
+        if (users.isFile() && is_fallback_of(own, places.program_dir)) {
+            place.fallback_path = own;
+            if (!entry_exists(beside_program) || (beside.isFile() && users.lastModified() > beside.lastModified()))
+                place.seed_path = own;
         }
         return place;
     }
@@ -289,7 +323,7 @@ MarkFile::MarkFile(MarkFilePlaces places) : places_(std::move(places))
     const MarkFilePlace place = choose_mark_file_place(places_);
     path_ = place.path;
     seed_path_ = place.seed_path;
-    older_path_ = place.older_path;
+    folder_fallback_ = place.fallback_path;
     if (!QFileInfo(path_).absoluteDir().exists())
         QDir().mkpath(places_.per_user_dir);
 }
@@ -380,17 +414,32 @@ QStringList MarkFile::load_marks(MarkTable& marks)
     if (claimed_)
         remove_interrupted_saves(&notices);
 
-    if (!older_path_.isEmpty()) {
+    fallback_known_.reset();
+    const bool from_fallback = !folder_fallback_.isEmpty() && seed_path_ == folder_fallback_;
+    if (from_fallback) {
         notices += QStringLiteral("The marks in\n%1\nare newer than those in\n%2\n(Tolve could not write "
-                                  "that file when it last saved). Tolve shows the newer marks and keeps "
-                                  "them where they are.")
-                       .arg(native(path_), native(older_path_));
+                                  "that file when it last saved there). Tolve shows the newer marks and "
+                                  "saves them in that file again.")
+                       .arg(native(seed_path_), native(path_));
     }
     const QString source = seed_path_.isEmpty() ? path_ : seed_path_;
-    if (!entry_exists(source))
+    if (!entry_exists(source)) {
         start_new_file();
-    else
-        read_existing(source, marks, &notices);
+    } else if (const QByteArray taken = read_existing(source, marks, &notices); from_fallback) {
+        if (!taken.isEmpty())
+            fallback_known_ = taken;
+        // The folder's own file is older and is replaced at the next save, as one this
+        // session knows; one that cannot be read whole is kept aside then.
+        if (entry_exists(path_)) {
+            const MarkFileBytes own = read_file(path_);
+            if (own.complete)
+                known_ = snapshot_of(path_, own.bytes);
+            else
+                keep_as_ = KeptCopy::not_read;
+        }
+        // The marks are newer than the folder's file: the next save writes them there.
+        elsewhere_newer_ = true;
+    }
     if (const QString unsaved = no_writable_place(); !unsaved.isEmpty())
         notices += unsaved;
     return notices;
@@ -404,7 +453,7 @@ void MarkFile::start_new_file()
         known_ = snapshot_of(path_, empty);
 }
 
-void MarkFile::read_existing(const QString& source, MarkTable& marks, QStringList* notices)
+QByteArray MarkFile::read_existing(const QString& source, MarkTable& marks, QStringList* notices)
 {
     const MarkFileBytes read = read_file(source);
     const MarkFileReading reading = read_mark_file_text(
@@ -424,12 +473,12 @@ void MarkFile::read_existing(const QString& source, MarkTable& marks, QStringLis
                                           "as %1.")
                                .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
                          : QStringLiteral("That file is left as it is."));
-        return;
+        return {};
     }
     if (replaced_later)
         known_ = snapshot_of(path_, read.bytes);
     if (reading.lossless())
-        return;
+        return hash_of(read.bytes);
     const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
                                         "when it read it:\n%3\n\n")
                              .arg(count_of(reading.changed_lines(), "line", "lines"), native(source),
@@ -450,6 +499,7 @@ void MarkFile::read_existing(const QString& source, MarkTable& marks, QStringLis
                                           "as %2.")
                                .arg(failure, kept_copy_name(KeptCopy::original, QStringLiteral("<date>-<time>")));
     }
+    return {};
 }
 
 QString MarkFile::no_writable_place() const
@@ -659,6 +709,7 @@ QStringList MarkFile::save_marks(const MarkTable& marks, SaveMoment moment)
     QStringList notices;
     QString failure;
     if (write_in_place(text, &notices, &failure)) {
+        retire_fallback(&notices);
         failure_told_ = false;
         elsewhere_newer_ = false;
         return notices;
@@ -677,11 +728,22 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
     QDir().mkpath(places_.per_user_dir);
     if (fallback_path_.isEmpty()) {
         const QString own = QDir(places_.per_user_dir).filePath(mark_file_name);
-        // The user's own file is taken only when it is free: no marks there, no copy using
-        // it. Taken, it stays this session's until the session ends.
-        if (!same_file(own, path_) && !entry_exists(own) &&
-            fallback_lock_.take(own + QStringLiteral(".lock")) == FileLock::Result::taken) {
+        // The user's own file is taken only when it is free: no marks there, or only this
+        // folder's that the table holds, and no copy using it. Taken, it stays this session's
+        // until the session ends, recorded as this folder's so that the next start here reads
+        // it and no other copy does; without the record, it is not taken.
+        const auto held_by_table = [&] {
+            if (own != folder_fallback_ || !fallback_known_)
+                return false;
+            const MarkFileBytes now = read_file(own);
+            return now.complete && hash_of(now.bytes) == *fallback_known_;
+        };
+        QString record_failure;
+        if (!same_file(own, path_) && (!entry_exists(own) || held_by_table()) &&
+            fallback_lock_.take(own + QStringLiteral(".lock")) == FileLock::Result::taken &&
+            write_record(own, places_.program_dir, &record_failure)) {
             fallback_path_ = own;
+            folder_fallback_ = own;
         } else {
             fallback_lock_.release();
             fallback_path_ = unused_name_beside(own, KeptCopy::saved);
@@ -698,6 +760,8 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
         },
         [] { return true; }, &second_failure);
     if (saved) {
+        if (fallback_path_ == folder_fallback_)
+            fallback_known_ = hash_of(text);
         return QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
                               "The marks were saved instead in\n%3")
             .arg(native(path_), failure, native(fallback_path_));
@@ -706,6 +770,38 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
                           "nor save the marks instead in\n%3\n(%4).\n\n"
                           "The marks of this session could not be saved.")
         .arg(native(path_), failure, native(fallback_path_), second_failure);
+}
+
+void MarkFile::retire_fallback(QStringList* notices)
+{
+    if (folder_fallback_.isEmpty())
+        return;
+    const QString fallback = folder_fallback_;
+    // A copy that uses that file as its own (one that cannot write its folder) keeps it; it
+    // is only no longer this folder's.
+    const bool ours = fallback_lock_.taken() ||
+                      fallback_lock_.take(fallback + QStringLiteral(".lock")) == FileLock::Result::taken;
+    if (ours && entry_exists(fallback)) {
+        const MarkFileBytes now = read_file(fallback);
+        if (fallback_known_ && now.complete && hash_of(now.bytes) == *fallback_known_) {
+            remove_file(fallback);  // all of it was just written beside the program
+        } else {
+            const QString kept = unused_name_beside(fallback, KeptCopy::saved);
+            if (!move_aside(fallback, kept)) {
+                // Still recorded, it is tried again at the next save.
+                fallback_lock_.release();
+                return;
+            }
+            *notices += QStringLiteral("Tolve has written its marks in\n%1\nagain. The marks it had saved "
+                                       "instead in\n%2\nmay hold some it does not show; they are kept as\n%3")
+                            .arg(native(path_), native(fallback), native(kept));
+        }
+    }
+    remove_file(record_of(fallback));
+    fallback_lock_.release();
+    fallback_path_.clear();
+    folder_fallback_.clear();
+    fallback_known_.reset();
 }
 
 }  // namespace tolve

@@ -3,7 +3,8 @@
 // The mark file on disk, "tolve.ini". It is read once at start-up and written soon after
 // every change and at the close, and no mark may be lost on the way:
 // - it lives beside the program when this user may replace the file there, else in the
-//   per-user data folder; a session writes where it read;
+//   per-user data folder; a session writes where it read, but for the marks a save had to
+//   put in the per-user folder, which go back beside the program at the next save there;
 // - a lock beside it, held for the life of the program, keeps a second copy of the
 //   calendar away from it;
 // - every save writes a complete new file beside the old one and puts it in the old one's
@@ -42,16 +43,25 @@ struct MarkFilePlaces {
 
 // Where a start finds the marks.
 struct MarkFilePlace {
-    QString path;        // the file the session reads and writes
-    QString seed_path;   // where its first read comes from instead (the program folder's
-                         // file, on a user's first run in the per-user folder)
-    QString older_path;  // the program folder's file, when the per-user one is newer
+    QString path;           // the file the session reads and writes
+    QString seed_path;      // where its first read comes from instead: the program folder's
+                            // file on a user's first run in the per-user folder, or the
+                            // fallback below when it is newer than the file at `path`
+    QString fallback_path;  // the per-user file, when it holds this program folder's marks
+                            // (a save from this folder could not write its own file)
 };
+
+// A save from a program folder that puts the marks in the per-user tolve.ini records that
+// folder in this file beside it, one line of UTF-8. A per-user tolve.ini without it is the
+// file of the copies that cannot write their own folder (an installed copy), whoever wrote
+// it, and a copy that can write its folder leaves it alone.
+inline const QString fallback_record_suffix = QStringLiteral(".for");
 
 // The place a start uses, found without creating or changing anything: beside the program
 // when this user may write the folder and replace the file in it (not another user's file,
-// whatever the folder's mode or sticky bit), else the per-user file. When both hold a file
-// and the per-user one is newer (a save had to go there), that one.
+// whatever the folder's mode or sticky bit), else the per-user file. Beside the program, the
+// first read comes from the per-user file instead when that file holds this folder's marks
+// and is newer than the folder's own (or the folder has none).
 MarkFilePlace choose_mark_file_place(const MarkFilePlaces& places);
 
 // Which save this is: one of the session, soon after a change, or the one at the close.
@@ -134,10 +144,10 @@ private:
     std::optional<QStringList> left_alone(const QByteArray& text, const MarkTable& marks) const;
     // The first run in this place: the file starts with the header line alone.
     void start_new_file();
-    // Reads the marks of the file at `source` (path_, or the seed on a first run in the
-    // per-user folder), keeping aside at once or at the first save what the read could not
-    // take whole or took differently.
-    void read_existing(const QString& source, MarkTable& marks, QStringList* notices);
+    // Reads the marks of the file at `source` (path_, or the seed), keeping aside at once or
+    // at the first save what the read could not take whole or took differently. Returns the
+    // hash of its bytes when the table took all of them as they are; else empty.
+    QByteArray read_existing(const QString& source, MarkTable& marks, QStringList* notices);
     // The sentence to tell when neither the file's folder nor the per-user one may be
     // written; else empty.
     QString no_writable_place() const;
@@ -164,6 +174,10 @@ private:
     // Writes the marks in the per-user folder; returns the sentence that says where, or
     // that they could not be saved.
     QString save_elsewhere(const QByteArray& text, const QString& failure);
+    // After a write beside the program: the per-user file that stood in for it no longer
+    // does. It goes when the table held all of its marks, else it is kept under a name that
+    // says so, with the sentence to tell in `notices`.
+    void retire_fallback(QStringList* notices);
     // Removes what an interrupted save left under a temporary name when it holds nothing new;
     // keeps anything else aside, with a sentence in `notices`.
     void remove_interrupted_saves(QStringList* notices) const;
@@ -171,7 +185,11 @@ private:
     MarkFilePlaces places_;
     QString path_;
     QString seed_path_;
-    QString older_path_;
+    // The per-user file recorded as this folder's fallback; empty when there is none.
+    QString folder_fallback_;
+    // The hash of what that file holds when the table holds all of its marks (read whole at
+    // the start, or written by this session).
+    std::optional<QByteArray> fallback_known_;
     FileLock lock_;
     bool claimed_ = false;
     QString other_host_;

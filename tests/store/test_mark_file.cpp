@@ -583,6 +583,147 @@ TEST_F(MarkFileTest, LookingAtMissingMarksCreatesNothing)
     EXPECT_EQ(mark_count(table), 0);
 }
 
+// --- a per-user file beside a copy that can write its own folder
+
+// Whose the per-user file is, as its record says, and which of the two files is newer.
+enum class Record { none, this_folder, another_folder };
+
+struct PerUserFileCase {
+    const char* name;
+    Record record;
+    bool program_file_there;
+    bool per_user_newer;
+    bool fallback_read;     // the start shows the per-user file's marks
+    bool fallback_kept;     // a save keeps it aside as tolve-saved-*, telling so
+    bool fallback_retired;  // a save leaves neither it nor its record in its place
+};
+
+class PerUserFileBesideAWritableFolder : public MarkFileTest,
+                                         public ::testing::WithParamInterface<PerUserFileCase> {
+protected:
+    void SetUp() override
+    {
+        MarkFileTest::SetUp();
+        const PerUserFileCase& row = GetParam();
+        ASSERT_TRUE(QDir().mkpath(user_));
+        const QDateTime now = QDateTime::currentDateTime();
+        if (row.program_file_there) {
+            write_bytes(program_file(), own_marks);
+            set_modified(program_file(), row.per_user_newer ? now.addDays(-1) : now);
+        }
+        write_bytes(user_file(), two_marks);
+        set_modified(user_file(), row.per_user_newer ? now : now.addDays(-1));
+        if (row.record != Record::none) {
+            const QString other = temp_.filePath(QStringLiteral("other"));
+            ASSERT_TRUE(QDir().mkpath(other));
+            write_bytes(record(), (row.record == Record::this_folder ? program_ : other).toUtf8() + "\n");
+        }
+    }
+
+    static void set_modified(const QString& path, const QDateTime& when)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    QString record() const { return user_file() + QStringLiteral(".for"); }
+
+    const QByteArray own_marks = " \r\nmarked1=20200101 mine\r\n";
+    const Mark added_mark{20300101, 2, "added"};
+    const QByteArray added = "marked2=20300101 added\r\n";
+};
+
+TEST_P(PerUserFileBesideAWritableFolder, IsReadOnlyAsThisFoldersFallbackAndRetiredAtTheSave)
+{
+    const PerUserFileCase& row = GetParam();
+    const QByteArray record_before = read_bytes(record());
+    MarkTable looked;
+    const MarkFileLook look = look_at_marks(places(), looked);
+
+    // A mark made in the session, so that the save must write.
+    const Run result = run([this](CalendarState& state) {
+        std::vector<Mark> marks = marks_of(state.marks);
+        marks.push_back(added_mark);
+        state.marks = table_of(marks);
+    });
+    const std::vector<Mark> expected = row.fallback_read
+                                           ? the_two_marks
+                                           : (row.program_file_there ? std::vector<Mark>{{20200101, 1, "mine"}}
+                                                                     : std::vector<Mark>{});
+    std::vector<Mark> saved = expected;
+    saved.push_back(added_mark);
+    EXPECT_EQ(result.loaded, expected);
+    EXPECT_EQ(marks_of(looked), expected) << "the export reads what the start reads";
+    EXPECT_EQ(look.path, row.fallback_read ? user_file() : program_file());
+    // Only the fallback's own story is told: no copy's save failed here otherwise.
+    if (row.fallback_read) {
+        ASSERT_EQ(result.load_notices.size(), 1);
+        EXPECT_TRUE(result.load_notices[0].contains(QStringLiteral("newer")))
+            << result.load_notices[0].toStdString();
+        EXPECT_TRUE(result.load_notices[0].contains(native(user_file()))) << result.load_notices[0].toStdString();
+    } else {
+        EXPECT_EQ(result.load_notices, QStringList());
+    }
+
+    EXPECT_EQ(read_bytes(program_file()), (row.fallback_read ? two_marks : own_marks) + added)
+        << "the save writes beside the program";
+    const QStringList kept = names_in(user_, QStringLiteral("tolve-saved-*.ini"));
+    if (row.fallback_kept) {
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(read_bytes(user_ + "/" + kept[0]), two_marks);
+        ASSERT_EQ(result.save_notices.size(), 1);
+        EXPECT_TRUE(result.save_notices[0].contains(native(user_ + "/" + kept[0])))
+            << result.save_notices[0].toStdString();
+    } else {
+        EXPECT_EQ(kept, QStringList());
+        EXPECT_EQ(result.save_notices, QStringList());
+    }
+    if (row.fallback_retired) {
+        EXPECT_FALSE(QFileInfo::exists(user_file()));
+        EXPECT_FALSE(QFileInfo::exists(record()));
+    } else {
+        EXPECT_EQ(read_bytes(user_file()), two_marks) << "another copy's file is left alone";
+        EXPECT_EQ(read_bytes(record()), record_before);
+    }
+
+    // The next start reads beside the program and says nothing.
+    const Run next = run();
+    EXPECT_EQ(next.loaded, saved);
+    EXPECT_EQ(next.load_notices, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PerUserFileBesideAWritableFolder,
+    ::testing::Values(PerUserFileCase{"NewerWithoutARecord", Record::none, true, true, false, false, false},
+                      PerUserFileCase{"NewerAndAnotherFolders", Record::another_folder, true, true, false, false,
+                                      false},
+                      PerUserFileCase{"OlderWithoutARecord", Record::none, true, false, false, false, false},
+                      PerUserFileCase{"NewerAndThisFolders", Record::this_folder, true, true, true, false, true},
+                      PerUserFileCase{"ThisFoldersWithNoFileBesideTheProgram", Record::this_folder, false, true,
+                                      true, false, true},
+                      PerUserFileCase{"OlderAndThisFolders", Record::this_folder, true, false, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MarkFileTest, FallbackChangedWhileOpenIsKeptWhenItIsRetired)
+{
+    ASSERT_TRUE(QDir().mkpath(user_));
+    write_bytes(user_file(), two_marks);
+    write_bytes(user_file() + QStringLiteral(".for"), program_.toUtf8() + "\n");
+    const QByteArray theirs = " \r\nmarked3=20210101 theirs\r\n";
+    const Run result = run([&](CalendarState&) { write_bytes(user_file(), theirs); });
+    EXPECT_EQ(result.loaded, the_two_marks);
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    const QStringList kept = names_in(user_, QStringLiteral("tolve-saved-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read_bytes(user_ + "/" + kept[0]), theirs);
+    ASSERT_EQ(result.save_notices.size(), 1);
+    EXPECT_TRUE(result.save_notices[0].contains(native(user_ + "/" + kept[0])))
+        << result.save_notices[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user_file()));
+    EXPECT_FALSE(QFileInfo::exists(user_file() + QStringLiteral(".for")));
+}
+
 // --- temporary files of a save that was killed
 
 TEST_F(MarkFileTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheStart)

@@ -659,6 +659,41 @@ TEST_F(MarkFileTest, TableAsTheFileHoldsIsWrittenAfterASaveElsewhere)
     EXPECT_EQ(next.load_notices, QStringList());
 }
 
+TEST_F(MarkFileTest, FallbackReadAtTheStartTakesTheNextFailedSaveAgain)
+{
+    write_bytes(program_file(), header);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    write_bytes(user_file(), two_marks);
+    write_bytes(user_file() + QStringLiteral(".for"), program_.toUtf8() + "\n");
+    QFile old(program_file());
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks).size(), 1);
+    EXPECT_EQ(marks_of(state.marks), the_two_marks);
+    const QString moved = temp_.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().rename(program_, moved));
+    write_bytes(program_, "no longer a folder");
+    state.marks = table_of({{20200101, 1, "mine"}});
+    const QStringList failed = file.save_marks(state.marks, SaveMoment::during_session);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(user_file())) << failed[0].toStdString();
+    // Its marks are all in the table, so this folder's fallback takes them again.
+    EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(names_in(user_, QStringLiteral("tolve-saved-*.ini")), QStringList());
+    EXPECT_EQ(read_bytes(user_file() + QStringLiteral(".for")), program_.toUtf8() + "\n");
+
+    ASSERT_TRUE(QFile::remove(program_));
+    ASSERT_TRUE(QDir().rename(moved, program_));
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(names_in(user_, QStringLiteral("tolve*")), QStringList()) << "the fallback is retired";
+}
+
 TEST_F(MarkFileTest, MarksAlreadyInThePerUserFolderAreNotReplaced)
 {
     ASSERT_TRUE(QDir().mkpath(user_));

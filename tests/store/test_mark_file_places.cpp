@@ -84,7 +84,7 @@ TEST_F(MarkFileTest, RootsSaveKeepsTheFilesOwnerAndGroup)
 
 // --- a save that had to fall back is read back
 
-TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarks)
+TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarksAndWritesThemBack)
 {
     write_bytes(program_file(), two_marks);
     give_mark_places(program_, program_file(), user_);
@@ -98,19 +98,22 @@ TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarks)
     }
     OtherUser::give(program_);
     ASSERT_EQ(read_bytes(user_file()), two_marks + added);
+    EXPECT_EQ(read_bytes(user_file() + QStringLiteral(".for")), program_.toUtf8() + "\n")
+        << "the per-user file is recorded as this folder's";
 
-    Helper next(as_other_user(helper_args("session")));
-    const QStringList loaded = next.lines_until(QStringLiteral("loaded"));
-    EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
-    EXPECT_TRUE(loaded.contains(QStringLiteral("loaded 3"))) << loaded.join('\n').toStdString();
-    const QStringList notices = notices_in(loaded);
-    ASSERT_EQ(notices.size(), 1) << loaded.join('\n').toStdString();
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("newer"))) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(program_file())) << notices[0].toStdString();
-    next.tell("save");
-    next.lines_until(QStringLiteral("saved"));
-    EXPECT_EQ(next.finish(), 0);
-    EXPECT_EQ(read_bytes(program_file()), two_marks) << "the older file is left as it was";
+    // The next start from this folder, which it may write again.
+    const Run next = run();
+    EXPECT_EQ(next.loaded.size(), 3u);
+    ASSERT_EQ(next.load_notices.size(), 1) << next.load_notices.join('\n').toStdString();
+    EXPECT_TRUE(next.load_notices[0].contains(QStringLiteral("newer"))) << next.load_notices[0].toStdString();
+    EXPECT_TRUE(next.load_notices[0].contains(program_file())) << next.load_notices[0].toStdString();
+    EXPECT_EQ(next.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks + added) << "the save writes beside the program again";
+    EXPECT_EQ(names_in(user_, QStringLiteral("tolve*")), QStringList()) << "the fallback is retired";
+
+    const Run third = run();
+    EXPECT_EQ(third.loaded.size(), 3u);
+    EXPECT_EQ(third.load_notices, QStringList());
 }
 
 TEST_F(MarkFileTest, NoPlaceToWriteIsToldAtTheStart)
