@@ -705,6 +705,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PerUserFileCase{"OlderAndThisFolders", Record::this_folder, true, false, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MarkFileTest, FallbackReadAtTheStartIsWrittenBesideTheProgramByAnIdleClose)
+{
+    write_bytes(program_file(), header);
+    QFile older(program_file());
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    older.close();
+    ASSERT_TRUE(QDir().mkpath(user_));
+    write_bytes(user_file(), two_marks);
+    write_bytes(user_file() + QStringLiteral(".for"), program_.toUtf8() + "\n");
+    // Nothing changes in the session: the marks are still newer than the file beside the program.
+    const Run result = run();
+    EXPECT_EQ(result.loaded, the_two_marks);
+    EXPECT_EQ(result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(names_in(user_), QStringList()) << "the fallback is retired, and nothing else is left there";
+}
+
 TEST_F(MarkFileTest, FallbackChangedWhileOpenIsKeptWhenItIsRetired)
 {
     ASSERT_TRUE(QDir().mkpath(user_));
