@@ -774,6 +774,16 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
 
 void MarkFile::retire_fallback(QStringList* notices)
 {
+    const QString own = QDir(places_.per_user_dir).filePath(mark_file_name);
+    if (same_file(path_, own)) {
+        // Written as this copy's own file (it cannot write its folder), the per-user file holds
+        // no other folder's marks any more: that folder's next start must not take these and
+        // then remove them as its own fallback. A record of this copy's folder stays, for its
+        // start once it can write the folder again.
+        if (QFileInfo(record_of(own)).isFile() && !is_fallback_of(own, places_.program_dir))
+            remove_file(record_of(own));
+        return;
+    }
     if (folder_fallback_.isEmpty())
         return;
     const QString fallback = folder_fallback_;

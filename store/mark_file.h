@@ -176,7 +176,8 @@ private:
     QString save_elsewhere(const QByteArray& text, const QString& failure);
     // After a write beside the program: the per-user file that stood in for it no longer
     // does. It goes when the table held all of its marks, else it is kept under a name that
-    // says so, with the sentence to tell in `notices`.
+    // says so, with the sentence to tell in `notices`. After a write of the per-user file as
+    // this copy's own, a record of another folder beside it goes.
     void retire_fallback(QStringList* notices);
     // Removes what an interrupted save left under a temporary name when it holds nothing new;
     // keeps anything else aside, with a sentence in `notices`.

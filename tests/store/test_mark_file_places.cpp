@@ -116,6 +116,40 @@ TEST_F(MarkFileTest, AfterACloseThatFellBackTheNextStartReadsTheNewerMarksAndWri
     EXPECT_EQ(third.load_notices, QStringList());
 }
 
+TEST_F(MarkFileTest, InstalledCopysSaveMakesAnotherFoldersFallbackItsOwn)
+{
+    // A portable copy elsewhere could not write its folder and left its marks here.
+    const QString portable = temp_.filePath(QStringLiteral("portable"));
+    ASSERT_TRUE(QDir().mkpath(portable));
+    ASSERT_TRUE(QDir().mkpath(user_));
+    write_bytes(user_file(), two_marks);
+    write_bytes(user_file() + QStringLiteral(".for"), portable.toUtf8() + "\n");
+    OtherUser::give(user_);
+    OtherUser::give(user_file(), 0644);
+    OtherUser::take_away(program_);
+    {
+        Helper installed(as_other_user(helper_args("session")));
+        const QStringList loaded = installed.lines_until(QStringLiteral("loaded"));
+        EXPECT_TRUE(loaded.contains(QStringLiteral("path ") + user_file())) << loaded.join('\n').toStdString();
+        installed.tell("save");
+        EXPECT_EQ(notices_in(installed.lines_until(QStringLiteral("saved"))), QStringList());
+        EXPECT_EQ(installed.finish(), 0);
+    }
+    EXPECT_EQ(read_bytes(user_file()), two_marks + added);
+    EXPECT_FALSE(QFileInfo::exists(user_file() + QStringLiteral(".for")));
+
+    // The portable copy no longer takes, and then removes, the installed copy's marks.
+    MarkFile file({portable, user_});
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    EXPECT_EQ(file.load_marks(state.marks), QStringList());
+    EXPECT_EQ(file.path(), portable + QStringLiteral("/tolve.ini"));
+    EXPECT_EQ(mark_count(state.marks), 0);
+    state.marks = table_of({{20200101, 1, "mine"}});
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(read_bytes(user_file()), two_marks + added);
+}
+
 TEST_F(MarkFileTest, NoPlaceToWriteIsToldAtTheStart)
 {
     OtherUser::take_away(program_);
