@@ -100,7 +100,9 @@ void load_marks(MarkFile& file, MarkTable& marks)
 
 std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
 {
-    const MarkTable& marks = windows.state().marks;
+    // Every save gives the merged table back into the state, also at the close: a later save
+    // of this run starts from it.
+    MarkTable& marks = windows.state().marks;
     return std::make_unique<MarkSaver>(
         [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::during_session), windows); },
         [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::at_close), windows); },
