@@ -34,12 +34,12 @@ TEST_F(MarkSaverTest, ABurstOfChangesGivesOneWriteWithinTheDelay)
         QTest::qWait(50);  // the changes come faster than the delay
     }
     EXPECT_EQ(writes.session, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(writes.session, 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return writes.session == 1; }, 2000)) << writes.session;
     QTest::qWait(2 * MarkSaver::delay.count());
     EXPECT_EQ(writes.session, 1);
 
     saver.marks_changed();
-    QTRY_COMPARE_WITH_TIMEOUT(writes.session, 2, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return writes.session == 2; }, 2000)) << writes.session;
     EXPECT_EQ(writes.close, 0);
 }
 
