@@ -68,9 +68,10 @@ public:
         if (!cell()->isEnabled())
             return;
         // Both run after the tool's request has been answered: a click or the note may
-        // open a message box, whose own event loop would keep the answer waiting.
+        // open a message box, whose own event loop would keep the answer waiting. A posted
+        // click, not the pressed look's 100 ms timer, which Wine was seen to drop now and then.
         if (name == pressAction())
-            cell()->animateClick();
+            QMetaObject::invokeMethod(cell(), &QAbstractButton::click, Qt::QueuedConnection);
         else if (name == edit_note_action)
             QMetaObject::invokeMethod(cell(), &DayButton::edit_note, Qt::QueuedConnection);
         else

@@ -239,9 +239,7 @@ TEST_F(DayButtonTest, EditNoteActionGivesMouseUpRightOnceTheRequestIsAnswered)
 TEST_F(DayButtonTest, PressActionIsAKeyboardClick)
 {
     accessible(cells[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // The click follows 100 ms later, on a timer; a machine busy with many Wine programs at
-    // once has been seen to take over 5 s to deliver it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !events.empty(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !events.empty(); }));
     EXPECT_EQ(events, (Events{"click 1"}));
 }
 
