@@ -26,6 +26,17 @@ void show_notices(const QStringList& notices, WindowSet& windows)
         show_message({windows.calendar_window_exists() ? &windows.calendar_window() : nullptr, notice});
 }
 
+// A session save that merged another machine's marks into the table: the grid and the list
+// show them. Queued, so that no handler below the save (a box's loop, the note dialog's
+// own) finds its window rebuilt under it; the focus stays where the user is.
+void show_merged_marks(WindowSet& windows)
+{
+    if (!windows.calendar_window_exists())
+        return;
+    CalendarWindow& calendar = windows.calendar_window();
+    QTimer::singleShot(0, &calendar, [&calendar] { calendar.repaint_marks(); });
+}
+
 }  // namespace
 
 MarkSaver::MarkSaver(Save session_save, Save close_save, Save quiet_save)
@@ -100,9 +111,17 @@ void load_marks(MarkFile& file, MarkTable& marks)
 
 std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
 {
-    const MarkTable& marks = windows.state().marks;
+    // Every save gives the merged table back into the state, also at the close: a later save
+    // of this run starts from it.
+    MarkTable& marks = windows.state().marks;
     return std::make_unique<MarkSaver>(
-        [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::during_session), windows); },
+        [&file, &windows, &marks] {
+            const MarkTable before = marks;
+            const QStringList notices = file.save_marks(marks, SaveMoment::during_session);
+            if (marks != before)
+                show_merged_marks(windows);
+            show_notices(notices, windows);
+        },
         [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::at_close), windows); },
         [&file, &marks] {
             for (const QString& notice : file.save_marks(marks, SaveMoment::at_close))

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mark_file.h"
 
+#include "core/mark_merge.h"
 #include "core/mark_rules.h"
+#include "core/texts.h"
 #include "store/mark_lines.h"
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -408,7 +411,7 @@ std::optional<MarkFile::Snapshot> MarkFile::snapshot_of(const QString& path, con
 
 QStringList MarkFile::load_marks(MarkTable& marks)
 {
-    known_.reset();
+    forget();
     keep_as_.reset();
     QStringList notices;
     if (claimed_)
@@ -432,9 +435,13 @@ QStringList MarkFile::load_marks(MarkTable& marks)
         // session knows; one that cannot be read whole is kept aside then.
         if (entry_exists(path_)) {
             const MarkFileBytes own = read_file(path_);
-            if (own.complete)
-                known_ = snapshot_of(path_, own.bytes);
-            else
+            if (own.complete) {
+                MarkTable own_marks{};
+                read_mark_file_text(
+                    std::string_view(own.bytes.constData(), static_cast<std::size_t>(own.bytes.size())),
+                    own_marks);
+                remember(path_, own.bytes, own_marks);
+            } else
                 keep_as_ = KeptCopy::not_read;
         }
         // The marks are newer than the folder's file: the next save writes them there.
@@ -450,7 +457,7 @@ void MarkFile::start_new_file()
     const QByteArray empty = QByteArray::fromStdString(empty_mark_file_text());
     QString failure;
     if (write_new_file(path_, empty, &failure))
-        known_ = snapshot_of(path_, empty);
+        remember(path_, empty, MarkTable{});
 }
 
 QByteArray MarkFile::read_existing(const QString& source, MarkTable& marks, QStringList* notices)
@@ -476,7 +483,7 @@ QByteArray MarkFile::read_existing(const QString& source, MarkTable& marks, QStr
         return {};
     }
     if (replaced_later)
-        known_ = snapshot_of(path_, read.bytes);
+        remember(path_, read.bytes, marks);
     if (reading.lossless())
         return hash_of(read.bytes);
     const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
@@ -616,7 +623,8 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
     return true;
 }
 
-bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QString* failure)
+bool MarkFile::write_in_place(const QByteArray& text, const MarkTable& marks, QStringList* notices,
+                              QString* failure)
 {
     const QString target = followed(path_);
     // Named so that a start after a kill may remove the file left under the temporary name
@@ -636,13 +644,13 @@ bool MarkFile::write_in_place(const QByteArray& text, QStringList* notices, QStr
         // Failed after the new file was put in place (its folder could not be flushed): the
         // next save finds the file as this one left it, not changed by someone else.
         if (const MarkFileBytes now = read_file(target); now.complete && now.bytes == text) {
-            known_ = snapshot_of(target, text);
+            remember(target, text, marks);
             keep_as_.reset();
         }
         return false;
     }
     // The next save compares the file with what this one wrote, not with the first read.
-    known_ = snapshot_of(target, text);
+    remember(target, text, marks);
     keep_as_.reset();
     return true;
 }
@@ -701,14 +709,123 @@ std::optional<QStringList> MarkFile::left_alone(const QByteArray& text, const Ma
                            .arg(native(path_), count_of(kept, "marked day", "marked days"), native(kept_at))};
 }
 
-QStringList MarkFile::save_marks(const MarkTable& marks, SaveMoment moment)
+void MarkFile::remember(const QString& path, const QByteArray& bytes, const MarkTable& table)
 {
-    const QByteArray text = QByteArray::fromStdString(mark_file_text(marks));
+    known_ = snapshot_of(path, bytes);
+    if (known_)
+        base_ = table;
+    else
+        base_.reset();
+}
+
+void MarkFile::forget()
+{
+    known_.reset();
+    base_.reset();
+}
+
+bool MarkFile::merge_with_file(MarkTable& marks, QStringList* notices)
+{
+    if (!known_ || !base_ || keep_as_)
+        return false;
+    const QString target = followed(path_);
+    if (!QFileInfo(target).isFile() || is_as_known(target))
+        return false;
+    const MarkFileBytes now = read_file(target);
+    if (!now.complete)
+        return false;
+    MarkTable theirs{};
+    // Lines that are no marks, or more than 100 marks, cannot come back from a table: that
+    // version is kept aside whole, as before.
+    if (!read_mark_file_text(std::string_view(now.bytes.constData(), static_cast<std::size_t>(now.bytes.size())),
+                             theirs)
+             .lossless())
+        return false;
+    const std::optional<Snapshot> seen = snapshot_of(target, now.bytes);
+    if (!seen)
+        return false;
+    MarkMerge merge = merge_marks(*base_, marks, theirs);
+
+    // What would be lost by writing the merge: their marks that lost, and, when their version
+    // holds no mark at all (more often a sync's accident than a wish), the days it took away.
+    MarkTable aside{};
+    int kept = 0;
+    const auto keep = [&](DateKey day, MarkKind kind, const std::string& note) {
+        if (kept >= max_marks)
+            return false;
+        aside.mark_keys[kept] = day;
+        aside.mark_kinds[kept] = kind;
+        aside.mark_notes[kept] = note;
+        ++kept;
+        return true;
+    };
+    QStringList both_changed;
+    QStringList past_hundredth;
+    QStringList emptied;
+    const auto day_text = [](DateKey day) {
+        const std::optional<Date> date = date_of_key(day);
+        return date ? QString::fromStdString(caption_text(*date)) : QString::number(day);
+    };
+    for (const DayMark& mark : merge.set_aside) {
+        if (!keep(mark.day, mark.kind, mark.note))
+            return false;
+        const bool over = std::find(merge.over_limit.begin(), merge.over_limit.end(), mark.day) !=
+                          merge.over_limit.end();
+        (over ? past_hundredth : both_changed) += day_text(mark.day);
+    }
+    if (mark_count(theirs) == 0) {
+        for (const TakenDay& taken : merge.taken) {
+            const std::optional<int> slot = slot_of_day(marks, taken.day);
+            if (taken.change != TakenChange::removed || !slot)
+                continue;
+            if (!keep(taken.day, marks.mark_kinds[*slot], marks.mark_notes[*slot]))
+                return false;
+            emptied += day_text(taken.day);
+        }
+    }
+    if (kept > 0) {
+        const QString kept_at = unused_name_beside(target, KeptCopy::changed);
+        QString failure;
+        // Written and flushed before the file is replaced; when it cannot be, the save keeps
+        // that whole version aside instead.
+        if (!write_kept_copy(kept_at, QByteArray::fromStdString(mark_file_text(aside)), &failure))
+            return false;
+        QString told = QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open. "
+                                      "Tolve has merged that version's marks with its own.")
+                           .arg(native(path_));
+        const QString comma = QStringLiteral(", ");
+        if (!both_changed.isEmpty())
+            told += QStringLiteral("\n\nBoth changed %1: Tolve kept its own marks of %2.")
+                        .arg(both_changed.join(comma),
+                             both_changed.size() == 1 ? QStringLiteral("that day") : QStringLiteral("those days"));
+        if (!past_hundredth.isEmpty())
+            told += QStringLiteral("\n\n%1 did not fit beside the other marks (at most 100 days can be marked).")
+                        .arg(past_hundredth.join(comma));
+        if (!emptied.isEmpty())
+            told += QStringLiteral("\n\nThat version holds no mark at all, not even %1.").arg(emptied.join(comma));
+        told += QStringLiteral("\n\nSo that nothing is lost, the marks of %1 that are not in the file now are "
+                               "kept as\n%2")
+                    .arg(kept == 1 ? QStringLiteral("the day") : QStringLiteral("the days"), native(kept_at));
+        *notices += told;
+    }
+    // Should another program replace the file again before the new one takes its place, what
+    // it replaced is not this version and is kept aside whole.
+    known_ = seen;
+    base_ = theirs;
+    marks = std::move(merge.merged);
+    return true;
+}
+
+QStringList MarkFile::save_marks(MarkTable& marks, SaveMoment moment)
+{
+    QByteArray text = QByteArray::fromStdString(mark_file_text(marks));
     if (std::optional<QStringList> told = left_alone(text, marks))
         return *told;
     QStringList notices;
+    if (merge_with_file(marks, &notices))
+        text = QByteArray::fromStdString(mark_file_text(marks));
     QString failure;
-    if (write_in_place(text, &notices, &failure)) {
+    if (write_in_place(text, marks, &notices, &failure)) {
         retire_fallback(&notices);
         failure_told_ = false;
         elsewhere_newer_ = false;

@@ -134,7 +134,11 @@ public:
     // again by the next call.
     // A save whose table gives exactly the text last read from the file or written to it
     // writes nothing while a file is there, whoever changed it since.
-    QStringList save_marks(const MarkTable& marks, SaveMoment moment);
+    // A file another program changed meanwhile, read whole and all marks, is merged day by
+    // day with the table (see merge_marks) and the merged table written and given back in
+    // `marks`; the marks of that version that lost are kept beside it first, in a
+    // tolve-changed file of their own, and told.
+    QStringList save_marks(MarkTable& marks, SaveMoment moment);
 
 private:
     // When `text`, the table `marks` as the file's text, would bring nothing new to the file,
@@ -142,6 +146,14 @@ private:
     // only made read-only, and the marked days another program's version lacks are kept
     // beside it. Nothing when the save must write.
     std::optional<QStringList> left_alone(const QByteArray& text, const MarkTable& marks) const;
+    // When another program changed the file since it was last read or written, and it can be
+    // read whole as marks alone: merges it into `marks`, keeps aside what of it lost, and
+    // takes it as the file last read. False, with nothing changed, when the save must keep
+    // that version aside whole instead.
+    bool merge_with_file(MarkTable& marks, QStringList* notices);
+    // What the file held last, as bytes and as a table, kept in step.
+    void remember(const QString& path, const QByteArray& bytes, const MarkTable& table);
+    void forget();
     // The first run in this place: the file starts with the header line alone.
     void start_new_file();
     // Reads the marks of the file at `source` (path_, or the seed), keeping aside at once or
@@ -170,7 +182,7 @@ private:
     // `target` aside before the new one is moved over it.
     bool keep_before_replacing(const QString& target, const QByteArray& text, QString* notice, QString* failure);
     QString kept_notice(KeptCopy kind, const QString& kept) const;
-    bool write_in_place(const QByteArray& text, QStringList* notices, QString* failure);
+    bool write_in_place(const QByteArray& text, const MarkTable& marks, QStringList* notices, QString* failure);
     // Writes the marks in the per-user folder; returns the sentence that says where, or
     // that they could not be saved.
     QString save_elsewhere(const QByteArray& text, const QString& failure);
@@ -196,6 +208,8 @@ private:
     QString other_host_;
     // What the file held when last read or written; absent: no file, or one not read whole.
     std::optional<Snapshot> known_;
+    // The table the file held then, the base of a merge; present exactly when known_ is.
+    std::optional<MarkTable> base_;
     // Set when the file now at path_ must be kept aside at the next save whatever it
     // holds, and under which kind of name: not_read, original.
     std::optional<KeptCopy> keep_as_;

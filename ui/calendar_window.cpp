@@ -265,6 +265,14 @@ void CalendarWindow::check_today()
     paint_grid();
 }
 
+void CalendarWindow::repaint_marks()
+{
+    if (state_.quitting || !isVisible())
+        return;
+    paint_grid();
+    emit grid_rebuilt();
+}
+
 void CalendarWindow::closeEvent(QCloseEvent* event)
 {
     // The close is never refused: whatever asked for it, the boxes still open are closed

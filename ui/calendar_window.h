@@ -38,6 +38,10 @@ public:
     // from a timer, so that today moves over while the calendar stays open.
     void check_today();
 
+    // Repaints every cell from the marks as they are now (another machine's, merged in by a
+    // save), without moving the grid or the focus; then grid_rebuilt, so the list follows.
+    void repaint_marks();
+
     // Sets the tooltip (and what a screen reader hears) of the cell that shows this slot's day to
     // its note; an empty note leaves the cell without a tooltip.
     void set_cell_tip(int slot);

@@ -78,6 +78,37 @@ INSTANTIATE_TEST_SUITE_P(Synced, CalendarIdleClose,
                                            IdleCloseCase{"FileRemoved", true, " \r\nmarked1=20190801 a\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CalendarMarkFileTest, SessionSaveShowsTheOtherMachinesDayWithoutMovingTheFocus)
+{
+    const QString path = program_ + QStringLiteral("/tolve.ini");
+    write(path, " \r\nmarked1=20190801 a\r\n");
+    load();
+    shown_calendar();
+    const int focused = state.focus_index;
+    ASSERT_TRUE(calendar_window().day_cell(focused)->hasFocus());
+    add_mark(testing::ymd(2019, 8, 15), 2, "mine");
+    file_saver_->marks_changed();
+    // The sync brings the other machine's file before the session's save.
+    write(path + QStringLiteral(".synced"),
+          " \r\nmarked1=20190801 a\r\nmarked1=20190821 from the other machine\r\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".synced"), path));
+
+    const int cell = focused + 20;  // 2019-08-21
+    QTRY_COMPARE_WITH_TIMEOUT(calendar_window().day_cell(cell)->toolTip(),
+                              QStringLiteral("from the other machine"), 5000);
+    EXPECT_EQ(mark_count(state.marks), 3);
+    EXPECT_EQ(state.focus_index, focused);
+    EXPECT_TRUE(calendar_window().day_cell(focused)->hasFocus());
+    EXPECT_TRUE(messages.empty()) << "a merge that took days and lost none says nothing";
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(),
+              " \r\nmarked1=20190801 a\r\nmarked2=20190815 mine\r\nmarked1=20190821 from the other "
+              "machine\r\n");
+}
+
 TEST_F(CalendarMarkFileTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
     ASSERT_TRUE(QDir().mkpath(program_ + QStringLiteral("/tolve.ini")));

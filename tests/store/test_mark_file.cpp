@@ -77,7 +77,7 @@ TEST_F(MarkFileTest, EverySaveWritesTheTableAsItIsThen)
     }
 }
 
-TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
+TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsMergedIn)
 {
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
@@ -90,17 +90,17 @@ TEST_F(MarkFileTest, EditBetweenTwoSavesOfASessionIsKeptAside)
     ASSERT_TRUE(QFile::setPermissions(program_file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     write_bytes(program_file(), edited);
     state.marks = table_of({{20200101, 1, "mine"}});
-    const QStringList notices = file.save_marks(state.marks, SaveMoment::during_session);
-    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(native(program_ + "/" + kept[0]))) << notices[0].toStdString();
+    // The days this session removed go, the day added by hand stays: nothing to keep aside.
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
+    const QByteArray merged = " \r\nmarked1=20200101 mine\r\nmarked3=20191224 added by hand\r\n";
+    EXPECT_EQ(read_bytes(program_file()), merged);
+    EXPECT_EQ(QByteArray::fromStdString(mark_file_text(state.marks)), merged) << "the table given back";
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
 
-    // The copy was kept once; the next save finds the file as it left it.
+    // The next save finds the file as it left it.
     state.marks = table_of(the_two_marks);
     EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
-    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")), kept);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
     EXPECT_EQ(read_bytes(program_file()), two_marks);
 }
 
@@ -367,7 +367,8 @@ TEST_F(MarkFileTest, FileWrittenOnLinuxIsReadAndWrittenBackByteForByte)
 TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
 {
     write_bytes(program_file(), two_marks);
-    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\n";
+    // A line that is no mark: no merge can take this version, so it is kept whole.
+    const QByteArray edited = two_marks + "marked3=20191224 added by hand\r\nnot a mark, written by hand\r\n";
     const Run result = run([&](CalendarState& state) {
         write_bytes(program_file(), edited);
         state.marks = table_of({{20200101, 1, "mine"}});
@@ -381,18 +382,18 @@ TEST_F(MarkFileTest, FileChangedMeanwhileIsKeptAsideBeforeTheWrite)
         << result.save_notices[0].toStdString();
 }
 
-TEST_F(MarkFileTest, FileCreatedMeanwhileIsKeptAside)
+TEST_F(MarkFileTest, FileCreatedMeanwhileIsMergedIn)
 {
     // The first run created the file; someone replaced it with their own marks, and this run
-    // has marks of its own to write.
+    // has marks of its own to write: the file gets both.
     const Run result = run([&](CalendarState& state) {
         write_bytes(program_file(), two_marks);
         state.marks = table_of({{20200101, 1, "mine"}});
     });
-    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), two_marks);
-    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(result.save_notices, QStringList());
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\nmarked1=20190801 \r\nmarked2=20190815 "
+                                          "Dentist 10:30\r\n");
 }
 
 struct UntouchedCase {
@@ -553,6 +554,146 @@ TEST_F(MarkFileTest, TableAsLastWrittenLeavesAReplacedFile)
     EXPECT_EQ(read_bytes(program_file()), marked_elsewhere);
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
 }
+
+// --- a save merges another machine's version, day by day
+
+// The calendar read two_marks and changed its table to `ours`; meanwhile a sync brought
+// `theirs`. The save writes `file_after`, gives that table back, and keeps `kept` (empty:
+// nothing) as the one tolve-changed file, told once with every day in `days_told`.
+struct MergeAtSaveCase {
+    const char* name;
+    QByteArray ours;
+    QByteArray theirs;
+    QByteArray file_after;
+    QByteArray kept;
+    QStringList days_told;
+};
+
+class MarkFileMergeAtSave : public MarkFileTest, public ::testing::WithParamInterface<MergeAtSaveCase> {};
+
+TEST_P(MarkFileMergeAtSave, WritesBothSidesAndKeepsWhatLostBesideIt)
+{
+    const MergeAtSaveCase& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    {
+        MarkFile file(places());
+        ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+        CalendarState state;
+        ASSERT_EQ(file.load_marks(state.marks), QStringList());
+        state.marks = MarkTable{};
+        read_mark_file_text(c.ours.toStdString(), state.marks);
+        replace_from_elsewhere(program_file(), c.theirs);
+        const QStringList notices = file.save_marks(state.marks, SaveMoment::during_session);
+
+        EXPECT_EQ(read_bytes(program_file()), c.file_after);
+        EXPECT_EQ(QByteArray::fromStdString(mark_file_text(state.marks)), c.file_after) << "the table given back";
+        const QStringList kept = names_in(program_, QStringLiteral("tolve-*.ini"));
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(kept, QStringList());
+            EXPECT_EQ(notices, QStringList());
+        } else {
+            ASSERT_EQ(kept.size(), 1);
+            EXPECT_EQ(read_bytes(QDir(program_).filePath(kept[0])), c.kept);
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices[0].contains(native(QDir(program_).filePath(kept[0])))) << notices[0].toStdString();
+            for (const QString& day : c.days_told)
+                EXPECT_TRUE(notices[0].contains(day)) << day.toStdString() << " in " << notices[0].toStdString();
+        }
+        // The merged file is now the one this session knows: the next save has nothing to tell.
+        EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+        EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")).size(), c.kept.isEmpty() ? 0 : 1);
+    }
+    EXPECT_EQ(read_bytes(program_file()), c.file_after);
+}
+
+const QByteArray two_marks_and_mine = two_marks + "marked1=20200101 mine\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Elsewhere, MarkFileMergeAtSave,
+    ::testing::Values(MergeAtSaveCase{"DifferentDaysBothEndUpInTheFile",
+                                      two_marks_and_mine,
+                                      marked_elsewhere,
+                                      two_marks_and_mine + "marked1=20190821 from the other machine\r\n",
+                                      {},
+                                      {}},
+                      MergeAtSaveCase{"SameDayKeepsOursAndTheirsBesideIt",
+                                      " \r\nmarked2=20190815 Dentist 11:00\r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked2=20190815 Dentist 9:00\r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked2=20190815 Dentist 11:00\r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked2=20190815 Dentist 9:00\r\n",
+                                      {QStringLiteral("15-Aug-2019")}},
+                      MergeAtSaveCase{"DayRemovedHereAndChangedThereStaysRemoved",
+                                      " \r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked3=20190815 Dentist 10:30\r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked3=20190815 Dentist 10:30\r\n",
+                                      {QStringLiteral("15-Aug-2019")}},
+                      MergeAtSaveCase{"DayRemovedThereLeavesOurNewMark",
+                                      two_marks_and_mine,
+                                      " \r\nmarked1=20190801 \r\n",
+                                      " \r\nmarked1=20190801 \r\nmarked1=20200101 mine\r\n",
+                                      {},
+                                      {}},
+                      // Cleared there: an emptied file is more often a sync's accident than a wish, so the
+                      // days it took away are kept beside it.
+                      MergeAtSaveCase{"ClearAllThereAgainstOurNewMark",
+                                      two_marks_and_mine,
+                                      header,
+                                      " \r\nmarked1=20200101 mine\r\n",
+                                      " \r\nmarked1=20190801 \r\nmarked2=20190815 Dentist 10:30\r\n",
+                                      {QStringLiteral("1-Aug-2019"), QStringLiteral("15-Aug-2019")}},
+                      MergeAtSaveCase{"DayPastTheHundredthIsKeptBesideIt",
+                                      two_marks + marks_in_2020(98).mid(3),
+                                      marked_elsewhere,
+                                      two_marks + marks_in_2020(98).mid(3),
+                                      " \r\nmarked1=20190821 from the other machine\r\n",
+                                      {QStringLiteral("21-Aug-2019")}}),
+    case_name<::testing::TestParamInfo<MergeAtSaveCase>>);
+
+// A version no merge can take whole is kept aside whole, as it is, and the table written.
+struct NotMergedCase {
+    const char* name;
+    QByteArray theirs;
+    qint64 size;  // the size it is given, sparse; 0: as it is
+};
+
+class MarkFileNotMerged : public MarkFileTest, public ::testing::WithParamInterface<NotMergedCase> {};
+
+TEST_P(MarkFileNotMerged, IsKeptAsideWhole)
+{
+    const NotMergedCase& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    replace_from_elsewhere(program_file(), c.theirs);
+    if (c.size > 0) {
+        QFile grown(program_file());
+        ASSERT_TRUE(grown.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(grown.resize(c.size));
+    }
+    state.marks = table_of({{20200101, 1, "mine"}});
+    const QStringList notices = file.save_marks(state.marks, SaveMoment::during_session);
+    EXPECT_EQ(marks_of(state.marks), (std::vector<Mark>{{20200101, 1, "mine"}})) << "the table as it was";
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
+    ASSERT_EQ(kept.size(), 1);
+    const QString kept_path = QDir(program_).filePath(kept[0]);
+    if (c.size > 0)
+        EXPECT_EQ(QFileInfo(kept_path).size(), c.size);
+    else
+        EXPECT_EQ(read_bytes(kept_path), c.theirs);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(native(kept_path))) << notices[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Elsewhere, MarkFileNotMerged,
+                         ::testing::Values(NotMergedCase{"TooLargeToRead", two_marks, largest_mark_file + 1},
+                                           NotMergedCase{"WithALineThatIsNoMark",
+                                                         two_marks + "not a mark, written by hand\r\n", 0},
+                                           NotMergedCase{"WithMoreThanAHundredMarks", marks_in_2020(101), 0}),
+                         case_name<::testing::TestParamInfo<NotMergedCase>>);
 
 // --- reading the marks without a session
 

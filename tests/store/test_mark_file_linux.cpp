@@ -192,9 +192,11 @@ TEST_F(MarkFileTest, ChangeThatKeepsTheSizeAndTheTimeIsStillKept)
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(program_file()).constData(), times, 0), 0);
         state.marks = table_of({{20200101, 1, "mine"}});
     });
+    // Seen as changed, it is merged: the day the calendar removed and the other program
+    // changed stays removed, and that program's mark of it is kept aside.
     const QStringList kept = names_in(program_, QStringLiteral("tolve-changed-*.ini"));
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), edited);
+    EXPECT_EQ(read_bytes(program_ + "/" + kept[0]), " \r\nmarked2=20190815 Doctor! 10:30\r\n");
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
 }
 
@@ -263,8 +265,9 @@ TEST_F(MarkFileTest, FileThatCannotBeReadAtTheSaveIsNotTakenForChanged)
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*")), QStringList());
 }
 
-// Another program's version of the file during a session's save.
-const QByteArray edited_by_hand = two_marks + "marked3=20191224 added by hand\r\n";
+// Another program's version of the file during a session's save, with a line that is no mark:
+// no merge can take it, so the save keeps that version aside whole.
+const QByteArray edited_by_hand = two_marks + "marked3=20191224 added by hand\r\nnot a mark, written by hand\r\n";
 
 // That version, which the save could not keep aside, is still the mark file; the session's
 // marks (the helper's session adds one) went to the per-user file, and the one notice names both.
@@ -337,6 +340,8 @@ struct KilledAtTheExchange {
 };
 
 const QByteArray saved_by_the_session = two_marks + "marked2=20300101 added\r\n";
+// Another program's version that the save merges with its own.
+const QByteArray added_by_hand = two_marks + "marked3=20191224 added by hand\r\n";
 
 class SaveKilledAtTheExchange : public MarkFileTest, public ::testing::WithParamInterface<KilledAtTheExchange> {};
 
@@ -348,7 +353,7 @@ TEST_P(SaveKilledAtTheExchange, NextStartLosesNoVersion)
     ASSERT_TRUE(helper.lines_until(QStringLiteral("loaded")).contains(QStringLiteral("loaded 2")));
     if (c.edited_meanwhile) {
         const QString theirs = program_ + QStringLiteral("/theirs");
-        write_bytes(theirs, edited_by_hand);
+        write_bytes(theirs, added_by_hand);
         ASSERT_TRUE(QFile::rename(theirs, program_file()) ||
                     (QFile::remove(program_file()), QFile::rename(theirs, program_file())));
     }
@@ -376,17 +381,25 @@ TEST_P(SaveKilledAtTheExchange, NextStartLosesNoVersion)
 INSTANTIATE_TEST_SUITE_P(
     MarkFileTest, SaveKilledAtTheExchange,
     ::testing::Values(
-        KilledAtTheExchange{"AfterItOverAnotherVersion", "session-killed-after-exchange", true,
-                            saved_by_the_session, edited_by_hand},
+        // The merge took that version as the file it replaces: what the exchange left of it
+        // is in the new file.
+        KilledAtTheExchange{"AfterItOverAnotherVersion",
+                            "session-killed-after-exchange",
+                            true,
+                            saved_by_the_session + "marked3=20191224 added by hand\r\n",
+                            {}},
         KilledAtTheExchange{"AfterItOverItsOwnVersion",
                             "session-killed-after-exchange",
                             false,
                             saved_by_the_session,
                             {}},
         KilledAtTheExchange{"BeforeItOverItsOwnVersion", "session-killed-before-exchange", false, two_marks, {}},
-        // The new file cannot be told from another program's then: kept rather than lost.
-        KilledAtTheExchange{"BeforeItOverAnotherVersion", "session-killed-before-exchange", true, edited_by_hand,
-                            saved_by_the_session}),
+        // Named as the merge of that version, the new file is known for the session's own.
+        KilledAtTheExchange{"BeforeItOverAnotherVersion",
+                            "session-killed-before-exchange",
+                            true,
+                            added_by_hand,
+                            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- what reaches the disk, in what order, watched with strace
