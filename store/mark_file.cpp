@@ -840,6 +840,27 @@ QStringList MarkFile::save_marks(MarkTable& marks, SaveMoment moment)
     return notices;
 }
 
+ChangesTakenIn MarkFile::take_in_changes(MarkTable& marks)
+{
+    ChangesTakenIn taken;
+    MarkTable merged = marks;
+    if (!merge_with_file(merged, &taken.notices))
+        return {};
+    // Holding the file's marks in another order, the table is the file's own: its text is
+    // then the file's bytes, and a save with nothing new leaves the file alone.
+    const MarkTable& theirs = *base_;
+    const int count = mark_count(merged);
+    bool same = count == mark_count(theirs);
+    for (int slot = 0; same && slot < count; ++slot) {
+        const std::optional<int> at = slot_of_day(theirs, merged.mark_keys[slot]);
+        same = at && theirs.mark_kinds[*at] == merged.mark_kinds[slot] &&
+               theirs.mark_notes[*at] == merged.mark_notes[slot];
+    }
+    marks = same ? theirs : std::move(merged);
+    taken.save_needed = !same;
+    return taken;
+}
+
 QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
 {
     QDir().mkpath(places_.per_user_dir);

@@ -97,6 +97,11 @@ struct MarkFileBytes {
 // Reads a whole open device, keeping what came before a failure.
 MarkFileBytes read_mark_file_bytes(QIODevice& device);
 
+struct ChangesTakenIn {
+    QStringList notices;       // what to tell the user
+    bool save_needed = false;  // the table holds changes of this run that the file lacks
+};
+
 class MarkFile {
 public:
     // Chooses the place; creates the per-user folder when that is the place.
@@ -139,6 +144,15 @@ public:
     // `marks`; the marks of that version that lost are kept beside it first, in a
     // tolve-changed file of their own, and told.
     QStringList save_marks(MarkTable& marks, SaveMoment moment);
+
+    // While the calendar runs: when the file now differs from what this run last read or
+    // wrote and can be read whole as marks alone, merges it into `marks` as a save would
+    // (see save_marks), keeping aside what of it lost, and takes it as the file last read.
+    // Nothing is written to the file: when the merged table holds exactly the file's marks
+    // it is the file's table, and a later save without a change leaves the file alone; else
+    // the caller's next save writes it. Nothing changes when the file is as known, missing
+    // or not readable whole.
+    ChangesTakenIn take_in_changes(MarkTable& marks);
 
 private:
     // When `text`, the table `marks` as the file's text, would bring nothing new to the file,

@@ -695,6 +695,177 @@ INSTANTIATE_TEST_SUITE_P(Elsewhere, MarkFileNotMerged,
                                            NotMergedCase{"WithMoreThanAHundredMarks", marks_in_2020(101), 0}),
                          case_name<::testing::TestParamInfo<NotMergedCase>>);
 
+// --- a change of the file is taken in while the calendar runs
+
+// The calendar read two_marks and its table is now `ours` (not saved yet); meanwhile
+// `meanwhile` happened to the file. Taking in the change writes nothing to the file; the table
+// is then `table_after`, a save left to do when `save_needed`, and `kept` (empty: nothing) is
+// the one tolve-changed file, told once with every day in `days_told`.
+struct TakeInCase {
+    const char* name;
+    QByteArray ours;
+    std::function<void(const QString& file)> meanwhile;
+    QByteArray table_after;
+    bool save_needed;
+    QByteArray kept;
+    QStringList days_told;
+};
+
+class MarkFileTakeIn : public MarkFileTest, public ::testing::WithParamInterface<TakeInCase> {};
+
+TEST_P(MarkFileTakeIn, MergesTheFileIntoTheTableAndWritesNothing)
+{
+    const TakeInCase& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    state.marks = MarkTable{};
+    read_mark_file_text(c.ours.toStdString(), state.marks);
+    c.meanwhile(program_file());
+    const QByteArray file_before = QFileInfo::exists(program_file()) ? read_bytes(program_file()) : QByteArray();
+    const std::optional<FileStamp> stamp_before = file_stamp(program_file());
+
+    const ChangesTakenIn taken = file.take_in_changes(state.marks);
+    const QStringList& notices = taken.notices;
+
+    EXPECT_EQ(QByteArray::fromStdString(mark_file_text(state.marks)), c.table_after);
+    EXPECT_EQ(taken.save_needed, c.save_needed);
+    EXPECT_EQ(file_stamp(program_file()), stamp_before) << "the file is left as it is";
+    if (stamp_before) {
+        EXPECT_EQ(read_bytes(program_file()), file_before);
+    }
+    const QStringList kept = names_in(program_, QStringLiteral("tolve-*.ini"));
+    if (c.kept.isEmpty()) {
+        EXPECT_EQ(kept, QStringList());
+        EXPECT_EQ(notices, QStringList());
+    } else {
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(read_bytes(QDir(program_).filePath(kept[0])), c.kept);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].contains(native(QDir(program_).filePath(kept[0])))) << notices[0].toStdString();
+        for (const QString& day : c.days_told)
+            EXPECT_TRUE(notices[0].contains(day)) << day.toStdString() << " in " << notices[0].toStdString();
+    }
+    // Taken in once: asking again finds nothing new.
+    const MarkTable table = state.marks;
+    const ChangesTakenIn again = file.take_in_changes(state.marks);
+    EXPECT_EQ(again.notices, QStringList());
+    EXPECT_FALSE(again.save_needed);
+    EXPECT_EQ(state.marks, table);
+}
+
+TEST_F(MarkFileTest, SaveAfterTakingInAChangeWithNoneOfOursLeavesTheFileAlone)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    // Another order than the table's: the table taken in is the file's own.
+    const QByteArray theirs = " \r\nmarked1=20190821 from the other machine\r\nmarked1=20190801 \r\n"
+                              "marked2=20190815 Dentist 10:30\r\n";
+    replace_from_elsewhere(program_file(), theirs);
+    const std::optional<FileStamp> stamp = file_stamp(program_file());
+    ASSERT_TRUE(stamp);
+    const ChangesTakenIn taken = file.take_in_changes(state.marks);
+    EXPECT_EQ(taken.notices, QStringList());
+    EXPECT_FALSE(taken.save_needed);
+    EXPECT_EQ(QByteArray::fromStdString(mark_file_text(state.marks)), theirs);
+
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(file_stamp(program_file())->file_id, stamp->file_id) << "not replaced";
+    EXPECT_EQ(read_bytes(program_file()), theirs);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+}
+
+TEST_F(MarkFileTest, SaveAfterTakingInAChangeBesideOursWritesBoth)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    state.marks = table_of({{20190815, 2, "Dentist 10:30"}, {20190801, 1, ""}, {20200101, 1, "mine"}});
+    replace_from_elsewhere(program_file(), marked_elsewhere);
+    const ChangesTakenIn taken = file.take_in_changes(state.marks);
+    EXPECT_EQ(taken.notices, QStringList());
+    EXPECT_TRUE(taken.save_needed);
+    EXPECT_EQ(read_bytes(program_file()), marked_elsewhere) << "left to the save";
+
+    // The file taken in is the one known: what it replaces goes, nothing is kept aside.
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks + "marked1=20200101 mine\r\n"
+                                                      "marked1=20190821 from the other machine\r\n");
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elsewhere, MarkFileTakeIn,
+    ::testing::Values(TakeInCase{"DayMoreThereIsTakenIn",
+                                 two_marks,
+                                 [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
+                                 marked_elsewhere,
+                                 false,
+                                 {},
+                                 {}},
+                      TakeInCase{"DayMoreThereBesideOurNewMark",
+                                 two_marks_and_mine,
+                                 [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere); },
+                                 two_marks_and_mine + "marked1=20190821 from the other machine\r\n",
+                                 true,
+                                 {},
+                                 {}},
+                      TakeInCase{"SameDayKeepsOursAndTheirsBesideIt",
+                                 " \r\nmarked2=20190815 Dentist 11:00\r\nmarked1=20190801 \r\n",
+                                 [](const QString& f) {
+                                     replace_from_elsewhere(
+                                         f, " \r\nmarked2=20190815 Dentist 9:00\r\nmarked1=20190801 \r\n");
+                                 },
+                                 " \r\nmarked2=20190815 Dentist 11:00\r\nmarked1=20190801 \r\n",
+                                 true,
+                                 " \r\nmarked2=20190815 Dentist 9:00\r\n",
+                                 {QStringLiteral("15-Aug-2019")}},
+                      TakeInCase{"UnchangedFileGivesNothing",
+                                 two_marks_and_mine,
+                                 [](const QString&) {},
+                                 two_marks_and_mine,
+                                 false,
+                                 {},
+                                 {}},
+                      TakeInCase{"RewrittenWithTheSameTextGivesNothing",
+                                 two_marks,
+                                 [](const QString& f) { replace_from_elsewhere(f, two_marks); },
+                                 two_marks,
+                                 false,
+                                 {},
+                                 {}},
+                      TakeInCase{"MissingFileGivesNothing",
+                                 two_marks_and_mine,
+                                 [](const QString& f) { remove_file_of_test(f); },
+                                 two_marks_and_mine,
+                                 false,
+                                 {},
+                                 {}},
+                      TakeInCase{
+                          "LineThatIsNoMarkGivesNothing",
+                          two_marks,
+                          [](const QString& f) { replace_from_elsewhere(f, marked_elsewhere + "not a mark\r\n"); },
+                          two_marks,
+                          false,
+                          {},
+                          {}},
+                      TakeInCase{"MoreThanAHundredMarksGiveNothing",
+                                 two_marks,
+                                 [](const QString& f) { replace_from_elsewhere(f, marks_in_2020(101)); },
+                                 two_marks,
+                                 false,
+                                 {},
+                                 {}}),
+    case_name<::testing::TestParamInfo<TakeInCase>>);
+
 // --- reading the marks without a session
 
 TEST_F(MarkFileTest, LookingAtTheMarksTakesNoLockAndWritesNothing)
