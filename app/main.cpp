@@ -2,6 +2,7 @@
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
 #include "app/export_ical.h"
+#include "app/mark_file_watch.h"
 #include "app/mark_saver.h"
 #include "app/platform/font_warm_up.h"
 #include "app/platform/session_end.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
     tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     const auto saver = tolve::mark_saver(mark_file, windows);
     tolve::CalendarWiring wiring(windows, *saver);
+    // Another machine's version, brought by a synced folder, shows while the calendar runs.
+    const tolve::MarkFileWatch watch(mark_file, windows, *saver);
     // The first build draws the first text.
     fonts.wait();
     tolve::start_up(state, windows,

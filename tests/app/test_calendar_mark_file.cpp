@@ -2,11 +2,15 @@
 // The mark file in the running calendar: what start-up and the close tell the user in a box
 // titled "Tolve", and the second copy that brings the first one's window to the front.
 
+#include "app/mark_file_watch.h"
 #include "app/platform/single_copy.h"
 #include "tests/app/calendar_mark_file_fixture.h"
 #include "tests/app/second_copy_support.h"
+#include "ui/note_dialog.h"
+#include "ui/note_mode.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace tolve {
 namespace {
@@ -108,6 +112,64 @@ TEST_F(CalendarMarkFileTest, SessionSaveShowsTheOtherMachinesDayWithoutMovingThe
               " \r\nmarked1=20190801 a\r\nmarked2=20190815 mine\r\nmarked1=20190821 from the other "
               "machine\r\n");
 }
+
+// What a synced folder does while the calendar runs: another machine's file, written under
+// another name, renamed over this one.
+struct FileReplacedCase {
+    const char* name;
+    bool note_dialog_open;  // the change waits until it closes
+};
+
+class CalendarFileReplaced : public CalendarMarkFileTest,
+                             public ::testing::WithParamInterface<FileReplacedCase> {};
+
+TEST_P(CalendarFileReplaced, GridShowsTheOtherMachinesDayWithoutMovingTheFocus)
+{
+    const QString path = program_ + QStringLiteral("/tolve.ini");
+    write(path, " \r\nmarked1=20190801 a\r\n");
+    load();
+    shown_calendar();
+    const MarkFileWatch watch(*file_, *windows, *file_saver_);
+    const int focused = state.focus_index;
+    ASSERT_TRUE(calendar_window().day_cell(focused)->hasFocus());
+    if (GetParam().note_dialog_open)
+        windows->show_note_dialog(make_date_key(testing::ymd(2019, 8, 1)), NoteMode::edit);
+
+    const QByteArray theirs = " \r\nmarked1=20190801 a\r\nmarked1=20190821 from the other machine\r\n";
+    write(path + QStringLiteral(".synced"), theirs);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".synced"), path));
+
+    const int cell = focused + 20;  // 2019-08-21
+    if (GetParam().note_dialog_open) {
+        QTest::qWait(2 * MarkFileWatch::settle.count());
+        EXPECT_EQ(mark_count(state.marks), 1) << "taken in under the open dialog";
+        windows->note_dialog().close();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(calendar_window().day_cell(cell)->toolTip(),
+                              QStringLiteral("from the other machine"), 2000);
+    EXPECT_EQ(mark_count(state.marks), 2);
+    if (!GetParam().note_dialog_open) {
+        EXPECT_EQ(state.focus_index, focused);
+        EXPECT_TRUE(calendar_window().day_cell(focused)->hasFocus());
+    }
+    EXPECT_TRUE(messages.empty());
+    // Nothing of this run's to add: the other machine's file stays as it came, even at the close.
+    QTest::qWait(2 * static_cast<int>(MarkSaver::delay.count()));
+    calendar_window().close();
+    QCoreApplication::processEvents();
+    wiring->finish();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), theirs);
+    EXPECT_EQ(QDir(program_).entryList({QStringLiteral("tolve-*.ini")}), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Synced, CalendarFileReplaced,
+                         ::testing::Values(FileReplacedCase{"WhileTheGridIsShown", false},
+                                           FileReplacedCase{"WhileTheNoteDialogIsOpen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalendarMarkFileTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
