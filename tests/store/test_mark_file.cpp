@@ -828,6 +828,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  " \r\nmarked2=20190815 Dentist 9:00\r\n",
                                  {QStringLiteral("15-Aug-2019")}},
+                      // An emptied file is more often a sync's accident than a wish: the days it took away are
+                      // kept beside it, and told.
+                      TakeInCase{"EmptiedThereKeepsTheDaysBesideIt",
+                                 two_marks,
+                                 [](const QString& f) { replace_from_elsewhere(f, header); },
+                                 header,
+                                 false,
+                                 " \r\nmarked1=20190801 \r\nmarked2=20190815 Dentist 10:30\r\n",
+                                 {QStringLiteral("1-Aug-2019"), QStringLiteral("15-Aug-2019")}},
                       TakeInCase{"UnchangedFileGivesNothing",
                                  two_marks_and_mine,
                                  [](const QString&) {},
