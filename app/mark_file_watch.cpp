@@ -28,16 +28,22 @@ MarkFileWatch::MarkFileWatch(MarkFile& file, WindowSet& windows, MarkSaver& save
 
 void MarkFileWatch::watch_file()
 {
-    // Gone, it is added again by the change of the folder that brings it back.
-    if (!watcher_.files().contains(file_.path()) && QFileInfo::exists(file_.path()))
+    // Added anew: a watch that is still listed may hold the file the name had before. Gone,
+    // the file is added again by the change of the folder that brings it back.
+    if (watcher_.files().contains(file_.path()))
+        watcher_.removePath(file_.path());
+    if (QFileInfo::exists(file_.path()))
         watcher_.addPath(file_.path());
 }
 
 void MarkFileWatch::changed()
 {
     watch_file();
-    // Not restarted by later changes: a long burst is still taken in soon after it began.
+    // Restarted by every change: a file written in place in several steps is read once the
+    // writer is done, not half written; but a folder that never rests is still read.
     if (!settle_.isActive())
+        burst_.start();
+    if (burst_.elapsed() < longest_wait.count())
         settle_.start();
 }
 

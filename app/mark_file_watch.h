@@ -8,6 +8,7 @@
 // is open the change waits, so that nothing is rebuilt under the user's hand; after the close
 // has begun it is no longer taken in.
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
@@ -23,8 +24,10 @@ class WindowSet;
 class MarkFileWatch : public QObject {
     Q_OBJECT
 public:
-    // A sync writes and renames in a burst; the file is read once it is over.
+    // A sync writes and renames in a burst; the file is read once it has been quiet this long.
     static constexpr std::chrono::milliseconds settle{400};
+    // Other files changing in the folder without a pause delay it no longer than this.
+    static constexpr std::chrono::milliseconds longest_wait{2000};
 
     // All three must outlive it.
     MarkFileWatch(MarkFile& file, WindowSet& windows, MarkSaver& saver);
@@ -40,6 +43,7 @@ private:
     MarkSaver& saver_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
+    QElapsedTimer burst_;  // since the first change of the burst
 };
 
 }  // namespace tolve

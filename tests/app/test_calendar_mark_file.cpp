@@ -4,6 +4,7 @@
 
 #include "app/mark_file_watch.h"
 #include "app/platform/single_copy.h"
+#include "core/mark_rules.h"
 #include "tests/app/calendar_mark_file_fixture.h"
 #include "tests/app/second_copy_support.h"
 #include "ui/note_dialog.h"
@@ -147,8 +148,10 @@ TEST_P(CalendarFileReplaced, GridShowsTheOtherMachinesDayWithoutMovingTheFocus)
         EXPECT_EQ(mark_count(state.marks), 1) << "taken in under the open dialog";
         windows->note_dialog().close();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(calendar_window().day_cell(cell)->toolTip(),
-                              QStringLiteral("from the other machine"), 2000);
+    // A QTRY_ macro outside a QTest run fails without telling GoogleTest.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return calendar_window().day_cell(cell)->toolTip() == QStringLiteral("from the other machine"); },
+        2000));
     EXPECT_EQ(mark_count(state.marks), 2);
     if (!GetParam().note_dialog_open) {
         EXPECT_EQ(state.focus_index, focused);
@@ -170,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(Synced, CalendarFileReplaced,
                          ::testing::Values(FileReplacedCase{"WhileTheGridIsShown", false},
                                            FileReplacedCase{"WhileTheNoteDialogIsOpen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalendarMarkFileTest, FileWrittenInPlaceInStepsIsTakenInOnceWhole)
+{
+    const QString path = program_ + QStringLiteral("/tolve.ini");
+    const QByteArray first = " \r\nmarked1=20190801 a\r\n";
+    const QByteArray last = "marked2=20190815 b\r\n";
+    write(path, first + last);
+    load();
+    shown_calendar();
+    const MarkFileWatch watch(*file_, *windows, *file_saver_);
+    // Another program writes the file in place a line at a time, for longer than the watch
+    // waits after a first change; the day of its last line is never lost from the table.
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bool lost = false;
+    const auto look = [&] { lost = lost || !slot_of_day(state.marks, 20190815); };
+    writer.write(first);
+    writer.flush();
+    for (int day = 21; day <= 28; ++day) {
+        QTest::qWait(MarkFileWatch::settle.count() / 4);
+        look();
+        writer.write(QStringLiteral("marked1=201908%1 step\r\n").arg(day).toUtf8());
+        writer.flush();
+    }
+    writer.write(last);
+    writer.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark_count(state.marks) == 10; }, 3000));
+    look();
+    EXPECT_FALSE(lost) << "a half-written file was taken in";
+    EXPECT_TRUE(messages.empty());
+}
 
 TEST_F(CalendarMarkFileTest, FileThatCouldNotBeReadIsToldBeforeAnyWindow)
 {
