@@ -5,6 +5,7 @@
 // renameat2. What Windows has in their place is in test_mark_file_windows.cpp.
 
 #include "core/calendar_state.h"
+#include "core/mark_rules.h"
 #include "mark_file_test_support.h"
 #include "store/mark_file.h"
 #include "store/mark_lines.h"
@@ -205,14 +206,19 @@ TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
     // Another program writes version after version of the file while the session saves as
     // fast as it can. It too puts each version in place by exchanging names, so that it
     // learns which of its own versions it replaced itself. Every other version must be kept
-    // aside by a save, or be the file at the end.
+    // aside by a save, merged into a file that program replaced later, or be the file at the end.
     MarkFile file(places());
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
     file.load_marks(state.marks);
+    // The version a file holds, wherever its line is: a save that merged it may have put
+    // lines of its own after it.
     auto version_in = [](const QByteArray& bytes) {
         const qsizetype at = bytes.indexOf(" version ");
-        return at < 0 ? 0 : bytes.mid(at + 9).trimmed().toInt();
+        if (at < 0)
+            return 0;
+        const qsizetype end = bytes.indexOf('\r', at);
+        return bytes.mid(at + 9, end < 0 ? -1 : end - at - 9).toInt();
     };
     std::atomic<bool> stop = false;
     std::set<int> replaced_by_itself;
@@ -230,8 +236,10 @@ TEST_F(MarkFileTest, NoVersionWrittenByAnotherProgramDuringTheSavesIsLost)
             written = k;
         }
     });
+    // Each save brings a change of the session's own, made, as the user makes it, on the
+    // table the last save gave back with the other program's version merged in.
     for (int i = 0; i < 300; ++i) {
-        state.marks = table_of({{make_date_key(2020, 1, 1 + i % 28), 1, "mine"}});
+        store_note(state.marks, make_date_key(2020, 1, 1 + i % 28), "mine " + std::to_string(i));
         file.save_marks(state.marks, SaveMoment::during_session);
     }
     stop = true;
