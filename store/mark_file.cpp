@@ -843,6 +843,12 @@ QStringList MarkFile::save_marks(MarkTable& marks, SaveMoment moment)
 ChangesTakenIn MarkFile::take_in_changes(MarkTable& marks)
 {
     ChangesTakenIn taken;
+    // Removed by hand or by a sync of another machine's removal: a table with marks is
+    // written again, an empty one makes the header line again.
+    if (!entry_exists(followed(path_)) && QFileInfo(path_).absoluteDir().exists()) {
+        taken.save_needed = true;
+        return taken;
+    }
     MarkTable merged = marks;
     if (!merge_with_file(merged, &taken.notices))
         return {};

@@ -150,8 +150,9 @@ public:
     // (see save_marks), keeping aside what of it lost, and takes it as the file last read.
     // Nothing is written to the file: when the merged table holds exactly the file's marks
     // it is the file's table, and a later save without a change leaves the file alone; else
-    // the caller's next save writes it. Nothing changes when the file is as known, missing
-    // or not readable whole.
+    // the caller's next save writes it. A file that has gone is never "all marks removed":
+    // the save it asks for writes it again from the table. Nothing changes when the file is
+    // as known or not readable whole.
     ChangesTakenIn take_in_changes(MarkTable& marks);
 
 private:

@@ -802,6 +802,24 @@ TEST_F(MarkFileTest, SaveAfterTakingInAChangeBesideOursWritesBoth)
     EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
 }
 
+TEST_F(MarkFileTest, FileRemovedWhileOpenIsWrittenAgainFromTheTable)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    ASSERT_EQ(file.load_marks(state.marks), QStringList());
+    remove_file_of_test(program_file());
+    const ChangesTakenIn taken = file.take_in_changes(state.marks);
+    EXPECT_EQ(taken.notices, QStringList());
+    EXPECT_TRUE(taken.save_needed) << "a removed file is not all marks removed";
+    EXPECT_EQ(QByteArray::fromStdString(mark_file_text(state.marks)), two_marks);
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_FALSE(file.take_in_changes(state.marks).save_needed);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Elsewhere, MarkFileTakeIn,
     ::testing::Values(TakeInCase{"DayMoreThereIsTakenIn",
@@ -848,13 +866,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  two_marks,
                                  [](const QString& f) { replace_from_elsewhere(f, two_marks); },
                                  two_marks,
-                                 false,
-                                 {},
-                                 {}},
-                      TakeInCase{"MissingFileGivesNothing",
-                                 two_marks_and_mine,
-                                 [](const QString& f) { remove_file_of_test(f); },
-                                 two_marks_and_mine,
                                  false,
                                  {},
                                  {}},
