@@ -4,12 +4,12 @@
 #include "core/mark_merge.h"
 #include "core/mark_rules.h"
 #include "core/texts.h"
+#include "store/mark_file_support.h"
 #include "store/mark_lines.h"
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,85 +25,6 @@ namespace {
 QByteArray hash_of(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// Something is there: a file, a folder, or a link, even one that leads nowhere.
-bool entry_exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-MarkFileBytes read_file(const QString& path)
-{
-    MarkFileBytes read;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        read.failure = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
-        return read;
-    }
-    if (info.size() > largest_mark_file) {
-        read.failure = QStringLiteral("it is larger than %1 MiB").arg(largest_mark_file >> 20);
-        return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.failure = file.errorString();
-        return read;
-    }
-    return read_mark_file_bytes(file);  // the file closes as it goes out of scope
-}
-
-// Creates a file that must not exist yet, flushed to disk; on a failure nothing of it is left.
-bool write_new_file(const QString& path, const QByteArray& bytes, QString* failure)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *failure = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *failure = file.errorString();
-        file.close();
-        file.remove();
-        return false;
-    }
-    file.close();
-    if (!flush_file(path, failure)) {
-        file.remove();
-        return false;
-    }
-    return true;
-}
-
-// A copy kept aside reaches the disk, under its name, before the file it keeps is replaced,
-// so that a power cut cannot take both. On a failure nothing of it is left.
-bool write_kept_copy(const QString& path, const QByteArray& bytes, QString* failure)
-{
-    if (!write_new_file(path, bytes, failure))
-        return false;
-    if (flush_folder_of(path, failure))
-        return true;
-    remove_file(path);
-    return false;
-}
-
-// A name beside `path` that nothing has yet: tolve-<kind>-<date>-<time>[-n].ini.
-QString unused_name_beside(const QString& path, KeptCopy kind)
-{
-    const QDir dir = QFileInfo(path).absoluteDir();
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1;; ++n) {
-        const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        const QString candidate = dir.filePath(kept_copy_name(kind, stamp + suffix));
-        if (!entry_exists(candidate))
-            return candidate;
-    }
 }
 
 bool same_file(const QString& a, const QString& b)
@@ -161,11 +82,6 @@ void make_read_only(const QString& path)
 bool may_use_program_folder(const QString& dir, const QString& file)
 {
     return QFileInfo(dir).isDir() && may_write_in(dir) && may_replace(file);
-}
-
-QString count_of(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
 }
 
 // How many lines the reader skipped or changed, and why, one reason a line.
