@@ -363,6 +363,7 @@ QStringList MarkFile::load_marks(MarkTable& marks)
         // The marks are newer than the folder's file: the next save writes them there.
         elsewhere_newer_ = true;
     }
+    take_in_conflict_copies(marks, &notices);
     if (const QString unsaved = no_writable_place(); !unsaved.isEmpty())
         notices += unsaved;
     return notices;
@@ -757,6 +758,33 @@ QStringList MarkFile::save_marks(MarkTable& marks, SaveMoment moment)
 }
 
 ChangesTakenIn MarkFile::take_in_changes(MarkTable& marks)
+{
+    ChangesTakenIn taken = take_in_file(marks);
+    take_in_conflict_copies(marks, &taken.notices);
+    return taken;
+}
+
+void MarkFile::take_in_conflict_copies(MarkTable& marks, QStringList* notices)
+{
+    // Not while the file holds a version not yet taken in: its save would keep it aside.
+    if (!claimed_ || !known_ || !is_as_known(followed(path_)))
+        return;
+    const std::vector<ConflictCopyTaken> taken = conflict_copies_.merge_into(followed(path_), marks, notices);
+    if (taken.empty())
+        return;
+    if (!file_holds(marks))
+        *notices += save_marks(marks, SaveMoment::during_session);
+    *notices += conflict_copies_.finish(taken, file_holds(marks));
+}
+
+bool MarkFile::file_holds(const MarkTable& marks) const
+{
+    return known_ && !elsewhere_newer_ &&
+           known_->hash == hash_of(QByteArray::fromStdString(mark_file_text(marks))) &&
+           is_as_known(followed(path_));
+}
+
+ChangesTakenIn MarkFile::take_in_file(MarkTable& marks)
 {
     ChangesTakenIn taken;
     // Removed by hand or by a sync of another machine's removal: a table with marks is

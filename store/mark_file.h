@@ -17,6 +17,7 @@
 // What the user needs to hear comes back as sentences for the caller to show.
 
 #include "core/mark_table.h"
+#include "store/conflict_copies.h"
 #include "store/platform/file_lock.h"
 #include "store/platform/file_system.h"
 
@@ -124,8 +125,9 @@ public:
     // Reads the file's marks into the empty table; a missing file is created with the header
     // line alone, and temporary files of an interrupted save are removed (kept aside, when
     // they may hold another program's version). A file with lines the reader skipped or
-    // changed is copied aside whole at once. Returns what to tell the user, in one sentence
-    // for each matter.
+    // changed is copied aside whole at once. The conflict copies of a sync tool beside it
+    // are merged in (see take_in_conflict_copies). Returns what to tell the user, in one
+    // sentence for each matter.
     QStringList load_marks(MarkTable& marks);
 
     // Writes the whole table, as it is now, to the file; it may be called any number of
@@ -152,7 +154,8 @@ public:
     // it is the file's table, and a later save without a change leaves the file alone; else
     // the caller's next save writes it. A file that has gone is never "all marks removed":
     // the save it asks for writes it again from the table. Nothing changes when the file is
-    // as known or not readable whole.
+    // as known or not readable whole. Then the conflict copies beside it are merged in (see
+    // take_in_conflict_copies).
     ChangesTakenIn take_in_changes(MarkTable& marks);
 
 private:
@@ -166,6 +169,14 @@ private:
     // takes it as the file last read. False, with nothing changed, when the save must keep
     // that version aside whole instead.
     bool merge_with_file(MarkTable& marks, QStringList* notices);
+    // take_in_changes for the file itself.
+    ChangesTakenIn take_in_file(MarkTable& marks);
+    // While this copy holds the lock and the file is as last read or written: merges the
+    // conflict copies beside it into `marks` (ConflictCopies), saves the merged table when
+    // the file lacks it, and removes each copy once the file holds it.
+    void take_in_conflict_copies(MarkTable& marks, QStringList* notices);
+    // Whether the file holds exactly `marks`, as this run last read or wrote it.
+    bool file_holds(const MarkTable& marks) const;
     // What the file held last, as bytes and as a table, kept in step.
     void remember(const QString& path, const QByteArray& bytes, const MarkTable& table);
     void forget();
@@ -235,6 +246,7 @@ private:
     // Where this session's saves went when the file could not be written, with its lock.
     QString fallback_path_;
     FileLock fallback_lock_;
+    ConflictCopies conflict_copies_;
 };
 
 struct MarkFileLook {

@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -769,6 +771,40 @@ TEST_F(MarkFileTest, LookingAtTheMarksReadsWhereAStartWould)
               (QStringList{QStringLiteral("path ") + program_file(), QStringLiteral("looked 2")}));
     EXPECT_EQ(first_run.finish(), 0);
     EXPECT_FALSE(QFileInfo::exists(user_)) << "nothing is created";
+}
+
+TEST_F(MarkFileTest, ConflictCopyWhoseMarksCannotBeKeptAsideStaysWhole)
+{
+    write_bytes(program_file(), two_marks);
+    const QString copy = QDir(program_).filePath(
+        QStringLiteral("tolve.sync-conflict-20190821-093612-ABCDEF7.ini"));
+    const QByteArray theirs = header + "marked3=20190815 Dentist moved\r\nmarked3=20190821 new\r\n";
+    write_bytes(copy, theirs);
+
+    // Files limited to a few bytes, as on a full disk: the kept copy of the day marked
+    // otherwise cannot be written.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{8, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    CalendarState state;
+    const QStringList notices = file.load_marks(state.marks);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+
+    ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
+    EXPECT_TRUE(notices[0].contains(native(copy))) << notices[0].toStdString();
+    EXPECT_EQ(read_bytes(copy), theirs) << "the copy stays whole";
+    EXPECT_EQ(marks_of(state.marks), the_two_marks) << "nothing of it merged";
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(names_in(program_, QStringLiteral("tolve-*.ini")), QStringList());
+
+    // Told once; the next start tries again.
+    EXPECT_EQ(file.take_in_changes(state.marks).notices, QStringList());
+    EXPECT_EQ(read_bytes(copy), theirs);
 }
 
 }  // namespace
