@@ -6,7 +6,8 @@
 // and the list repaint without taking the focus. A change that leaves the table with marks of
 // this run that the file lacks gets the saver's normal write. While a box or the note dialog
 // is open the change waits, so that nothing is rebuilt under the user's hand; after the close
-// has begun it is no longer taken in.
+// has begun it is no longer taken in. A sync tool's conflict copy appearing in the folder is
+// such a change too: the take-in merges it (MarkFile::take_in_changes).
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
