@@ -76,7 +76,7 @@ void CalendarWiring::rebuild_after_change()
     windows_.calendar_window().build_cal();
 }
 
-void CalendarWiring::day_chosen(DateKey key)
+void CalendarWiring::day_chosen(DateKey key, ChosenBy by)
 {
     const std::optional<Date> day = date_of_key(key);
     if (!day)
@@ -86,9 +86,12 @@ void CalendarWiring::day_chosen(DateKey key)
     // The day itself, unless its grid would leave the date range; then as near as it allows.
     if (const std::optional<Date> anchor = jump_anchor(*day))
         state.anchor_date = *anchor;
+    // The grid and the pointer move alike however the row was chosen; a row chosen by the
+    // keyboard leaves the keyboard in the list, for the next row.
+    const Activation activation = by == ChosenBy::keyboard ? Activation::leave : Activation::take;
     CalendarWindow& calendar = windows_.calendar_window();
-    calendar.build_cal();
-    point_at_cell(calendar, state.focus_index);
+    calendar.build_cal(activation);
+    point_at_cell(calendar, state.focus_index, activation);
 }
 
 void CalendarWiring::closing()

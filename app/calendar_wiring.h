@@ -9,6 +9,7 @@
 // Every connection is direct, so each signal's effects have run when it returns.
 
 #include "core/date_key.h"
+#include "ui/marked_dates_list.h"
 
 #include <QObject>
 
@@ -38,7 +39,7 @@ private:
     void marks_changed();
     void note_stored(int slot);
     void rebuild_after_change();
-    void day_chosen(DateKey day);
+    void day_chosen(DateKey day, ChosenBy by);
     void closing();
 
     WindowSet& windows_;

@@ -227,7 +227,7 @@ GridView CalendarWindow::paint_grid()
     return view;
 }
 
-void CalendarWindow::build_cal()
+void CalendarWindow::build_cal(Activation activation)
 {
     // A handler that was running when the close came may still ask for a rebuild; the
     // closed window stays closed.
@@ -247,7 +247,7 @@ void CalendarWindow::build_cal()
     }
     // Activating asks the X server to move the input focus: a round trip on every step, for
     // nothing when the window is active already.
-    if (!isActiveWindow())
+    if (activation == Activation::take && !isActiveWindow())
         activateWindow();
     process_pending_events();
     state_.skip_focus_event = false;

@@ -25,14 +25,18 @@ class QPushButton;
 
 namespace tolve {
 
+// Whether a rebuild makes the calendar the active window, as every change made in it does, or
+// leaves the keyboard in the window it is in (a day chosen in the list by the keyboard).
+enum class Activation { take, leave };
+
 class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CalendarWindow(CalendarState& state);
 
     // Rebuilds every cell, label and display from the state, shows the window and moves
-    // the focus to the chosen cell.
-    void build_cal();
+    // the focus to the chosen cell, activating the window unless told to leave it.
+    void build_cal(Activation activation = Activation::take);
 
     // Repaints today's cell when the local date has changed since the last build; runs
     // from a timer, so that today moves over while the calendar stays open.

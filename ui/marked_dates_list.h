@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The list box of the marked-dates window. A row counts as chosen when the user clicks it
-// or moves to it with the keyboard; rows the program selects are never a choice.
+// The list box of the marked-dates window. A row counts as chosen when the user clicks it,
+// moves to it with the keyboard, or presses Return, Enter or Space on it; rows the program
+// selects are never a choice.
 
 #include <QListWidget>
 
 namespace tolve {
+
+// How a row was chosen: a row chosen by the keyboard keeps the keyboard in the list.
+enum class ChosenBy { pointer, keyboard };
 
 class MarkedDatesList : public QListWidget {
     Q_OBJECT
@@ -14,7 +18,7 @@ public:
 
 signals:
     void got_focus();
-    void row_chosen(int row);
+    void row_chosen(int row, ChosenBy by);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

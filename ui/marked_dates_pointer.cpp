@@ -8,14 +8,15 @@
 
 namespace tolve {
 
-void point_at_cell(CalendarWindow& calendar, int cell)
+void point_at_cell(CalendarWindow& calendar, int cell, Activation activation)
 {
     if (cell < 0 || cell >= grid_cells)
         return;
     // 20 pixels right of and 30 below the cell's corner: inside the cell, clear of its border.
     // Where the platform forbids moving the pointer (a Wayland session) it simply stays.
     QCursor::setPos(calendar.mapToGlobal(CalendarWindow::cell_top_left(cell) + QPoint(20, 30)));
-    calendar.activateWindow();
+    if (activation == Activation::take)
+        calendar.activateWindow();
 }
 
 }  // namespace tolve

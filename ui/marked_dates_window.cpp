@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tolve {
@@ -72,6 +73,11 @@ void MarkedDatesWindow::make_controls() const
     QWidget::setTabOrder(list_, ok_button_);
     QWidget::setTabOrder(ok_button_, clear_all_button_);
 
+    // Escape is seen before the focused control gets it: the list would take it for typing.
+    for (QWidget* control : {static_cast<QWidget*>(list_), static_cast<QWidget*>(ok_button_),
+                             static_cast<QWidget*>(clear_all_button_)})
+        control->installEventFilter(self);
+
     QObject::connect(list_, &MarkedDatesList::got_focus, self, &MarkedDatesWindow::list_focused);
     QObject::connect(list_, &MarkedDatesList::row_chosen, self, &MarkedDatesWindow::row_chosen);
     QObject::connect(ok_button_, &QPushButton::clicked, self, &MarkedDatesWindow::ok_clicked);
@@ -121,7 +127,7 @@ void MarkedDatesWindow::list_focused()
     state_.list_armed = true;
 }
 
-void MarkedDatesWindow::row_chosen(int row)
+void MarkedDatesWindow::row_chosen(int row, ChosenBy by)
 {
     if (!state_.list_armed)
         return;
@@ -135,13 +141,19 @@ void MarkedDatesWindow::row_chosen(int row)
 
     // What the choice sets off lets pending events run: this window may be unloaded, or its
     // list refilled, meanwhile. It is not freed while this handler runs (unloaded_windows.h).
-    emit day_chosen(key);
+    emit day_chosen(key, by);
 
     // The rebuild refilled the list on screen; keep the chosen row marked. The rebuild also
     // disarmed the list, so this selection is no new choice. A list put away meanwhile, by
     // "OK" or an unload, is left as it is: only a list on screen is refilled.
-    if (isVisible() && row < list_->count())
+    if (!isVisible())
+        return;
+    if (row < list_->count())
         list_->setCurrentRow(row);
+    // A choice by the keyboard left the focus in the list, which takes it as the focus it
+    // would otherwise get again on the next click: the next key chooses the next row.
+    if (by == ChosenBy::keyboard && list_->hasFocus())
+        state_.list_armed = true;
 }
 
 void MarkedDatesWindow::ok_clicked()
@@ -167,6 +179,15 @@ void MarkedDatesWindow::clear_all_clicked()
     // unloaded window is hidden, and stays so.
     if (isVisible())
         activateWindow();
+}
+
+bool MarkedDatesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        ok_clicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MarkedDatesWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 // the user did.
 
 #include "core/date_key.h"
+#include "ui/marked_dates_list.h"
 #include "ui/window_place.h"
 
 #include <QWidget>
@@ -19,7 +20,6 @@ class QPushButton;
 namespace tolve {
 
 struct CalendarState;
-class MarkedDatesList;
 
 class MarkedDatesWindow : public QWidget {
     Q_OBJECT
@@ -57,8 +57,9 @@ public:
 
 signals:
     // A row was chosen: the calendar is to move to its day. The window may be unloaded
-    // (hidden, and freed later) or its list refilled by the time this returns.
-    void day_chosen(DateKey day);
+    // (hidden, and freed later) or its list refilled by the time this returns. A day chosen
+    // by the keyboard keeps the keyboard in the list.
+    void day_chosen(DateKey day, ChosenBy by = ChosenBy::pointer);
     // "Clear All", confirmed, removed every mark.
     void marks_cleared();
     // The window was closed, by its title-bar close or by close(): it is to be unloaded.
@@ -66,6 +67,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window itself is made, hidden, by the first build; most runs never show it, so its
@@ -73,7 +75,7 @@ private:
     void make_controls() const;
     void set_row_spoken_text(QListWidgetItem* row, int slot) const;
     void list_focused();
-    void row_chosen(int row);
+    void row_chosen(int row, ChosenBy by);
     void ok_clicked();
     void clear_all_clicked();
 

@@ -142,6 +142,7 @@ TEST_F(MarkedDatesWindowTest, RowsComeInDateOrderWithTheirNotes)
 struct ChoiceCase {
     const char* name;
     std::function<void(MarkedDatesWindow&)> choose;  // chooses the last row, March 2020
+    ChosenBy by;
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os)
@@ -170,27 +171,205 @@ TEST_P(MarkedDatesWindowChoiceTest, MovesTheGridAndThePointerToTheChosenDay)
     ASSERT_GE(cell, 0);
     EXPECT_EQ(state.grid_start + std::chrono::days{cell}, ymd(2020, 3, 14));
     EXPECT_EQ(QCursor::pos(), pointer_spot(calendar, cell));
-    EXPECT_TRUE(eventually([&] { return calendar.isActiveWindow(); }));
-    EXPECT_TRUE(eventually([&] { return calendar.day_cell(cell)->hasFocus(); }));
+    // The day's cell is the one the main window focuses, now or when it is next active.
+    EXPECT_EQ(calendar.focusWidget(), calendar.day_cell(cell));
 
     // The refilled list marks the same row again, and that selection chose nothing new.
     EXPECT_EQ(f.dates_list()->count(), 3);
     EXPECT_EQ(f.dates_list()->currentRow(), 2);
     EXPECT_TRUE(f.dates_list()->item(2)->isSelected());
-    EXPECT_FALSE(state.list_armed);
+
+    if (GetParam().by == ChosenBy::pointer) {
+        EXPECT_TRUE(eventually([&] { return calendar.isActiveWindow(); }));
+        EXPECT_TRUE(eventually([&] { return calendar.day_cell(cell)->hasFocus(); }));
+        EXPECT_FALSE(state.list_armed);
+    } else {
+        // The keyboard stays in the list, ready for the next row.
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isActiveWindow());
+        EXPECT_FALSE(calendar.isActiveWindow());
+        EXPECT_TRUE(f.dates_list()->hasFocus());
+        EXPECT_TRUE(state.list_armed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, MarkedDatesWindowChoiceTest,
-    ::testing::Values(ChoiceCase{"ClickOnTheRow", [](MarkedDatesWindow& f) { click_row(f, 2); }},
-                      ChoiceCase{"EndKey",
-                                 [](MarkedDatesWindow& f) { QTest::keyClick(f.dates_list(), Qt::Key_End); }},
-                      ChoiceCase{"ArrowKeys",
-                                 [](MarkedDatesWindow& f) {
-                                     f.dates_list()->setCurrentRow(1);  // the program's selection: no jump
-                                     QTest::keyClick(f.dates_list(), Qt::Key_Down);
-                                 }}),
+    ::testing::Values(
+        ChoiceCase{"ClickOnTheRow", [](MarkedDatesWindow& f) { click_row(f, 2); }, ChosenBy::pointer},
+        ChoiceCase{"EndKey", [](MarkedDatesWindow& f) { QTest::keyClick(f.dates_list(), Qt::Key_End); },
+                   ChosenBy::keyboard},
+        ChoiceCase{"ArrowKeys",
+                   [](MarkedDatesWindow& f) {
+                       f.dates_list()->setCurrentRow(1);  // the program's selection: no jump
+                       QTest::keyClick(f.dates_list(), Qt::Key_Down);
+                   },
+                   ChosenBy::keyboard},
+        ChoiceCase{"ReturnOnTheRow",
+                   [](MarkedDatesWindow& f) {
+                       f.dates_list()->setCurrentRow(2);
+                       QTest::keyClick(f.dates_list(), Qt::Key_Return);
+                   },
+                   ChosenBy::keyboard},
+        ChoiceCase{"SpaceOnTheRow",
+                   [](MarkedDatesWindow& f) {
+                       f.dates_list()->setCurrentRow(2);
+                       QTest::keyClick(f.dates_list(), Qt::Key_Space);
+                   },
+                   ChosenBy::keyboard},
+        ChoiceCase{"KeypadEnterOnTheRow",
+                   [](MarkedDatesWindow& f) {
+                       f.dates_list()->setCurrentRow(2);
+                       QTest::keyClick(f.dates_list(), Qt::Key_Enter, Qt::KeypadModifier);
+                   },
+                   ChosenBy::keyboard}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Choosing from the keyboard ----------------------------------------------------------
+
+// Every key that chooses must choose the one row of a list, on which the list opens without
+// a selection and which no move can leave.
+struct OneRowCase {
+    const char* name;
+    Qt::Key key;
+};
+
+void PrintTo(const OneRowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MarkedDatesWindowOneRowTest : public MarkedDatesWindowTest,
+                                    public ::testing::WithParamInterface<OneRowCase> {};
+
+TEST_P(MarkedDatesWindowOneRowTest, TheKeyChoosesTheOnlyRow)
+{
+    add_mark(ymd(2020, 3, 14), 2, "Trip");
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    ASSERT_EQ(f.dates_list()->count(), 1);
+    ASSERT_TRUE(f.dates_list()->selectedItems().isEmpty());
+
+    QTest::keyClick(f.dates_list(), GetParam().key);
+
+    EXPECT_EQ(state.anchor_date, ymd(2020, 3, 14));
+    EXPECT_EQ(state.focus_key, 20200314);
+    EXPECT_EQ(QCursor::pos(), pointer_spot(calendar_window(), state.focus_index));
+    EXPECT_TRUE(f.dates_list()->item(0)->isSelected());
+    EXPECT_TRUE(f.dates_list()->hasFocus());
+    EXPECT_TRUE(state.list_armed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MarkedDatesWindowOneRowTest,
+                         ::testing::Values(OneRowCase{"Down", Qt::Key_Down}, OneRowCase{"Up", Qt::Key_Up},
+                                           OneRowCase{"Space", Qt::Key_Space},
+                                           OneRowCase{"Return", Qt::Key_Return}, OneRowCase{"Home", Qt::Key_Home},
+                                           OneRowCase{"End", Qt::Key_End},
+                                           OneRowCase{"PageDown", Qt::Key_PageDown},
+                                           OneRowCase{"PageUp", Qt::Key_PageUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MarkedDatesWindowTest, ArrowsWalkTheRowsAndEachMovesTheGrid)
+{
+    add_three_marks();
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    CalendarWindow& calendar = calendar_window();
+
+    // Down from no selection chooses the first row; at the last row it has nowhere to go.
+    const struct {
+        Qt::Key key;
+        int row;
+        Date day;
+    } steps[] = {{Qt::Key_Down, 0, ymd(2019, 1, 10)},
+                 {Qt::Key_Down, 1, ymd(2019, 8, 5)},
+                 {Qt::Key_Down, 2, ymd(2020, 3, 14)},
+                 {Qt::Key_Up, 1, ymd(2019, 8, 5)},
+                 {Qt::Key_Up, 0, ymd(2019, 1, 10)}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(iso_text(step.day));
+        const int builds = calendar.build_count();
+        QTest::keyClick(f.dates_list(), step.key);
+        EXPECT_EQ(calendar.build_count(), builds + 1);
+        EXPECT_EQ(state.anchor_date, step.day);
+        EXPECT_EQ(state.grid_start + std::chrono::days{state.focus_index}, step.day);
+        EXPECT_EQ(QCursor::pos(), pointer_spot(calendar, state.focus_index));
+        EXPECT_EQ(f.dates_list()->currentRow(), step.row);
+        EXPECT_TRUE(f.dates_list()->item(step.row)->isSelected());
+        EXPECT_TRUE(f.isActiveWindow());
+        EXPECT_TRUE(f.dates_list()->hasFocus());
+    }
+
+    // Up on the first row moves nowhere and chooses nothing.
+    const int builds = calendar.build_count();
+    QTest::keyClick(f.dates_list(), Qt::Key_Up);
+    EXPECT_EQ(calendar.build_count(), builds);
+}
+
+TEST_F(MarkedDatesWindowTest, ReturnAndSpaceChooseTheSelectedRowAgain)
+{
+    add_three_marks();
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    QTest::keyClick(f.dates_list(), Qt::Key_End);
+    ASSERT_EQ(state.anchor_date, ymd(2020, 3, 14));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        // Moved away meanwhile, from the main window; the list still has the row selected.
+        state.anchor_date = ymd(2019, 8, 1);
+        QCursor::setPos(QPoint(7, 9));
+        const int builds = calendar_window().build_count();
+        QTest::keyClick(f.dates_list(), key);
+        EXPECT_EQ(calendar_window().build_count(), builds + 1);
+        EXPECT_EQ(state.anchor_date, ymd(2020, 3, 14));
+        EXPECT_EQ(QCursor::pos(), pointer_spot(calendar_window(), state.focus_index));
+        EXPECT_EQ(f.dates_list()->currentRow(), 2);
+        EXPECT_TRUE(f.dates_list()->hasFocus());
+    }
+
+    // A held key chooses once.
+    const int builds = calendar_window().build_count();
+    QTest::keyPress(f.dates_list(), Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f.dates_list(), &repeat);
+    EXPECT_EQ(calendar_window().build_count(), builds + 1);
+}
+
+// Escape puts the window away as "OK" does, whichever control has the focus.
+class MarkedDatesWindowEscapeTest : public MarkedDatesWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MarkedDatesWindowEscapeTest, HidesTheWindowAsOkDoes)
+{
+    add_three_marks();
+    const MarkTable before = state.marks;
+    MarkedDatesWindow& f = open_list();
+    ASSERT_TRUE(eventually([&] { return f.dates_list()->hasFocus(); }));
+    QWidget* const controls[] = {f.dates_list(), f.ok_button(), f.clear_all_button()};
+    QWidget* control = controls[GetParam()];
+    control->setFocus();
+    const int builds = calendar_window().build_count();
+
+    QTest::keyClick(control, Qt::Key_Escape);
+
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(windows->existing_marked_dates_window(), &f) << "Escape unloaded the window";
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.marks, before);
+    EXPECT_EQ(calendar_window().build_count(), builds);
+    // Shown again, it is the same window with the same rows.
+    QTest::mouseClick(calendar_window().all_dates_button(), Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.dates_list()->count(), 3);
+}
+
+std::string escape_case_name(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"OnTheList", "OnOk", "OnClearAll"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, MarkedDatesWindowEscapeTest, ::testing::Values(0, 1, 2), escape_case_name);
 
 // A row choice rebuilds the grid, and the rebuild lets pending events run: they may close
 // the list, close the main window or refill the list with fewer rows before the choice's
