@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tolve {
@@ -91,6 +92,11 @@ CalendarWindow::CalendarWindow(CalendarState& state) : QWidget(nullptr), state_(
     today_timer->setInterval(std::chrono::seconds(20));
     connect(today_timer, &QTimer::timeout, this, &CalendarWindow::check_today);
     today_timer->start();
+}
+
+QKeySequence CalendarWindow::all_dates_shortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_D);
 }
 
 QPoint CalendarWindow::cell_top_left(int index)
@@ -182,6 +188,13 @@ void CalendarWindow::create_bottom_row()
     connect(year_down_, &QPushButton::clicked, this, &CalendarWindow::year_down_clicked);
     connect(current_month_button_, &QPushButton::clicked, this, &CalendarWindow::current_month_clicked);
     connect(all_dates_button_, &QPushButton::clicked, this, &CalendarWindow::all_dates_wanted);
+
+    // From anywhere in the window, the key presses "All  Dates": otherwise the button lies
+    // some 30 tab stops behind a day.
+    auto* all_dates_key = new QShortcut(all_dates_shortcut(), this);
+    connect(all_dates_key, &QShortcut::activated, all_dates_button_, &QPushButton::click);
+    all_dates_button_->setAccessibleDescription(
+        QStringLiteral("Opens the list of marked dates (%1)").arg(all_dates_shortcut().toString()));
 }
 
 void CalendarWindow::apply_cell(int index, const CellLook& look)

@@ -15,6 +15,7 @@
 #include "ui/note_mode.h"
 #include "ui/toolkit/repaint_gather.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include <array>
@@ -91,6 +92,9 @@ public:
 
     // A cell's top-left corner in the client area.
     static QPoint cell_top_left(int index);
+
+    // The key that presses "All  Dates" from anywhere in the window: Ctrl+D.
+    static QKeySequence all_dates_shortcut();
 
 signals:
     // A day cell made, cycled or removed a mark.

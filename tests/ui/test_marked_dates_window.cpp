@@ -371,6 +371,56 @@ std::string escape_case_name(const ::testing::TestParamInfo<int>& info)
 
 INSTANTIATE_TEST_SUITE_P(Focus, MarkedDatesWindowEscapeTest, ::testing::Values(0, 1, 2), escape_case_name);
 
+// --- Opening the list from the main window's keyboard ----------------------------------
+
+struct OpenKeyCase {
+    const char* name;
+    std::function<QWidget*(CalendarWindow&)> focused;
+};
+
+void PrintTo(const OpenKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MarkedDatesWindowOpenKeyTest : public MarkedDatesWindowTest,
+                                     public ::testing::WithParamInterface<OpenKeyCase> {};
+
+TEST_P(MarkedDatesWindowOpenKeyTest, CtrlDOpensTheListAsAllDatesDoes)
+{
+    add_three_marks();
+    CalendarWindow& calendar = shown_calendar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
+    QWidget* focused = GetParam().focused(calendar);
+    focused->setFocus();
+    const Date anchor = state.anchor_date;
+
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+
+    MarkedDatesWindow* list = windows->existing_marked_dates_window();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+    EXPECT_EQ(rows(*list).size(), 3);
+    EXPECT_EQ(state.anchor_date, anchor) << "the key did what a designed key does as well";
+    EXPECT_EQ(calendar.day_cell(21)->picture(), CellPicture::kind1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, MarkedDatesWindowOpenKeyTest,
+    ::testing::Values(
+        OpenKeyCase{"OnADay", [](CalendarWindow& c) -> QWidget* { return c.day_cell(30); }},
+        OpenKeyCase{"OnCurrentMonth", [](CalendarWindow& c) -> QWidget* { return c.current_month_button(); }},
+        OpenKeyCase{"OnAllDates", [](CalendarWindow& c) -> QWidget* { return c.all_dates_button(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MarkedDatesWindowTest, AllDatesTellsAScreenReaderItsKey)
+{
+    CalendarWindow& calendar = shown_calendar();
+    EXPECT_TRUE(accessible(calendar.all_dates_button())->text(QAccessible::Description).contains("Ctrl+D"))
+        << accessible(calendar.all_dates_button())->text(QAccessible::Description).toStdString();
+}
+
 // A row choice rebuilds the grid, and the rebuild lets pending events run: they may close
 // the list, close the main window or refill the list with fewer rows before the choice's
 // handler goes on. It must then leave alone whatever is gone.
