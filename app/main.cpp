@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
+#include "app/display_opening.h"
 #include "app/export_ical.h"
 #include "app/mark_file_watch.h"
 #include "app/mark_saver.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[])
             return command.exit_status;
     }
     tolve::FontWarmUp fonts;
+    // Without a display the start ends here, in one line, before the mark file is opened.
+    tolve::DisplayOpening opening;
     QApplication app(argc, argv);
+    opening.opened();
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);

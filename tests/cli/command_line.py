@@ -57,9 +57,12 @@ class Program:
                 f.write(mark_file_bytes)
             os.chmod(self.mark_path, 0o444)  # as the calendar leaves it between runs
 
-    def run(self, *args, cwd=None):
+    def run(self, *args, cwd=None, platform="xcb"):
+        """platform=None leaves Qt to choose, as on a desktop without QT_QPA_PLATFORM."""
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "LANG": "C.UTF-8",
-               "QT_QPA_PLATFORM": "xcb", "TZ": "UTC"}
+               "TZ": "UTC"}
+        if platform is not None:
+            env["QT_QPA_PLATFORM"] = platform
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
@@ -72,6 +75,47 @@ class Program:
         for root, _, names in os.walk(self.folder):
             found.update(os.path.relpath(os.path.join(root, n), self.folder) for n in names)
         return found - {"tolve"}
+
+
+class WithoutDisplay(unittest.TestCase):
+    """Neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM: the calendar says in one line that it
+    needs a display and ends with status 1, touching no mark file; what opens no window works."""
+
+    LINE = b"tolve: Tolve needs a graphical display (X11 or Wayland), and none could be opened\n"
+
+    def test_the_calendar_says_it_needs_a_display(self):
+        for name, content in (("no mark file", None), ("a mark file", mark_file(MARKS))):
+            for platform in (None, "xcb"):
+                with self.subTest(name, platform=platform):
+                    program = Program(self, content)
+                    before = {}
+                    if content is not None:
+                        before = {"bytes": content, "stat": os.stat(program.mark_path)}
+                    result = program.run(platform=platform)
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertEqual(result.stderr, self.LINE)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertEqual(program.files(), set() if content is None else {"tolve.ini"},
+                                     "the failed start made or left files")
+                    if content is not None:
+                        with open(program.mark_path, "rb") as f:
+                            self.assertEqual(f.read(), before["bytes"])
+                        after = os.stat(program.mark_path)
+                        self.assertEqual((after.st_mtime_ns, after.st_ino, after.st_mode),
+                                         (before["stat"].st_mtime_ns, before["stat"].st_ino,
+                                          before["stat"].st_mode))
+
+    def test_what_opens_no_window_still_works(self):
+        program = Program(self, mark_file(MARKS[:1]))
+        for args in (["--help"], ["--version"], ["--export-ical", "-"]):
+            with self.subTest(args=args):
+                result = program.run(*args, platform=None)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, b"")
+                self.assertTrue(result.stdout)
+        result = program.run("--bogus", platform=None)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn(b"Usage:", result.stderr)
 
 
 class HelpAndVersion(unittest.TestCase):
