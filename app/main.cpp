@@ -14,6 +14,7 @@
 #include "ui/app_icon.h"
 #include "ui/blocked_close_box.h"
 #include "ui/calendar_window.h"
+#include "ui/toolkit/descriptor_reserve.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -22,6 +23,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens a file, so that the reserve holds the lowest numbers.
+    tolve::keep_descriptor_reserve();
     {
         // The command line is read without a display: the help, the version and the export
         // open no window.

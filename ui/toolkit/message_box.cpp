@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_box.h"
 
+#include "ui/toolkit/descriptor_reserve.h"
 #include "ui/toolkit/nested_loops.h"
 
 #include <QMessageBox>
@@ -51,6 +52,9 @@ int run_box(QMessageBox& box)
 
 MessageAnswer show_real_box(const MessageRequest& request)
 {
+    // A box often says that something ran out: out of descriptors, its first text could not
+    // open its font files and would show as empty squares.
+    const SpentReserve spent;
     QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons == MessageButtons::ok) {
         box.setStandardButtons(QMessageBox::Ok);
