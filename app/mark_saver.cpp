@@ -4,6 +4,7 @@
 #include "core/calendar_state.h"
 #include "store/mark_file.h"
 #include "ui/calendar_window.h"
+#include "ui/toolkit/descriptor_reserve.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -35,6 +36,14 @@ void show_merged_marks(WindowSet& windows)
         return;
     CalendarWindow& calendar = windows.calendar_window();
     QTimer::singleShot(0, &calendar, [&calendar] { calendar.repaint_marks(); });
+}
+
+// The last write may spend the descriptors kept for it: when the process has none left, they
+// are all the marks have.
+QStringList last_save(MarkFile& file, MarkTable& marks)
+{
+    const SpentReserve spent;
+    return file.save_marks(marks, SaveMoment::at_close);
 }
 
 }  // namespace
@@ -122,9 +131,9 @@ std::unique_ptr<MarkSaver> mark_saver(MarkFile& file, WindowSet& windows)
                 show_merged_marks(windows);
             show_notices(notices, windows);
         },
-        [&file, &windows, &marks] { show_notices(file.save_marks(marks, SaveMoment::at_close), windows); },
+        [&file, &windows, &marks] { show_notices(last_save(file, marks), windows); },
         [&file, &marks] {
-            for (const QString& notice : file.save_marks(marks, SaveMoment::at_close))
+            for (const QString& notice : last_save(file, marks))
                 std::fprintf(stderr, "tolve: %s\n", qPrintable(notice));
         });
 }
