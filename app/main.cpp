@@ -35,6 +35,11 @@ int main(int argc, char* argv[])
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }
+    // Qt's X11 windows draw through shared memory, whose every segment arrives as a descriptor:
+    // out of descriptors, the X library would wait for it for ever, the event loop with it, and
+    // no signal could end the program. A window this small draws as fast without it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     tolve::FontWarmUp fonts;
     // Without a display the start ends here, in one line, before the mark file is opened.
     tolve::DisplayOpening opening;
