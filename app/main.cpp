@@ -49,16 +49,12 @@ int main(int argc, char* argv[])
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);
     const tolve::BlockedCloseBox close_box(windows);
-    tolve::MarkFile mark_file(tolve::mark_file_places());
+    tolve::MarkFile mark_file(tolve::session_mark_file_places());
     // A second copy on the same marks would replace the first one's at its close.
     if (mark_file.claim() == tolve::MarkFileClaim::held_elsewhere) {
         fonts.wait();
         QApplication::setWindowIcon(tolve::tolve_app_icon());
-        // A copy on another computer sharing the folder cannot be asked to come forward.
-        if (const QString elsewhere = mark_file.held_on_another_host(); !elsewhere.isEmpty())
-            tolve::show_message({nullptr, elsewhere});
-        else
-            tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
+        tolve::show_running_copy(mark_file.lock_path(), mark_file.path());
         return 0;
     }
     // The main window's own window is made before the application gets its icon: made with an

@@ -16,7 +16,14 @@ namespace tolve {
 
 MarkFilePlaces mark_file_places()
 {
-    return {program_folder(), per_user_folder()};
+    return {program_folder(), per_user_folder(), QString()};
+}
+
+MarkFilePlaces session_mark_file_places()
+{
+    MarkFilePlaces places = mark_file_places();
+    places.lock_dir = lock_folder();
+    return places;
 }
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks)

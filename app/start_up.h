@@ -16,8 +16,11 @@ class WindowSet;
 using LoadMarks = std::function<void(MarkTable&)>;
 
 // Where the mark file may live: beside the running program, or in the per-user data folder
-// when the program may not write there.
+// when the program may not write there. No lock folder: enough to read the marks.
 MarkFilePlaces mark_file_places();
+
+// The same with this user's local folder on this machine for the lock, for a session.
+MarkFilePlaces session_mark_file_places();
 
 void start_up(CalendarState& state, WindowSet& windows, const LoadMarks& load_marks);
 

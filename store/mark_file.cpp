@@ -245,40 +245,45 @@ MarkFile::MarkFile(MarkFilePlaces places) : places_(std::move(places))
     folder_fallback_ = place.fallback_path;
     if (!QFileInfo(path_).absoluteDir().exists())
         QDir().mkpath(places_.per_user_dir);
+    lock_path_ = lock_path_of(path_);
 }
 
 MarkFile::~MarkFile() = default;
 
 MarkFileClaim MarkFile::claim()
 {
-    other_host_.clear();
-    switch (lock_.take(lock_path())) {
+    if (lock_path_.isEmpty())
+        return MarkFileClaim::unguarded;
+    switch (take_lock(lock_, path_)) {
     case FileLock::Result::taken: claimed_ = true; return MarkFileClaim::claimed;
-    case FileLock::Result::held:
-        if (!lock_.holder_host().isEmpty() && lock_.holder_host() != this_host_name())
-            other_host_ = lock_.holder_host();
-        return MarkFileClaim::held_elsewhere;
+    case FileLock::Result::held: return MarkFileClaim::held_elsewhere;
     case FileLock::Result::failed: break;
     }
     return MarkFileClaim::unguarded;
 }
 
-QString MarkFile::held_on_another_host() const
+QString MarkFile::lock_path_of(const QString& file) const
 {
-    if (other_host_.isEmpty())
+    if (places_.lock_dir.isEmpty())
         return {};
-    return QStringLiteral("Tolve is open with the marks in\n%1\non the computer \"%2\"%3, which shares "
-                          "this folder.\n\nIf Tolve is not running there, remove the lock file\n%4\n"
-                          "and start Tolve again.")
-        .arg(native(path_), other_host_,
-             lock_.holder_pid().isEmpty() ? QString() : QStringLiteral(" (process %1)").arg(lock_.holder_pid()),
-             native(lock_path()));
+    return QDir(places_.lock_dir).filePath(lock_name_for(file));
+}
+
+FileLock::Result MarkFile::take_lock(FileLock& lock, const QString& file) const
+{
+    const QString path = file == path_ ? lock_path_ : lock_path_of(file);
+    if (path.isEmpty())
+        return FileLock::Result::failed;
+    QDir().mkpath(places_.lock_dir);
+    return lock.take(path);
 }
 
 void MarkFile::remove_interrupted_saves(QStringList* notices) const
 {
-    // Only the holder of the lock saves here, so no save is under way. The saves write beside
-    // the file a link leads to.
+    // Only the holder of the lock saves here from this machine, so no save of this machine is
+    // under way. A copy on another machine sharing the file may be saving: of its temporary
+    // files only one that holds nothing new goes, so none of its marks is lost. The saves
+    // write beside the file a link leads to.
     const QFileInfo file(followed(path_));
     const QDir dir = file.absoluteDir();
     const MarkFileBytes now = read_file(file.filePath());
@@ -828,7 +833,7 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
         };
         QString record_failure;
         if (!same_file(own, path_) && (!entry_exists(own) || held_by_table()) &&
-            fallback_lock_.take(own + QStringLiteral(".lock")) == FileLock::Result::taken &&
+            take_lock(fallback_lock_, own) == FileLock::Result::taken &&
             write_record(own, places_.program_dir, &record_failure)) {
             fallback_path_ = own;
             folder_fallback_ = own;
@@ -877,8 +882,7 @@ void MarkFile::retire_fallback(QStringList* notices)
     const QString fallback = folder_fallback_;
     // A copy that uses that file as its own (one that cannot write its folder) keeps it; it
     // is only no longer this folder's.
-    const bool ours = fallback_lock_.taken() ||
-                      fallback_lock_.take(fallback + QStringLiteral(".lock")) == FileLock::Result::taken;
+    const bool ours = fallback_lock_.taken() || take_lock(fallback_lock_, fallback) == FileLock::Result::taken;
     if (ours && entry_exists(fallback)) {
         const MarkFileBytes now = read_file(fallback);
         if (fallback_known_ && now.complete && hash_of(now.bytes) == *fallback_known_) {

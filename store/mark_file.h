@@ -5,8 +5,9 @@
 // - it lives beside the program when this user may replace the file there, else in the
 //   per-user data folder; a session writes where it read, but for the marks a save had to
 //   put in the per-user folder, which go back beside the program at the next save there;
-// - a lock beside it, held for the life of the program, keeps a second copy of the
-//   calendar away from it;
+// - a lock held for the life of the program keeps a second copy of the calendar on this
+//   machine away from it; the lock lives in a local folder of this user's, never beside the
+//   file, so that a synced folder neither carries it to another machine nor brings one back;
 // - every save writes a complete new file beside the old one and puts it in the old one's
 //   place in one step, so a crash, a kill or a full disk leaves the old file or the new
 //   one, never a torn one, and what it replaced can still be looked at;
@@ -40,6 +41,7 @@ inline constexpr qint64 largest_mark_file = qint64{256} * 1024 * 1024;
 struct MarkFilePlaces {
     QString program_dir;   // the directory of the running program
     QString per_user_dir;  // the per-user data folder, for when the program's cannot be used
+    QString lock_dir;      // this user's local folder on this machine for the locks; empty: no lock
 };
 
 // Where a start finds the marks.
@@ -112,15 +114,15 @@ public:
     MarkFile& operator=(const MarkFile&) = delete;
 
     // Locks the file until this object goes. A lock whose owner has ended, however it
-    // ended, is taken over.
+    // ended, is taken over. Nothing is created beside the file: a lock file found there (one
+    // of an earlier version, or another machine's brought by a sync) is left alone.
     MarkFileClaim claim();
-    // After held_elsewhere: a sentence naming the other machine and how to remove its lock,
-    // when the lock was taken on another host (a shared home folder); else empty.
-    QString held_on_another_host() const;
 
     // The file chosen at construction.
     QString path() const { return path_; }
-    QString lock_path() const { return path_ + QStringLiteral(".lock"); }
+    // Its lock, in the lock folder, named after the file whatever the path that leads to it
+    // (see lock_name_for); empty without a lock folder.
+    QString lock_path() const { return lock_path_; }
 
     // Reads the file's marks into the empty table; a missing file is created with the header
     // line alone, and temporary files of an interrupted save are removed (kept aside, when
@@ -229,9 +231,14 @@ private:
     // The hash of what that file holds when the table holds all of its marks (read whole at
     // the start, or written by this session).
     std::optional<QByteArray> fallback_known_;
+    // The lock of the file at `file` in the lock folder; empty without one.
+    QString lock_path_of(const QString& file) const;
+    // Takes `lock` for the file at `file`, creating the lock folder when it is missing.
+    FileLock::Result take_lock(FileLock& lock, const QString& file) const;
+
+    QString lock_path_;
     FileLock lock_;
     bool claimed_ = false;
-    QString other_host_;
     // What the file held when last read or written; absent: no file, or one not read whole.
     std::optional<Snapshot> known_;
     // The table the file held then, the base of a merge; present exactly when known_ is.

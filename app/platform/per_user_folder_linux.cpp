@@ -19,4 +19,12 @@ QString per_user_folder()
     return QDir::cleanPath(per_user);
 }
 
+QString lock_folder()
+{
+    // This user's alone, on this machine; Qt makes one in the temporary folder when
+    // XDG_RUNTIME_DIR names none.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : QDir::cleanPath(runtime);
+}
+
 }  // namespace tolve

@@ -18,4 +18,14 @@ QString per_user_folder()
     return QDir::cleanPath(QFileInfo(app_data).path() + QStringLiteral("/Tolve"));
 }
 
+QString lock_folder()
+{
+    // The local application data folder, which never roams with the user's profile, named as
+    // the roaming one beside it.
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (local.isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(local).path() + QStringLiteral("/Tolve"));
+}
+
 }  // namespace tolve

@@ -57,4 +57,10 @@ private:
 // The name of this machine, as the lock file records it.
 QString this_host_name();
 
+// The name of the lock of the file at `path` in a folder of locks: tolve-<32 hexadecimal
+// digits>.lock, from the file's canonical absolute path, so that every spelling of that path
+// and every link to the file or its folder gives the same lock (on Windows also whatever
+// the case of its letters). The file need not exist yet; its folder is followed then.
+QString lock_name_for(const QString& path);
+
 }  // namespace tolve

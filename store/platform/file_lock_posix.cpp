@@ -91,7 +91,11 @@ std::optional<FileLock::Result> FileLock::take_once(const QString& path)
         // Information only: a failure here changes nothing about the lock.
         const bool recorded = ::ftruncate(fd, 0) == 0 &&
                               ::pwrite(fd, details.constData(), details.size(), 0) == details.size();
+        // The runtime folder's files may be cleaned away after some hours unless they carry
+        // the sticky bit; a lock cleaned away while held would let a second copy in.
+        const bool kept = ::fchmod(fd, 0644 | S_ISVTX) == 0;
         static_cast<void>(recorded);
+        static_cast<void>(kept);
     }
     return Result::taken;
 }

@@ -41,6 +41,10 @@ bool remove_file(const QString& path);
 // Moves the file or folder `from` to the name `to`, which nothing has.
 bool move_aside(const QString& from, const QString& to);
 
+// Whether two paths that differ only in the case of their letters name the same file, as
+// on Windows.
+bool paths_ignore_case();
+
 // Gives the file `path` the second name `to` (a hard link), leaving it where it is.
 bool second_name(const QString& path, const QString& to);
 

@@ -67,6 +67,11 @@ bool move_aside(const QString& from, const QString& to)
            ::rename(encoded(from).constData(), encoded(to).constData()) == 0;
 }
 
+bool paths_ignore_case()
+{
+    return false;
+}
+
 bool second_name(const QString& path, const QString& to)
 {
     return ::link(encoded(path).constData(), encoded(to).constData()) == 0;

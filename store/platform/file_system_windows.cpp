@@ -145,6 +145,11 @@ bool move_aside(const QString& from, const QString& to)
     return move_file(from, to, MOVEFILE_WRITE_THROUGH);
 }
 
+bool paths_ignore_case()
+{
+    return true;
+}
+
 bool second_name(const QString& path, const QString& to)
 {
     return CreateHardLinkW(wide_path(to).c_str(), wide_path(path).c_str(), nullptr) != 0;

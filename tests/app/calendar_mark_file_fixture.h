@@ -23,7 +23,8 @@ protected:
         ASSERT_TRUE(temp_.isValid());
         program_ = temp_.filePath(QStringLiteral("program"));
         ASSERT_TRUE(QDir().mkpath(program_));
-        file_ = std::make_unique<MarkFile>(MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user"))});
+        file_ = std::make_unique<MarkFile>(MarkFilePlaces{program_, temp_.filePath(QStringLiteral("user")),
+                                                          temp_.filePath(QStringLiteral("locks"))});
         ASSERT_EQ(file_->claim(), MarkFileClaim::claimed);
         // The program's own saver of the file, in place of the window tests' counting one.
         wiring.reset();

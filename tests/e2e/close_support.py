@@ -78,18 +78,19 @@ def open_clear_all_box(session, app, window):
 
 
 def lock_released(app):
-    """Nobody holds the mark file's lock: it is gone, or a lock on it is free to take."""
-    path = app.path("tolve.ini.lock")
-    if not os.path.exists(path):
-        return True
-    fd = os.open(path, os.O_RDONLY)
-    try:
-        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        return True
-    except OSError:
+    """Nobody holds the mark file's lock: it is gone, or a lock on it is free to take. Nothing
+    for the lock is beside the file."""
+    if any(name.endswith(".lock") for name in os.listdir(app.folder)):
         return False
-    finally:
-        os.close(fd)
+    for path in app.lock_files():
+        fd = os.open(path, os.O_RDONLY)
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            return False
+        finally:
+            os.close(fd)
+    return True
 
 
 def check_ended_cleanly(app, what, expected=None):

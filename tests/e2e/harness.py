@@ -818,6 +818,7 @@ class App:
         self._own_home = home is None
         self.home = tempfile.mkdtemp(prefix=f"{self.name}-e2e-home-") if home is None else home
         runtime = os.path.join(self.home, "runtime")
+        self.runtime = runtime
         os.makedirs(runtime, 0o700, exist_ok=True)
         if account is not None:
             os.chown(runtime, account.pw_uid, account.pw_gid)
@@ -881,6 +882,11 @@ class App:
     def path(self, relative):
         """A path inside the program's own folder."""
         return os.path.join(self.folder, relative)
+
+    def lock_files(self):
+        """The mark files' locks in the program's runtime folder, where it keeps them."""
+        return sorted(os.path.join(self.runtime, name) for name in os.listdir(self.runtime)
+                      if name.startswith("tolve-") and name.endswith(".lock"))
 
     def write_file(self, relative, content, mode=None):
         path = self.path(relative)

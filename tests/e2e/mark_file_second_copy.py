@@ -4,7 +4,8 @@
 it brings the first copy's window to the front (from under another window) and ends with status
 0 without opening a window of its own or touching the file. When the first copy cannot answer, the
 second tells the user in a box titled "Tolve" instead and, once it is closed, ends the same way.
-The first copy's close then writes the file as usual."""
+The first copy's close then writes the file as usual. The lock is in the user's runtime folder, and
+nothing for it is beside the program."""
 
 import os
 import signal
@@ -38,6 +39,10 @@ def scenario(session):
     window.idle()
     path = first.path("tolve.ini")
     before = file_state(path)
+    # The lock is in the runtime folder: a synced folder must carry nothing of it.
+    check(sorted(os.listdir(first.folder)) == ["tolve", "tolve.ini"],
+          f"beside the program while it runs: {sorted(os.listdir(first.folder))}")
+    check(len(first.lock_files()) == 1, f"the locks in the runtime folder: {first.lock_files()}")
 
     # Another window over the calendar.
     x, y, width, height = window.geometry()

@@ -681,7 +681,7 @@ class Calendar:
         if status != 0:
             raise Failure("exit status", f"after {what} the calendar ended with status {status}")
         self.wait_gone()
-        if os.path.exists(self.app.path(MARK_FILE + ".lock")):
+        if self.app.lock_files() or os.path.exists(self.app.path(MARK_FILE + ".lock")):
             raise Failure("lock left", f"after {what} the lock file is still there")
         self.check_file()
         if seen is not None:

@@ -13,7 +13,8 @@
 //       loads and saves over and over, each time the table it did not find; says "ready"
 //       after the first save
 //   and the commands of the platform, in mark_file_helper_posix.cpp or
-//   mark_file_helper_windows.cpp
+//   mark_file_helper_windows.cpp. Each takes its folder for the locks from the environment
+//   (lock_dir_variable), as the program takes this machine's.
 
 #include "mark_file_helper.h"
 
@@ -57,7 +58,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string command = argv[1];
-    const tolve::MarkFilePlaces places{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])};
+    const tolve::MarkFilePlaces places{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                       qEnvironmentVariable(tolve::helper::lock_dir_variable)};
 
     if (command == "hold") {
         MarkFile file(places);

@@ -20,6 +20,10 @@ using tolve::MarkFile;
 using tolve::MarkFileClaim;
 using tolve::MarkTable;
 
+// The environment variable that names the helper's folder for the locks, the one of the
+// machine it runs on.
+inline constexpr char lock_dir_variable[] = "MARK_FILE_HELPER_LOCKS";
+
 inline void say(const std::string& line)
 {
     std::cout << line << std::endl;

@@ -5,6 +5,7 @@
 // from posix/ or windows/ as the build chooses.
 
 #include "core/calendar_state.h"
+#include "mark_file_helper.h"
 #include "platform_test_support.h"
 #include "store/mark_file.h"
 #include "store_test_support.h"
@@ -180,10 +181,19 @@ protected:
                                                             QFileDevice::ExeOther));
         program_ = temp_.filePath(QStringLiteral("program"));
         user_ = temp_.filePath(QStringLiteral("user"));
+        locks_ = temp_.filePath(QStringLiteral("locks"));
         ASSERT_TRUE(QDir().mkpath(program_));
+        // This machine's folder for the locks, shared with the helpers, also those run as
+        // another user, as /tmp is.
+        ASSERT_TRUE(QDir().mkpath(locks_));
+        make_shared_folder(locks_);
+        saved_locks_ = qgetenv(helper::lock_dir_variable);
+        qputenv(helper::lock_dir_variable, QFile::encodeName(locks_));
     }
 
-    MarkFilePlaces places() const { return {program_, user_}; }
+    void TearDown() override { qputenv(helper::lock_dir_variable, saved_locks_); }
+
+    MarkFilePlaces places() const { return {program_, user_, locks_}; }
     QStringList helper_args(const char* command) const { return {QString::fromLatin1(command), program_, user_}; }
     QString program_file() const { return program_ + QStringLiteral("/tolve.ini"); }
     QString user_file() const { return user_ + QStringLiteral("/tolve.ini"); }
@@ -211,6 +221,25 @@ protected:
     QTemporaryDir temp_;
     QString program_;
     QString user_;
+    QString locks_;
+    QByteArray saved_locks_;
+};
+
+// While it lives, the helpers started run as on another machine: with a folder of their own
+// for the locks.
+class AnotherMachine {
+public:
+    explicit AnotherMachine(const QString& locks) : saved_(qgetenv(helper::lock_dir_variable))
+    {
+        QDir().mkpath(locks);
+        qputenv(helper::lock_dir_variable, QFile::encodeName(locks));
+    }
+    ~AnotherMachine() { qputenv(helper::lock_dir_variable, saved_); }
+    AnotherMachine(const AnotherMachine&) = delete;
+    AnotherMachine& operator=(const AnotherMachine&) = delete;
+
+private:
+    QByteArray saved_;
 };
 
 }  // namespace tolve::test

@@ -72,8 +72,7 @@ TEST_F(MarkFileTest, EverySaveWritesTheTableAsItIsThen)
         EXPECT_EQ(read_bytes(program_file()), QByteArray::fromStdString(mark_file_text(state.marks)))
             << "save " << i;
         EXPECT_TRUE(read_only(program_file())) << "save " << i;
-        EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}))
-            << "save " << i;
+        EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")}) << "save " << i;
     }
 }
 
@@ -110,7 +109,7 @@ TEST_F(MarkFileTest, ProgramFolderThatIsNoFolderSendsTheFileToThePerUserFolder)
 {
     const QString not_a_folder = temp_.filePath(QStringLiteral("program-file"));
     write_bytes(not_a_folder, "x");
-    MarkFile file({not_a_folder, user_});
+    MarkFile file({not_a_folder, user_, locks_});
     CalendarState state;
     file.load_marks(state.marks);
     EXPECT_EQ(file.path(), user_file());
@@ -463,8 +462,7 @@ TEST_P(MarkFileUnchangedTable, IsWrittenOnlyWhereNoFileHoldsMarks)
         EXPECT_EQ(read_bytes(program_file()), c.after);
         EXPECT_EQ(names_in(program_, QStringLiteral("tolve-changed-*.ini")).size(), c.kept_changed ? 1 : 0);
         EXPECT_EQ(notices.size(), c.kept_changed ? 1 : 0) << notices.join('\n').toStdString();
-        EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.*")),
-                  QStringList{QStringLiteral("tolve.ini.lock")});
+        EXPECT_EQ(names_in(program_, QStringLiteral("tolve.ini.*")), QStringList());
     }
     // The next start shows what the file holds now.
     MarkTable expected;
@@ -1119,35 +1117,134 @@ TEST_F(MarkFileTest, LockOfAKilledCopyIsTakenOver)
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
     first.process().kill();
     ASSERT_TRUE(first.process().waitForFinished(10000));
-    ASSERT_TRUE(QFileInfo::exists(program_file() + QStringLiteral(".lock")));
-    EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::claimed);
+    MarkFile second(places());
+    ASSERT_TRUE(QFileInfo::exists(second.lock_path()));
+    EXPECT_EQ(second.claim(), MarkFileClaim::claimed);
 }
 
-TEST_F(MarkFileTest, LockKeptByACopyOnAnotherHostIsNamedWithHowToRemoveIt)
+// A lock file beside the mark file: an earlier version's, or another machine's brought by
+// a sync, under its own name or as the sync's conflict copy.
+struct LockBesideCase {
+    const char* name;
+    const char* file_name;
+    // The lock file as it arrives, from the bytes of a real claim's lock.
+    std::function<QByteArray(const QByteArray& claimed)> arrives;
+};
+
+class LockBeside : public MarkFileTest, public ::testing::WithParamInterface<LockBesideCase> {};
+
+TEST_P(LockBeside, NeitherBlocksTheStartNorIsTouched)
 {
-    Helper first(helper_args("hold"));
-    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
-    const QString lock = program_file() + QStringLiteral(".lock");
-    // What a copy on another machine sharing this folder would have written.
-    write_bytes(lock, "4242\nfar-away-host\n");
-    MarkFile second(places());
-    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
-    const QString notice = second.held_on_another_host();
-    EXPECT_TRUE(notice.contains(QStringLiteral("\"far-away-host\""))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("4242"))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(native(lock))) << notice.toStdString();
-    EXPECT_EQ(first.finish(), 0);
+    const LockBesideCase& c = GetParam();
+    write_bytes(program_file(), two_marks);
+    // The other machine runs a copy on the same file (a sync's other end, or one file shared
+    // over the network), with the lock in its own local folder.
+    const QString there = temp_.filePath(QStringLiteral("locks-there"));
+    std::optional<Helper> other;
+    {
+        const AnotherMachine machine(there);
+        other.emplace(helper_args("hold"));
+    }
+    ASSERT_EQ(other->line(), QStringLiteral("claim claimed"));
+    const QByteArray claimed = read_bytes(QDir(there).filePath(lock_name_for(program_file())));
+    ASSERT_TRUE(claimed.startsWith(QByteArray::number(other->pid()) + '\n')) << claimed.toStdString();
+    const QString beside = program_ + QLatin1Char('/') + QLatin1String(c.file_name);
+    const QByteArray arrived = c.arrives(claimed);
+    write_bytes(beside, arrived);
+    const QStringList before = names_in(program_);
+
+    const Run result = run([&](CalendarState& state) {
+        EXPECT_EQ(names_in(program_), before) << "the claim made nothing beside the file";
+        state.marks = table_of({{20200101, 1, "mine"}});
+    });
+    EXPECT_EQ(result.loaded, the_two_marks);
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
+    EXPECT_EQ(names_in(program_), before);
+    EXPECT_EQ(read_bytes(beside), arrived);
+    EXPECT_EQ(other->finish(), 0);
 }
 
-TEST_F(MarkFileTest, LockOfACopyOnThisHostNamesNoOtherHost)
+QByteArray on_another_host(const QByteArray& claimed)
 {
-    Helper first(helper_args("hold"));
-    ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
-    MarkFile second(places());
-    ASSERT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
-    EXPECT_EQ(second.held_on_another_host(), QString());
-    EXPECT_EQ(first.finish(), 0);
+    return claimed.left(claimed.indexOf('\n') + 1) + "far-away-host\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, LockBeside,
+    ::testing::Values(LockBesideCase{"OfThisHost", "tolve.ini.lock",
+                                     [](const QByteArray& claimed) { return claimed; }},
+                      LockBesideCase{"OfAnotherHost", "tolve.ini.lock", on_another_host},
+                      LockBesideCase{"AsASyncConflictCopy", "tolve.ini.sync-conflict-20240301-101500-ABCDEFG.lock",
+                                     on_another_host},
+                      LockBesideCase{"Empty", "tolve.ini.lock", [](const QByteArray&) { return QByteArray(); }}),
+    case_name<::testing::TestParamInfo<LockBesideCase>>);
+
+TEST_F(MarkFileTest, LockIsInTheLockFolderAndNothingIsBesideTheFile)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile file(places());
+    ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+    EXPECT_EQ(QFileInfo(file.lock_path()).absolutePath(), QFileInfo(locks_).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(file.lock_path()).isFile());
+}
+
+TEST_F(MarkFileTest, LockFolderIsMadeWhenItIsMissing)
+{
+    ASSERT_TRUE(QDir(locks_).removeRecursively());
+    MarkFile file(places());
+    EXPECT_EQ(file.claim(), MarkFileClaim::claimed);
+    EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::held_elsewhere);
+}
+
+TEST_F(MarkFileTest, WithoutALockFolderTheFileIsUsedUnguarded)
+{
+    MarkFile file({program_, user_, QString()});
+    EXPECT_EQ(file.claim(), MarkFileClaim::unguarded);
+    EXPECT_EQ(file.lock_path(), QString());
+    CalendarState state;
+    file.load_marks(state.marks);
+    state.marks = table_of(the_two_marks);
+    EXPECT_EQ(file.save_marks(state.marks, SaveMoment::at_close), QStringList());
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+}
+
+// Other spellings of the program folder's path, each leading to the same mark file.
+struct SpellingCase {
+    const char* name;
+    std::function<QString(const QString& temp)> program_dir;
+};
+
+class OneFileSpelledTwice : public MarkFileTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(OneFileSpelledTwice, HasOneLock)
+{
+    write_bytes(program_file(), two_marks);
+    ASSERT_TRUE(QDir().mkpath(user_));
+    const QString other = GetParam().program_dir(temp_.path());
+    MarkFile first(places());
+    ASSERT_EQ(first.claim(), MarkFileClaim::claimed);
+    MarkFile second({other, user_, locks_});
+    ASSERT_EQ(QFileInfo(second.path()).canonicalFilePath(), QFileInfo(program_file()).canonicalFilePath())
+        << second.path().toStdString();
+    EXPECT_EQ(second.lock_path(), first.lock_path());
+    EXPECT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OneFileSpelledTwice,
+    ::testing::Values(
+        SpellingCase{"WithDotDot", [](const QString& temp) { return temp + QStringLiteral("/user/../program"); }},
+        SpellingCase{"WithDot", [](const QString& temp) { return temp + QStringLiteral("/./program/."); }},
+        SpellingCase{"WithDoubledSeparators",
+                     [](const QString& temp) { return temp + QStringLiteral("//program//"); }},
+        SpellingCase{"Relative",
+                     [](const QString& temp) {
+                         return QDir::current().relativeFilePath(temp + QStringLiteral("/program"));
+                     }}),
+    case_name<::testing::TestParamInfo<SpellingCase>>);
 
 TEST_F(MarkFileTest, LockGoesWithTheCopy)
 {

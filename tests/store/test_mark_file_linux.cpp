@@ -55,6 +55,8 @@ TEST_F(MarkFileTest, FailingSessionSavesSayItOnceAndKeepTrying)
     EXPECT_EQ(file.save_marks(state.marks, SaveMoment::during_session), QStringList());
     EXPECT_EQ(read_bytes(user_file()), " \r\nmarked1=20200101 mine\r\n");
     EXPECT_EQ(names_in(user_, QStringLiteral("*.ini")), QStringList{QStringLiteral("tolve.ini")});
+    EXPECT_EQ(names_in(user_, QStringLiteral("*.lock")), QStringList()) << "its lock is in the lock folder";
+    EXPECT_TRUE(QFileInfo::exists(QDir(locks_).filePath(lock_name_for(user_file()))));
 
     // The folder is back: the next save writes the file again, and a new failure is told.
     ASSERT_TRUE(QFile::remove(program_));
@@ -806,6 +808,47 @@ TEST_F(MarkFileTest, ConflictCopyWhoseMarksCannotBeKeptAsideStaysWhole)
     EXPECT_EQ(file.take_in_changes(state.marks).notices, QStringList());
     EXPECT_EQ(read_bytes(copy), theirs);
 }
+
+// --- one lock for one file, whatever the links that lead to it
+
+struct LinkCase {
+    const char* name;
+    // Makes links in `temp` to the program folder or its mark file; gives the folder to use.
+    std::function<QString(const QString& temp, const QString& program)> link;
+};
+
+class OneFileThroughALink : public MarkFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(OneFileThroughALink, HasTheFilesLock)
+{
+    write_bytes(program_file(), two_marks);
+    const QString other = GetParam().link(temp_.path(), program_);
+    ASSERT_FALSE(other.isEmpty());
+    MarkFile first(places());
+    ASSERT_EQ(first.claim(), MarkFileClaim::claimed);
+    MarkFile second({other, user_, locks_});
+    ASSERT_EQ(second.path(), other + QStringLiteral("/tolve.ini"));
+    EXPECT_EQ(second.lock_path(), first.lock_path());
+    EXPECT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, OneFileThroughALink,
+                         ::testing::Values(LinkCase{"ToTheFolder",
+                                                    [](const QString& temp, const QString& program) {
+                                                        const QString link = temp + QStringLiteral("/linked");
+                                                        return QFile::link(program, link) ? link : QString();
+                                                    }},
+                                           LinkCase{"ToTheFile",
+                                                    [](const QString& temp, const QString& program) {
+                                                        const QString folder = temp + QStringLiteral("/elsewhere");
+                                                        return QDir().mkpath(folder) &&
+                                                                       QFile::link(
+                                                                           program + QStringLiteral("/tolve.ini"),
+                                                                           folder + QStringLiteral("/tolve.ini"))
+                                                                   ? folder
+                                                                   : QString();
+                                                    }}),
+                         case_name<::testing::TestParamInfo<LinkCase>>);
 
 }  // namespace
 }  // namespace tolve

@@ -139,7 +139,7 @@ TEST_F(MarkFileTest, InstalledCopysSaveMakesAnotherFoldersFallbackItsOwn)
     EXPECT_FALSE(QFileInfo::exists(user_file() + QStringLiteral(".for")));
 
     // The portable copy no longer takes, and then removes, the installed copy's marks.
-    MarkFile file({portable, user_});
+    MarkFile file({portable, user_, locks_});
     ASSERT_EQ(file.claim(), MarkFileClaim::claimed);
     CalendarState state;
     EXPECT_EQ(file.load_marks(state.marks), QStringList());
@@ -178,7 +178,7 @@ class StaleLock : public MarkFileTest, public ::testing::WithParamInterface<Stal
 TEST_P(StaleLock, IsTakenOverAndTheSecondCopyIsStillKeptAway)
 {
     OtherUser::give(program_);
-    GetParam().leave(program_file() + QStringLiteral(".lock"));
+    GetParam().leave(MarkFile(places()).lock_path());
     Helper first(as_other_user(helper_args("hold")));
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
     EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::held_elsewhere);
@@ -203,8 +203,9 @@ TEST_F(MarkFileTest, LockFileThatCannotBeOpenedDoesNotBlockTheStart)
     if (!OtherUser::tests_are_root())
         GTEST_SKIP() << "needs root to make a file its owner's helper cannot read";
     OtherUser::give(program_);
-    write_bytes(program_file() + QStringLiteral(".lock"), "1\nthis-host\n");
-    OtherUser::hide(program_file() + QStringLiteral(".lock"));
+    const QString lock = MarkFile(places()).lock_path();
+    write_bytes(lock, "1\nthis-host\n");
+    OtherUser::hide(lock);
     Helper first(as_other_user(helper_args("hold")));
     EXPECT_EQ(first.line(), QStringLiteral("claim unguarded"));
     EXPECT_EQ(first.finish(), 0);

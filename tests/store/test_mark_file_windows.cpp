@@ -160,7 +160,7 @@ TEST_F(MarkFileTest, FailedReplaceLeavesTheOldFileAsItWas)
 
     EXPECT_EQ(read_bytes(program_file()), two_marks);
     EXPECT_TRUE(read_only(program_file()));
-    EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}))
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")})
         << "no temporary file and no second name are left";
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(native(user_file()))) << notices[0].toStdString();
@@ -181,7 +181,7 @@ TEST_F(MarkFileTest, FileHeldOpenForAMomentIsReplacedOnceItIsLetGo)
     EXPECT_EQ(scanner.finish(), 0);
     EXPECT_EQ(read_bytes(program_file()), " \r\nmarked1=20200101 mine\r\n");
     EXPECT_TRUE(read_only(program_file()));
-    EXPECT_EQ(names_in(program_), (QStringList{QStringLiteral("tolve.ini"), QStringLiteral("tolve.ini.lock")}));
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
     EXPECT_FALSE(QFileInfo::exists(user_file()));
 }
 
@@ -191,15 +191,26 @@ TEST_F(MarkFileTest, LockOfAnotherProcessNamesItAndGoesWhenItIsKilled)
 {
     Helper first(helper_args("hold"));
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
+    const QString lock = MarkFile(places()).lock_path();
     FileLock second;
-    ASSERT_EQ(second.take(program_file() + QStringLiteral(".lock")), FileLock::Result::held);
+    ASSERT_EQ(second.take(lock), FileLock::Result::held);
     EXPECT_EQ(second.holder_pid(), QString::number(first.pid()));
     EXPECT_EQ(second.holder_host(), this_host_name());
     EXPECT_FALSE(this_host_name().isEmpty());
 
     first.process().kill();
     ASSERT_TRUE(first.process().waitForFinished(10000));
-    EXPECT_EQ(second.take(program_file() + QStringLiteral(".lock")), FileLock::Result::taken);
+    EXPECT_EQ(second.take(lock), FileLock::Result::taken);
+}
+
+TEST_F(MarkFileTest, OneFileSpelledInAnotherCaseHasOneLock)
+{
+    write_bytes(program_file(), two_marks);
+    MarkFile first(places());
+    ASSERT_EQ(first.claim(), MarkFileClaim::claimed);
+    MarkFile second({program_.toUpper(), user_, locks_});
+    EXPECT_EQ(second.lock_path(), first.lock_path());
+    EXPECT_EQ(second.claim(), MarkFileClaim::held_elsewhere);
 }
 
 struct LeftLockCase {
@@ -211,7 +222,7 @@ class LeftLock : public MarkFileTest, public ::testing::WithParamInterface<LeftL
 
 TEST_P(LeftLock, IsTakenOverAndTheSecondCopyIsStillKeptAway)
 {
-    GetParam().leave(program_file() + QStringLiteral(".lock"));
+    GetParam().leave(MarkFile(places()).lock_path());
     Helper first(helper_args("hold"));
     ASSERT_EQ(first.line(), QStringLiteral("claim claimed"));
     EXPECT_EQ(MarkFile(places()).claim(), MarkFileClaim::held_elsewhere);

@@ -51,6 +51,12 @@ inline bool holds_open(const QString& path)
     return false;
 }
 
+// A folder that every user may write, each removing only their own files, as /tmp.
+inline void make_shared_folder(const QString& path)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 01777), 0);
+}
+
 // The user the helper runs as when the tests have root's powers.
 class OtherUser {
 public:

@@ -10,6 +10,9 @@
 
 namespace tolve::test {
 
+// The tests run as one user on Windows: any folder of theirs serves every helper.
+inline void make_shared_folder(const QString&) {}
+
 inline std::wstring windows_path(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
