@@ -17,6 +17,8 @@ packages=(
   clang-format
   # The store tests watch and fault the saves' system calls.
   strace
+  # A real sync engine between two copies of the program folder, on loopback only.
+  syncthing
   # Wine's own fonts (its Wingdings), put into the Windows tests' Wine prefix.
   fonts-wine
 )
