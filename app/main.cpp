@@ -8,6 +8,7 @@
 #include "app/platform/font_warm_up.h"
 #include "app/platform/session_end.h"
 #include "app/platform/single_copy.h"
+#include "app/platform/window_system.h"
 #include "app/start_up.h"
 #include "core/calendar_state.h"
 #include "store/mark_file.h"
@@ -43,7 +44,9 @@ int main(int argc, char* argv[])
     tolve::FontWarmUp fonts;
     // Without a display the start ends here, in one line, before the mark file is opened.
     tolve::DisplayOpening opening;
-    QApplication app(argc, argv);
+    // X where an X server is there and the user chose no platform: see window_system.h.
+    tolve::PlatformArguments qt_arguments(argc, argv);
+    QApplication app(qt_arguments.argc(), qt_arguments.argv());
     opening.opened();
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
