@@ -5,6 +5,7 @@
 #include "ui/calendar_window.h"
 #include "ui/marked_dates_window.h"
 #include "ui/note_dialog.h"
+#include "ui/toolkit/compositor_rules.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_place.h"
 
@@ -18,16 +19,21 @@ WindowSet::WindowSet(CalendarState& state)
     : state_(state),
       calendar_window_([this] {
           auto* window = new CalendarWindow(state_);
+          keep_to_window_flags(*window);
           emit calendar_window_made(window);
           return window;
       }),
       note_dialog_([this] {
           auto* dialog = new NoteDialog(state_);
+          keep_to_window_flags(*dialog);
+          make_transient_for(*dialog, calendar_window());
           emit note_dialog_made(dialog);
           return dialog;
       }),
       marked_dates_window_([this] {
           auto* list = new MarkedDatesWindow(state_);
+          keep_to_window_flags(*list);
+          make_transient_for(*list, calendar_window());
           place_marked_dates(*list);
           emit marked_dates_made(list);
           return list;
@@ -72,6 +78,7 @@ void WindowSet::show_note_dialog(DateKey day, NoteMode mode)
         const CalendarWindow& main = calendar_window_.get();
         dialog.centre_on(main.screen(), reported_frame_margins(main));
     }
+    unminimise_by_mapping_again(dialog);
     if (dialog.isMinimized())
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
     dialog.show();

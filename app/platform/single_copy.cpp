@@ -4,6 +4,7 @@
 #include "app/platform/single_copy_parts.h"
 #include "core/calendar_state.h"
 #include "ui/calendar_window.h"
+#include "ui/toolkit/compositor_rules.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
@@ -27,6 +28,8 @@ void single_copy::bring_calendar_forward(WindowSet& windows)
     if (!windows.calendar_window_exists() || windows.state().quitting)
         return;
     QWidget& window = windows.calendar_window();
+    // A Wayland compositor is asked to activate the window, and brings it forward when it allows.
+    unminimise_by_mapping_again(window);
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
