@@ -107,31 +107,30 @@ bool is_own_plain_file(const QString& path)
 
 bool remove_file(const QString& path)
 {
+    // A read-only file cannot be removed, and under Wine a normal user cannot even open one
+    // to change it: the attribute is lifted by name first. It is the file's, not the name's:
+    // when the file keeps another name (the save's second name of the mark file), or stays,
+    // it gets its attribute back.
+    unsigned long before = INVALID_FILE_ATTRIBUTES;
+    if (!lift_read_only(path, &before))
+        return false;
+    const bool read_only = before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_READONLY) != 0;
     const HANDLE file = open_existing(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       FILE_FLAG_OPEN_REPARSE_POINT);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        put_back_attributes(path, before);
         return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    FILE_BASIC_INFO basic{};
-    bool removed = GetFileInformationByHandle(file, &info) != 0 &&
-                   GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) != 0;
-    // A read-only file cannot be removed. The attribute is the file's, not the name's: when
-    // the file keeps another name (the save's second name of the mark file), it gets its
-    // attribute back.
-    const bool read_only = removed && (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    const DWORD before = basic.FileAttributes;
-    // Times of zero are left as they are.
-    basic = FILE_BASIC_INFO{};
-    if (read_only) {
-        basic.FileAttributes = without_read_only(before);
-        removed = SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
     }
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool removed = GetFileInformationByHandle(file, &info) != 0;
     if (removed) {
         FILE_DISPOSITION_INFO gone{TRUE};
         removed = SetFileInformationByHandle(file, FileDispositionInfo, &gone, sizeof gone) != 0;
     }
     if (read_only && (!removed || info.nNumberOfLinks > 1)) {
+        // Through the handle: the name may already be gone. Times of zero are left as they are.
+        FILE_BASIC_INFO basic{};
         basic.FileAttributes = before;
         SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
     }

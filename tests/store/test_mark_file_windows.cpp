@@ -185,6 +185,35 @@ TEST_F(MarkFileTest, FileHeldOpenForAMomentIsReplacedOnceItIsLetGo)
     EXPECT_FALSE(QFileInfo::exists(user_file()));
 }
 
+// Every temporary file of a save is read-only, as the file it replaces: one that a killed
+// save left is removed all the same at the next start, and the folder holds the file alone.
+struct ReadOnlyLeftoverCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class ReadOnlyLeftover : public MarkFileTest, public ::testing::WithParamInterface<ReadOnlyLeftoverCase> {};
+
+TEST_P(ReadOnlyLeftover, IsRemovedAtTheNextStart)
+{
+    write_bytes(program_file(), two_marks);
+    make_read_only(program_file());
+    const QString left = program_file() + QStringLiteral(".Ab3dEf");
+    write_bytes(left, GetParam().bytes);
+    make_read_only(left);
+    const Run result = run();
+    EXPECT_EQ(result.loaded, the_two_marks);
+    EXPECT_EQ(result.load_notices + result.save_notices, QStringList());
+    EXPECT_EQ(names_in(program_), QStringList{QStringLiteral("tolve.ini")});
+    EXPECT_EQ(read_bytes(program_file()), two_marks);
+    EXPECT_TRUE(read_only(program_file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, ReadOnlyLeftover,
+                         ::testing::Values(ReadOnlyLeftoverCase{"Empty", ""},
+                                           ReadOnlyLeftoverCase{"SameAsTheFile", two_marks}),
+                         case_name<::testing::TestParamInfo<ReadOnlyLeftoverCase>>);
+
 // --- the lock
 
 TEST_F(MarkFileTest, LockOfAnotherProcessNamesItAndGoesWhenItIsKilled)
