@@ -50,7 +50,7 @@ function(tolve_wine_tests_ended)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
       if(type STREQUAL "EXECUTABLE")
-        string(APPEND content "foreach(_list ${target}_TESTS ${target}_cases)\n"
+        string(APPEND content "foreach(_list ${target}_TESTS ${target}_cases ${target}_normal_user)\n"
                               "  if(\${_list})\n"
                               "    set_tests_properties(\${\${_list}} PROPERTIES FIXTURES_REQUIRED wine_tests)\n"
                               "  endif()\n"

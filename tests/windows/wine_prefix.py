@@ -4,6 +4,8 @@
     <build>/wine/template   made once per build with `wineboot -i`, then only copied
     <build>/wine/tests      a copy in which the GoogleTest and window tests run
     <build>/wine/home       HOME and TMPDIR of every Wine process of the tests
+    <build>/wine/user-NAME  the tests' prefix of the account NAME, its home and the DLLs the
+                            programs load (root's tests run the mark file's as a normal user too)
 
 A scenario that changes its prefix (an installer, a fallback into %APPDATA%) takes a fresh copy
 of the template of its own (Clone) and removes it afterwards. No Wine process of a test uses
@@ -139,6 +141,12 @@ def _in_place(path, make):
         raise
 
 
+def _as(user, command):
+    """The command run as the account `user`, with its group and no other."""
+    return ["setpriv", f"--reuid={user}", f"--regid={pwd.getpwnam(user).pw_gid}", "--clear-groups",
+            *command]
+
+
 def _copy(source, dest):
     # cp keeps the links of the prefix (drive letters) as links, and copies its big system
     # folder by reference where the file system can.
@@ -167,6 +175,67 @@ class WineFolder:
     def environment(self, base=None):
         """The environment of a process in the tests' prefix."""
         return environment(self.tests, self.home, base)
+
+    def user_prefixes(self):
+        """The accounts' prefixes made so far."""
+        return [UserPrefix(self, os.path.basename(path)[len("user-"):])
+                for path in sorted(glob.glob(os.path.join(self.path, "user-*")))
+                if os.path.isdir(path)]
+
+
+class UserPrefix:
+    """The tests' prefix of the account `user`, for the tests that run as a normal user when
+    the tests are root: a copy of the template that belongs to it (Wine runs only in a prefix
+    of the user running it), with a home of its own, and a copy of the DLLs the programs
+    load, as their folders (root's cache, say) may be closed to the account. Made once; the
+    DLLs are copied again when they change."""
+
+    def __init__(self, wine_folder, user):
+        self.wine_folder = wine_folder
+        self.user = user
+        self.folder = os.path.join(wine_folder.path, "user-" + user)
+        self.prefix = os.path.join(self.folder, "prefix")
+        self.home = os.path.join(self.folder, "home")
+        self.dlls = os.path.join(self.folder, "dlls")
+
+    def ensure(self, dll_dirs):
+        self.wine_folder.ensure()
+        with _locked(os.path.join(self.wine_folder.path, "prefix.lock")):
+            _in_place(self.folder, self._make)
+            self._copy_dlls(dll_dirs)
+
+    def _make(self, staging):
+        _copy(self.wine_folder.template, os.path.join(staging, "prefix"))
+        os.makedirs(os.path.join(staging, "home", "tmp"))
+        os.makedirs(os.path.join(staging, "dlls"))
+        os.chmod(staging, 0o755)
+        subprocess.run(["chown", "-R", f"{self.user}:", staging], check=True)
+
+    def _copy_dlls(self, dll_dirs):
+        for folder in dll_dirs:
+            for source in glob.glob(os.path.join(folder, "*.dll")):
+                dest = os.path.join(self.dlls, os.path.basename(source))
+                there = os.stat(source)
+                with contextlib.suppress(FileNotFoundError):
+                    here = os.stat(dest)
+                    if (here.st_size, here.st_mtime_ns) == (there.st_size, there.st_mtime_ns):
+                        continue
+                staging = dest + ".tmp"
+                shutil.copy2(source, staging)
+                os.chmod(staging, 0o644)
+                os.replace(staging, dest)
+
+    def environment(self, base=None, display=None):
+        return environment(self.prefix, self.home, base, display)
+
+    def as_user(self, command):
+        return _as(self.user, command)
+
+    def end(self):
+        env = self.environment()
+        for command in (["wineserver", "-k"], ["wineserver", "-w"]):
+            subprocess.run(self.as_user(command), env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
 
 
 class Clone:
@@ -204,8 +273,7 @@ class Clone:
         """The command run as the clone's account (unchanged without one)."""
         if self.user is None:
             return command
-        return ["setpriv", f"--reuid={self.user}", f"--regid={pwd.getpwnam(self.user).pw_gid}",
-                "--clear-groups", *command]
+        return _as(self.user, command)
 
     def wait(self, timeout=120):
         """Waits until every process of the prefix has ended by itself."""
@@ -227,15 +295,18 @@ class Clone:
 
 def main(arguments):
     """wine_prefix.py make WINE_DIR: the build's template and tests' prefix, unless there;
-    wine_prefix.py end WINE_DIR: every Wine process of the tests' prefix ended."""
+    wine_prefix.py end WINE_DIR: every Wine process of the tests' prefixes ended."""
     if len(arguments) != 2 or arguments[0] not in ("make", "end"):
         print(main.__doc__)
         return 2
     folder = WineFolder(arguments[1])
     if arguments[0] == "make":
         folder.ensure()
-    elif os.path.isdir(folder.tests):
-        end(folder.environment())
+    else:
+        if os.path.isdir(folder.tests):
+            end(folder.environment())
+        for prefix in folder.user_prefixes():
+            prefix.end()
     return 0
 
 

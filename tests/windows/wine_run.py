@@ -10,6 +10,12 @@ is passed on: the tests draw on Qt's offscreen platform. The exit status is the 
 One wineserver serves the programs that follow each other closely; the test windows.wine_ended
 ends it and every Wine process of the prefix after the last test (`wineserver -k`).
 
+With TOLVE_WINE_USER=NAME in the environment, a test run as root runs its program as that
+account instead, in a prefix of the account's own (root writes read-only files and enters any
+folder, a normal user does not, and Wine refuses a normal user more than root: the mark file's
+tests run both ways). Run by a normal user, such a test is skipped with status 77: its program
+runs as a normal user already.
+
 With --display the program shows real windows instead (Qt's Windows platform): Wine draws them
 only on the display its server started on, so such a program runs in a fresh copy of the prefix
 with a server of its own, on an Xvfb of its own, both ended when it ends.
@@ -68,12 +74,15 @@ def virtual_display(timeout=30):
         server.wait()
 
 
-def run(command, env):
+SKIPPED = 77
+
+
+def run(command, env, as_user=lambda command: command):
     # Now and then (a few in a thousand starts, more on a busy machine) Wine fails to start a
     # program at all: status 1 and not one byte of output. A program of the tests always says
     # something, so only such a start is made once more.
     for attempt in (1, 2):
-        done = subprocess.run(["wine", *command], env=env, stdin=subprocess.DEVNULL,
+        done = subprocess.run(as_user(["wine", *command]), env=env, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               preexec_fn=_die_with_parent)
         sys.stdout.buffer.write(done.stdout)
@@ -92,14 +101,14 @@ def for_windows_program(env, dll_dirs):
     return env
 
 
-def start_server_quietly(env):
+def start_server_quietly(env, as_user=lambda command: command):
     # A wineserver, and Wine's own processes, started by the program itself would keep its
     # output open until they end, and CTest would wait for them: they are started apart, with
     # no output. The server stays a few seconds after the last program, so that the next one
     # finds it.
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
-    if subprocess.run(["wineserver", f"-p{PERSISTENCE}"], env=env, **quiet).returncode == 0:
-        subprocess.run(["wine", "cmd", "/c", "exit"], env=env, **quiet)
+    if subprocess.run(as_user(["wineserver", f"-p{PERSISTENCE}"]), env=env, **quiet).returncode == 0:
+        subprocess.run(as_user(["wine", "cmd", "/c", "exit"]), env=env, **quiet)
 
 
 def run_on_display(folder, command, dll_dirs):
@@ -126,6 +135,18 @@ def main():
         parser.error("no program to run")
 
     folder = wine_prefix.WineFolder(options.wine_dir)
+    user = os.environ.get("TOLVE_WINE_USER")
+    if user:
+        if os.geteuid() != 0:
+            print(f"wine_run.py: run by a normal user already, not as {user}", flush=True)
+            return SKIPPED
+        if options.display:
+            parser.error("TOLVE_WINE_USER and --display together are not supported")
+        prefix = wine_prefix.UserPrefix(folder, user)
+        prefix.ensure(options.dll_dir)
+        env = for_windows_program(prefix.environment(), [prefix.dlls])
+        start_server_quietly(env, prefix.as_user)
+        return run(command, env, prefix.as_user)
     folder.ensure()
     if options.display:
         return run_on_display(folder, command, options.dll_dir)
