@@ -5,10 +5,13 @@
     installer.py Tolve-<version>-setup.exe --wine-dir <build>/wine [--artifacts DIR] [--timeout S]
 
 Run silently (/S), it puts tolve.exe with its DLLs and plugins into Program Files\\Tolve, with an
-uninstaller and a Start menu entry. Started from there by a user who may not write that folder,
-the calendar keeps its marks in %APPDATA%\\Tolve\\tolve.ini, read-only between writes, and puts
-nothing beside itself. The silent uninstaller removes the program, its uninstaller and its
-entry, and leaves every mark: the per-user file and a tolve.ini beside the program.
+uninstaller, a Start menu entry and an entry in the list of installed programs that gives their
+size. Both the installer and the program declare themselves DPI aware, the program per monitor.
+Started through its Start menu entry by a user who may not write the program's folder, the
+calendar keeps its marks in %APPDATA%\\Tolve\\tolve.ini, read-only between writes, and puts
+nothing beside itself. The silent uninstaller removes the program, its uninstaller, its entries
+and its registry keys, and leaves every mark: the per-user file and a tolve.ini beside the
+program.
 
 Wine does not enforce Windows' permissions: the installed folder is made unwritable at the Unix
 level instead. Root writes it all the same, so run as root the whole test runs as the account
@@ -17,8 +20,10 @@ nobody, in a fresh prefix of that account's own."""
 import datetime
 import glob
 import os
+import re
 import shutil
 import stat
+import struct
 import subprocess
 import sys
 
@@ -45,6 +50,37 @@ def listing(folder):
                   for parent, folders, names in os.walk(folder) for name in folders + names)
 
 
+def registry_keys(session):
+    """The machine's registry keys as Wine keeps them (system.reg, written out when the prefix's
+    server ends): each key's name, lower-cased, with its values' lines."""
+    keys = {}
+    current = None
+    with open(os.path.join(session.wine.prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("["):
+                current = keys.setdefault(line[1:line.index("]")].replace("\\\\", "\\").lower(), [])
+            elif current is not None and line.startswith('"'):
+                current.append(line)
+    return keys
+
+
+UNINSTALL_KEY = "software\\microsoft\\windows\\currentversion\\uninstall\\tolve"
+VENDOR_KEY = "software\\the tolve developers"
+
+
+def estimated_size_kib(values):
+    for line in values:
+        if line.startswith('"EstimatedSize"=dword:'):
+            return int(line.split(":", 1)[1], 16)
+    return None
+
+
+def folder_size_kib(folder):
+    return sum(os.path.getsize(os.path.join(parent, name))
+               for parent, _, names in os.walk(folder) for name in names) // 1024
+
+
 def start_menu_entries(session):
     return glob.glob(session.wine.drive_c("**", "Start Menu", "Programs", "Tolve*"), recursive=True)
 
@@ -69,15 +105,61 @@ def install(session, installer):
                    "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "Uninstall.exe"):
         check(needed in files, f"the installed folder lacks {needed}: {files}")
     check(start_menu_entries(session), "the install made no Start menu entry")
+    values = registry_keys(session).get(UNINSTALL_KEY)
+    check(values is not None, "the install made no entry in the list of installed programs")
+    size, measured = estimated_size_kib(values), folder_size_kib(folder)
+    check(size is not None and measured // 2 <= size <= measured * 2,
+          f"the entry of the installed programs gives the size {size} KiB, the folder holds "
+          f"{measured} KiB: {values}")
+    # Declared in the manifests, which the shell reads before either program runs.
+    with open(installer, "rb") as f:
+        check(re.search(rb"<dpiAware[^>]*>true</dpiAware>", f.read()),
+              "the installer's manifest declares no DPI awareness")
+    with open(os.path.join(folder, "tolve.exe"), "rb") as f:
+        check(re.search(rb"<dpiAwareness[^>]*>PerMonitorV2</dpiAwareness>", f.read()),
+              "tolve.exe's manifest declares no per-monitor DPI awareness")
     return folder
 
 
+def shortcut_target(path):
+    """The local path a shortcut (.lnk) leads to, as Windows resolves it: its link information's
+    base path and common suffix."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:4] == b"\x4c\0\0\0", f"{path} is no shortcut")
+    flags, = struct.unpack_from("<I", data, 0x14)
+    at = 0x4C
+    if flags & 0x1:  # a list of shell items before the link information
+        at += 2 + struct.unpack_from("<H", data, at)[0]
+    check(flags & 0x2, f"{path} holds no link information")
+    _, _, info_flags, _, base_at, _, suffix_at = struct.unpack_from("<7I", data, at)
+    check(info_flags & 0x1, f"{path} leads to no local path")
+
+    def text(offset):
+        end = data.index(b"\0", at + offset)
+        return data[at + offset:end].decode("latin-1")
+    return text(base_at) + text(suffix_at)
+
+
+def start_menu_program(session):
+    """The program the Start menu entry starts, as a path of this machine."""
+    entries = glob.glob(session.wine.drive_c("**", "Start Menu", "Programs", "Tolve", "Tolve.lnk"),
+                        recursive=True)
+    check(len(entries) == 1, f"the Start menu entries are {start_menu_entries(session)}")
+    target = shortcut_target(entries[0])
+    check(target[:3].upper() == "C:\\", f"the Start menu entry leads to {target}")
+    path = session.wine.drive_c(*target[3:].split("\\"))
+    check(os.path.isfile(path), f"the Start menu entry leads to {target}, which does not exist")
+    return path
+
+
 def run_installed(session, folder):
-    """A start from Program Files by a user who may not write there: the marks go to %APPDATA%."""
+    """A start through the Start menu entry by a user who may not write the program's folder:
+    the marks go to %APPDATA%."""
     mode = os.stat(folder).st_mode
     os.chmod(folder, mode & ~(stat.S_IWUSR | stat.S_IWGRP | stat.S_IWOTH))
     try:
-        app = session.start(os.path.join(folder, "tolve.exe"), copy=False, date=START_TIME,
+        app = session.start(start_menu_program(session), copy=False, date=START_TIME,
                             user=session.wine.user, home=session.wine.home)
         window = session.screen.wait_for_window(MAIN_TITLE, app=app, timeout=30)
         window.focus()
@@ -118,6 +200,9 @@ def uninstall(session, folder, per_user):
           "the uninstall removed or changed %APPDATA%\\Tolve\\tolve.ini")
     check(not start_menu_entries(session),
           f"the Start menu entry outlived the uninstall: {start_menu_entries(session)}")
+    left_keys = sorted(key for key in registry_keys(session)
+                       if key == UNINSTALL_KEY or key == VENDOR_KEY or key.startswith(VENDOR_KEY + "\\"))
+    check(not left_keys, f"registry keys outlived the uninstall: {left_keys}")
 
 
 def scenario(session):
