@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """All of the calendar's figures in one run, side by side in one table.
 
-Runs the three benchmarks of a build: the start-up of tolve beside the text floor, a bare Qt
-window, QCalendarWidget and, where installed, gsimplecal and yad (interleaved under one Xvfb); the
-month step beside QCalendarWidget's and the wheel burst (offscreen, and on that Xvfb); and the
-mark file's loads and save. The goals beside them are figures to read, not checks: nothing here
-fails on a slow machine. Other work on the machine moves every figure; the ratios within one run
+Runs the benchmarks of a build: the start-up of tolve beside the text floor, a bare Qt window,
+QCalendarWidget and, where installed, gsimplecal and yad (interleaved under one Xvfb); the month
+step beside QCalendarWidget's and the wheel burst (offscreen, and on that Xvfb); the mark file's
+loads and save; a long note; and a changed mark file taken in while the calendar runs
+(offscreen). The goals beside them are figures to read, not checks: nothing here fails on a slow
+machine. Other work on the machine moves every figure; the ratios within one run
 are what to compare.
 
     bench/figures.py build            (or: cmake --build build --target figures)
@@ -46,6 +47,18 @@ def navigation(binary, env):
             find(r"^QCalendarWidget next month, .*: ([0-9.]+) ms", text, "QCalendarWidget step"),
             find(r"^wheel burst .* ([0-9.]+) steps per second$", text, "wheel burst"),
             text)
+
+
+def take_in(text):
+    """{row name: (half the days changed, one day changed)} of the changed-file benchmark, in ms."""
+    figures = {}
+    for row, pattern in (("take in", r"^take in, {}, median of \d+: ([0-9.]+) ms"),
+                         ("grid", r"^repaint, {}, grid, median of \d+: ([0-9.]+) ms"),
+                         ("list", r"^repaint, {}, grid and list, median of \d+: ([0-9.]+) ms"),
+                         ("whole", r"^rename to repainted grid, {}, median of \d+: ([0-9.]+) ms")):
+        figures[row] = tuple(find(pattern.format(re.escape(change)), text, f"{row} of {change}")
+                             for change in ("half the days", "one day"))
+    return figures
 
 
 def machine():
@@ -102,7 +115,8 @@ def main():
     bench_navigation = os.path.join(build, "bench", "navigation", "bench_navigation")
     bench_mark_file = os.path.join(build, "bench", "store", "bench_mark_file")
     bench_long_note = os.path.join(build, "bench", "notes", "bench_long_note")
-    for path in (bench_navigation, bench_mark_file, bench_long_note):
+    bench_take_in = os.path.join(build, "bench", "store", "bench_take_in")
+    for path in (bench_navigation, bench_mark_file, bench_long_note, bench_take_in):
         if not os.access(path, os.X_OK):
             raise SystemExit(f"{path} is not built")
     progs = startup_bench.programs(build)
@@ -115,6 +129,7 @@ def main():
         offscreen = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="offscreen"))
         on_x = navigation(bench_navigation, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=session.xvfb.name))
         long_note = run([bench_long_note], dict(env, QT_QPA_PLATFORM="offscreen"))
+        changed_file = run([bench_take_in], dict(env, QT_QPA_PLATFORM="offscreen"))
     finally:
         session.close()
 
@@ -142,6 +157,13 @@ def main():
                            ("All  Dates", r"^All Dates, open to painted: ([0-9.]+) ms")):
         rows.append((f"10 MB note, {label}, offscreen (ms)", f"{find(pattern, long_note, label):.2f}", "", "",
                      "under 100 ms"))
+    taken = take_in(changed_file)
+    for key, label in (("take in", "changed file: half the days (ms; beside: one day)"),
+                       ("grid", "  its repaint, the grid, offscreen (ms)"),
+                       ("list", "  its repaint, grid and list, offscreen (ms)"),
+                       ("whole", "  rename to repainted grid, no settle (ms)")):
+        half, one = taken[key]
+        rows.append((label, f"{half:.3f}", f"{one:.3f}", f"{half / one:.2f}x" if one > 0 else "", ""))
     print(f"Machine: {machine()}")
     print(f"Start-up: {options.runs} starts of each, interleaved, one Xvfb; beside: the text floor "
           "unless the row names another program; a first frame against another is the median of "
@@ -154,6 +176,11 @@ def main():
     for line in store.splitlines():
         if line.startswith("reading is not linear"):
             print(line)
+    settle = re.search(r"the settle of (\d+) ms left out", changed_file)
+    print(f"A changed file: a sync renames another version over a full table of 100 marks, every cell of the "
+          f"grid marked; half the days: {int(find(r'^half the days: ([0-9]+) of', changed_file, 'days taken'))} days "
+          f"taken from it, with conflicts; the rename to the repainted grid leaves out the watch's wait of "
+          f"{settle.group(1)} ms for the folder to settle.")
     print()
     print(startup_bench.report(progs, options.runs))
     return 0
