@@ -63,13 +63,13 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double ms_since(const QElapsedTimer& clock, qint64 from_ns)
+double elapsed_ms(const QElapsedTimer& clock)
 {
-    return static_cast<double>(clock.nsecsElapsed() - from_ns) / 1e6;
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// A note of about `length` characters, one of them outside ASCII; `version` makes another
-// version's note of the same day differ from it.
+// A note of 20 to 200 characters (200 on every tenth slot), one of them outside ASCII;
+// `version` makes another version's note of the same day differ from it.
 std::string note_of(int slot, int version)
 {
     static const QString words = QStringLiteral(
@@ -243,7 +243,7 @@ TakeIn time_take_in(const Folders& folders, const Change& change)
         QElapsedTimer clock;
         clock.start();
         const tolve::ChangesTakenIn taken = file.take_in_changes(marks);
-        times.push_back(ms_since(clock, 0));
+        times.push_back(elapsed_ms(clock));
         result.merged = marks;
         result.notices = static_cast<int>(taken.notices.size());
     }
@@ -297,7 +297,7 @@ Repaint time_repaint(tolve::CalendarState& state, tolve::CalendarWindow& calenda
         clock.start();
         calendar.repaint_marks();
         QCoreApplication::processEvents();
-        times.push_back(ms_since(clock, 0));
+        times.push_back(elapsed_ms(clock));
         paints += counter.paints - painted;
     }
     return {median(std::move(times)), double(paints) / repaint_runs};
