@@ -92,7 +92,7 @@ double load_ms(const QString& dir, int runs)
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         times.push_back(median_ms(1, [&] {
-            MarkFile file({dir, dir + QStringLiteral("/user")});
+            MarkFile file({dir, dir + QStringLiteral("/user"), dir + QStringLiteral("/locks")});
             CalendarState state;
             file.load_marks(state.marks);
         }));
@@ -131,7 +131,7 @@ int main()
 
     const tolve::MarkTable table = full_table();
     const double save = median_ms(50, [&] {
-        MarkFile file({dir, dir + QStringLiteral("/user")});
+        MarkFile file({dir, dir + QStringLiteral("/user"), dir + QStringLiteral("/locks")});
         CalendarState state;
         file.load_marks(state.marks);
         state.marks = table;
@@ -141,7 +141,7 @@ int main()
     std::printf("save, 100 marks (with its load):       %8.3f ms  (the load alone %.3f ms)\n", save, load_alone);
 
     {
-        MarkFile file({dir, dir + QStringLiteral("/user")});
+        MarkFile file({dir, dir + QStringLiteral("/user"), dir + QStringLiteral("/locks")});
         file.claim();
         CalendarState state;
         file.load_marks(state.marks);

@@ -179,7 +179,10 @@ public:
     }
     QString program() const { return temp_.filePath(QStringLiteral("program")); }
     QString file() const { return QDir(program()).filePath(tolve::mark_file_name); }
-    tolve::MarkFilePlaces places() const { return {program(), temp_.filePath(QStringLiteral("user"))}; }
+    tolve::MarkFilePlaces places() const
+    {
+        return {program(), temp_.filePath(QStringLiteral("user")), temp_.filePath(QStringLiteral("locks"))};
+    }
 
     // The file holds `table`, as the calendar wrote it, with no kept copy beside it.
     void start_with(const MarkTable& table) const
