@@ -107,5 +107,19 @@ def scenario(session):
         save_failure_box(session, signum, button)
 
 
+SKIP = 77  # CTest's SKIP_RETURN_CODE for this scenario
+
+
+def sanitized(program):
+    """Built with the sanitizers, whose runtime needs descriptors of its own: the check of a
+    virtual call probes the memory through a pipe, so with none free it reports objects that
+    are whole as broken. Out of descriptors such a build tests the runtime, not the calendar."""
+    with open(program, "rb") as f:
+        return b"libasan.so" in f.read()
+
+
 if __name__ == "__main__":
+    if len(sys.argv) > 1 and os.path.isfile(sys.argv[1]) and sanitized(sys.argv[1]):
+        print("skipped: a sanitized build cannot run out of descriptors without its runtime failing first")
+        sys.exit(SKIP)
     sys.exit(harness.run(scenario))
