@@ -135,6 +135,11 @@ class WestonSession(harness.Session):
     def start_on(self, platform, **options):
         """The calendar with Qt's Wayland platform at hand; platform "" leaves the choice to it."""
         env = {"WAYLAND_DISPLAY": self.xvfb.socket, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": platform}
+        # In the sanitized build: Mesa's EGL driver, which Qt's Wayland platform loads, keeps what
+        # it allocates for the life of the process, from code without frame pointers; only the
+        # slow unwinder reaches the frames the leak suppressions name.
+        if platform == "wayland" and "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
         return self.start(env=env, **options)
 
     def save_failure(self, stem):
