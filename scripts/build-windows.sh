@@ -62,7 +62,8 @@ install_packages() {
 # Qt is built once per machine, and on a fresh CI machine of 2 cores its build is most of the
 # Windows stage, so everything Tolve does not use is off. What stays on is what Tolve, its tests
 # and Qt's own needed parts use: the Windows, Vista, Fusion styles, accessibility, rich text for
-# the tooltips (HTML, CSS), drag and drop, the clipboard, the session manager, QProcess for the
+# the tooltips (HTML, CSS), drag and drop, the clipboard, the session manager, the file system
+# watcher (the mark file's folder, where other machines' versions arrive), QProcess for the
 # tests, PNG, HarfBuzz (a note in Arabic or Devanagari needs shaping) and FreeType (the offscreen
 # platform of the window tests draws with it). A Qt class Tolve starts to use may need its
 # feature turned back on here: the cross build fails at once without it, the Linux one does not.
@@ -86,7 +87,7 @@ qt_flags=(
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_direct2d1_1=OFF
   # Core
   -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_sharedmemory=OFF
-  -DFEATURE_systemsemaphore=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_transposeproxymodel=OFF
+  -DFEATURE_systemsemaphore=OFF -DFEATURE_transposeproxymodel=OFF
   -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
   -DFEATURE_gestures=OFF
   # Gui
