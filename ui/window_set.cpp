@@ -7,6 +7,7 @@
 #include "ui/note_dialog.h"
 #include "ui/toolkit/compositor_rules.h"
 #include "ui/toolkit/message_box.h"
+#include "ui/toolkit/window_shade.h"
 #include "ui/window_place.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ void WindowSet::show_note_dialog(DateKey day, NoteMode mode)
     unminimise_by_mapping_again(dialog);
     if (dialog.isMinimized())
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+    // Rolled up into its title bar, the dialog would look as if the click did nothing.
+    unshade(dialog);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -40,7 +40,7 @@ public:
     NoteDialog* existing_note_dialog() const;
     // Shows the note dialog, modeless, for a marked day; it fills itself in when it becomes
     // active, and its first showing centres it on the main window's screen. A dialog that a
-    // window manager minimised or hid comes back normal, in front and active.
+    // window manager minimised, shaded or hid comes back normal, in front and active.
     void show_note_dialog(DateKey day, NoteMode mode);
 
     // The marked-dates window, made on first use.
