@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   qt6-gtk-platformtheme
   openbox
+  # Other window managers the note dialog is driven under; xfwm4 reads its settings from xfconfd.
+  xfwm4 xfconf fluxbox
   # A Wayland compositor with its X server, and Qt's Wayland platform, for the Wayland scenario.
   weston xwayland qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin

@@ -8,8 +8,9 @@ screenshot and the program's output beside the test output.
 
 By default no window manager runs: windows sit where the program puts them (client area at the
 outer position), and a window only gets keyboard input after Window.focus(). Session(window_manager=
-True) runs openbox on the private server with a configuration of its own (see WindowManager); then
-every input is followed by a round trip through it, and Window.activate() is the way to the focus.
+True) runs openbox on the private server with a configuration of its own (see WindowManager), and
+window_manager="xfwm4" or "fluxbox" that manager instead; then every input is followed by a round
+trip through it, and Window.activate() is the way to the focus.
 
 With --wine-dir (a Windows build's wine/ folder, see tests/windows/wine_prefix.py) the program is a
 tolve.exe with its DLLs beside it: each start copies that whole folder and runs it under Wine, in a
@@ -208,39 +209,148 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-class WindowManager:
-    """Openbox on the private server. Its configuration, home and XDG folders are a temporary
-    folder of its own, so the machine's and the user's openbox settings are neither read nor
-    changed, and the folder goes with it. With fonts (a PrivateFontCache) it draws its titles
-    without touching the machine's font caches either."""
+# Fluxbox's own defaults with only what the scenarios need changed: no toolbar or slit taking room
+# on the screen, one workspace, focus on a click and for new windows, no animations, and the
+# title bar's usual buttons (stick on the left; minimise, maximise and close on the right).
+FLUXBOX_INIT = """session.screen0.toolbar.visible: false
+session.screen0.slit.autoHide: true
+session.screen0.workspaces: 1
+session.screen0.focusModel: ClickFocus
+session.screen0.focusNewWindows: true
+session.screen0.windowPlacement: RowSmartPlacement
+session.screen0.titlebar.left: Stick
+session.screen0.titlebar.right: Minimize Maximize Close
+session.screen0.tabs.usePixmap: false
+session.styleFile: /usr/share/fluxbox/styles/Emerge
+session.keyFile: ~/.fluxbox/keys
+session.appsFile: ~/.fluxbox/apps
+session.menuFile: ~/.fluxbox/menu
+session.configVersion: 13
+"""
 
-    def __init__(self, display_name, fonts=None):
-        self.folder = tempfile.mkdtemp(prefix="openbox-e2e-")
-        config = os.path.join(self.folder, "rc.xml")
-        with open(config, "w") as f:
-            f.write(OPENBOX_CONFIG)
-        environment = {
+# A session bus of the window manager's own, for xfwm4's settings daemon: no service is started
+# on demand (so nothing outlives the test unseen), and every client may talk to every other.
+PRIVATE_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
+
+
+def _stop_process(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+class WindowManager:
+    """A window manager on the private server: openbox (the default), xfwm4 or fluxbox. Its
+    configuration, home and XDG folders are a temporary folder of its own, so the machine's and
+    the user's settings are neither read nor changed, and the folder goes with it. With fonts (a
+    PrivateFontCache) it draws its titles without touching the machine's font caches either.
+    xfwm4 reads its settings from xfconfd over D-Bus: both run on a session bus of their own,
+    started here and stopped after the manager."""
+
+    KINDS = ("openbox", "xfwm4", "fluxbox")
+    # Fluxbox answers a request for frame extents only about a window it knows, such as the root.
+    ROUND_TRIP_ON_ROOT = ("fluxbox",)
+
+    def __init__(self, display_name, fonts=None, kind="openbox"):
+        check(kind in self.KINDS, f"no such window manager in the harness: {kind!r}")
+        self.name = kind
+        self.round_trip_on_root = kind in self.ROUND_TRIP_ON_ROOT
+        self.folder = tempfile.mkdtemp(prefix=f"{kind}-e2e-")
+        self._helpers = []  # started before the manager, stopped after it, last first
+        self._log = tempfile.TemporaryFile()
+        self.proc = None
+        self.environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": display_name,
             "HOME": self.folder,
             "LANG": "C.UTF-8",
         }
         if fonts is not None:
-            environment["FONTCONFIG_FILE"] = fonts.config
+            self.environment["FONTCONFIG_FILE"] = fonts.config
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                      "XDG_RUNTIME_DIR"):
             path = os.path.join(self.folder, name.lower())
             os.mkdir(path, 0o700)
-            environment[name] = path
-        self._log = tempfile.TemporaryFile()
+            self.environment[name] = path
         try:
-            self.proc = subprocess.Popen(
-                ["openbox", "--sm-disable", "--config-file", config],
-                env=environment, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=self._log,
-                stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+            command = getattr(self, f"_prepare_{kind}")()
+            self.proc = self._spawn(command)
         except BaseException:
-            shutil.rmtree(self.folder, ignore_errors=True)
+            self.stop()
             raise
+
+    def _spawn(self, command, **extra):
+        return subprocess.Popen(command, env=self.environment, cwd=self.folder,
+                                stdin=subprocess.DEVNULL, stdout=self._log,
+                                stderr=subprocess.STDOUT, preexec_fn=_die_with_parent, **extra)
+
+    def _prepare_openbox(self):
+        config = os.path.join(self.folder, "rc.xml")
+        with open(config, "w") as f:
+            f.write(OPENBOX_CONFIG)
+        return ["openbox", "--sm-disable", "--config-file", config]
+
+    def _prepare_fluxbox(self):
+        settings = os.path.join(self.folder, ".fluxbox")
+        os.mkdir(settings)
+        for name in ("keys", "apps", "menu"):
+            open(os.path.join(settings, name), "w").close()
+        init = os.path.join(settings, "init")
+        with open(init, "w") as f:
+            f.write(FLUXBOX_INIT)
+        return ["fluxbox", "-rc", init]
+
+    def _prepare_xfwm4(self):
+        socket = os.path.join(self.folder, "bus")
+        config = os.path.join(self.folder, "bus.conf")
+        with open(config, "w") as f:
+            f.write(PRIVATE_BUS_CONFIG.format(socket=socket))
+        # No accessibility bus, settings database or virtual file system started on the side.
+        self.environment.update({"DBUS_SESSION_BUS_ADDRESS": f"unix:path={socket}",
+                                 "NO_AT_BRIDGE": "1", "GTK_A11Y": "none",
+                                 "GSETTINGS_BACKEND": "memory", "GIO_USE_VFS": "local"})
+        self._helpers.append(self._spawn(["dbus-daemon", "--config-file", config, "--nofork",
+                                          "--nopidfile"]))
+        self._wait_helper(lambda: os.path.exists(socket), "the window manager's session bus")
+        self._helpers.append(self._spawn([XFCONFD]))
+
+        def settings_daemon_ready():
+            answer = subprocess.run(
+                ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                 "--object-path", "/org/freedesktop/DBus",
+                 "--method", "org.freedesktop.DBus.NameHasOwner", "org.xfce.Xfconf"],
+                env=self.environment, capture_output=True, text=True)
+            return "true" in answer.stdout
+        self._wait_helper(settings_daemon_ready, "xfconfd on the window manager's bus")
+        # No compositing: screenshots read the windows' own pixels, without shadows.
+        return ["xfwm4", "--compositor=off", "--sm-client-disable"]
+
+    def _wait_helper(self, probe, what):
+        def ready():
+            for helper in self._helpers:
+                if helper.poll() is not None:
+                    raise AssertionError(f"{helper.args[0]} ended with status {helper.returncode} "
+                                         f"before {what} was ready:\n{self.output()}")
+            return probe()
+        wait_until(ready, DEFAULT_TIMEOUT, what, interval=0.02)
 
     def output(self):
         self._log.flush()
@@ -248,15 +358,13 @@ class WindowManager:
         return self._log.read().decode(errors="replace")
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        self._log.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        try:
+            for proc in [self.proc] + self._helpers[::-1]:
+                if proc is not None:
+                    _stop_process(proc)
+        finally:
+            self._log.close()
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 class Screen:
@@ -305,10 +413,15 @@ class Screen:
             return self.root.get_full_property(self.NET_SUPPORTING_WM_CHECK, Xatom.WINDOW)
         wait_until(managed, timeout, "the window manager to manage the screen")
         # An unmapped window of our own whose frame extents we ask for: the manager answers by
-        # setting a property on it, which proves it has handled everything sent before.
-        self._wm_probe = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
-                                                 X.InputOnly, X.CopyFromParent,
-                                                 event_mask=X.PropertyChangeMask)
+        # setting a property on it, which proves it has handled everything sent before. A
+        # manager that answers only about windows it knows is asked about the root instead.
+        if getattr(manager, "round_trip_on_root", False):
+            self.root.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+            self._wm_probe = self.root
+        else:
+            self._wm_probe = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
+                                                     X.InputOnly, X.CopyFromParent,
+                                                     event_mask=X.PropertyChangeMask)
         # A manager that has only just named itself may still drop requests, so ask until it
         # answers one.
         deadline = time.monotonic() + timeout
@@ -948,7 +1061,8 @@ class Session:
                  window_manager=False, wine_dir=None, wine_user=None):
         """private_fonts=False leaves the programs the machine's own fontconfig setup, as a user
         has it: only for runs at the real date, such as the start-up benchmark's.
-        window_manager=True runs openbox on the server before any program starts.
+        window_manager=True runs openbox on the server before any program starts, and a name
+        (one of WindowManager.KINDS) that window manager.
         wine_dir= runs the programs under Wine in a fresh copy of that folder's prefix, owned
         by wine_user when given."""
         self.binary = binary
@@ -970,7 +1084,8 @@ class Session:
             raise
         if window_manager:
             try:
-                self.wm = WindowManager(self.xvfb.name, self.fonts)
+                kind = "openbox" if window_manager is True else window_manager
+                self.wm = WindowManager(self.xvfb.name, self.fonts, kind)
                 self.screen.wait_for_window_manager(self.wm)
             except BaseException:
                 self.close()
@@ -1017,7 +1132,7 @@ class Session:
                 f.write(app.output())
             saved.append(log)
         if self.wm is not None:
-            log = f"{stem}.openbox.log"
+            log = f"{stem}.{self.wm.name}.log"
             with open(log, "w") as f:
                 f.write(self.wm.output())
             saved.append(log)
@@ -1045,20 +1160,26 @@ def _on_alarm(signum, frame):
 def run(scenario, description=None, screen_size=SCREEN_SIZE, window_manager=False, wine_user=None):
     """Entry point of a scenario script: `scenario.py <program> [--artifacts DIR] [--timeout S]
     [--wine-dir DIR]`. A larger screen_size leaves room for windows drawn at a scale factor
-    above 1; window_manager=True runs the scenario under openbox; wine_user names the account
-    that owns the Wine prefix of a --wine-dir run."""
+    above 1; window_manager=True runs the scenario under openbox, and a name such as "xfwm4"
+    (or --window-manager NAME) under that window manager (see WindowManager); wine_user names
+    the account that owns the Wine prefix of a --wine-dir run."""
     parser = argparse.ArgumentParser(description=description or scenario.__doc__)
     parser.add_argument("program", help="the built program to test")
     parser.add_argument("--artifacts", default=".",
                         help="where a failing run leaves its screenshot and logs")
     parser.add_argument("--timeout", type=float, default=60,
                         help="seconds the whole scenario may take")
+    parser.add_argument("--window-manager", choices=WindowManager.KINDS,
+                        help="the window manager to run under, in place of the scenario's own")
     parser.add_argument("--wine-dir",
                         help="a Windows build's wine/ folder: the program is a tolve.exe run "
                              "under Wine")
     options = parser.parse_args()
     stem = os.path.join(options.artifacts,
                         os.path.splitext(os.path.basename(sys.argv[0]))[0])
+    if options.window_manager:
+        window_manager = options.window_manager
+        stem += f".{window_manager}"
 
     signal.signal(signal.SIGALRM, _on_alarm)
     signal.setitimer(signal.ITIMER_REAL, options.timeout)
