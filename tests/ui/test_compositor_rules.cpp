@@ -57,8 +57,15 @@ protected:
         return calendar_window();
     }
 
-    // Lets the window's own handlers, which run after the event that set a state, run.
-    static void settle() { QTest::qWait(50); }
+    // Lets the window's own handlers, which run after the event that set a state, run: until
+    // `expected` holds (a slow platform, Wine's, delivers the state late), then a little more,
+    // so that a state that should stay is seen to stay.
+    template <typename Expected>
+    static void settle(Expected expected)
+    {
+        (void)QTest::qWaitFor(expected, 2000);  // the test checks the state itself
+        QTest::qWait(50);
+    }
 };
 
 class EachWindow : public CompositorRules, public ::testing::WithParamInterface<WindowCase> {};
@@ -84,7 +91,7 @@ TEST_P(EachWindow, AMaximiseIsUndoneOnWaylandOnly)
     QWidget& window = shown(c.which);
     // What the title bar Qt draws on Wayland does on a click of its maximise button.
     window.windowHandle()->setWindowState(Qt::WindowMaximized);
-    settle();
+    settle([&] { return window.isMaximized() == !c.wayland; });
     EXPECT_EQ(window.isMaximized(), !c.wayland) << c.name;
 }
 
@@ -94,9 +101,9 @@ TEST_P(EachWindow, AMinimiseStaysOnlyWhereTheWindowAllowsIt)
     start(c.wayland);
     QWidget& window = shown(c.which);
     window.windowHandle()->setWindowState(Qt::WindowMinimized);
-    settle();
     // The X window manager's minimise is put back by the next showing, as before.
     const bool stays = !c.wayland || c.minimise_button;
+    settle([&] { return window.isMinimized() == stays; });
     EXPECT_EQ(window.isMinimized(), stays) << c.name;
     EXPECT_TRUE(window.isVisible()) << c.name;
 }
@@ -121,7 +128,7 @@ TEST_P(ShownAgain, AMinimisedNoteDialogComesBackNormalForTheNewDay)
     NoteDialog& dialog = static_cast<NoteDialog&>(shown(Which::note_dialog));
     dialog.setWindowState(Qt::WindowMinimized);
     windows->show_note_dialog(DateKey(20190812), NoteMode::edit);
-    settle();
+    settle([&] { return dialog.isVisible() && !dialog.isMinimized(); });
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isMinimized());
     EXPECT_EQ(dialog.day_key(), DateKey(20190812));
