@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_text.h"
 
+#include "calendar_words.h"
 #include "texts.h"
 
 namespace tolve {
 
 namespace {
-
-const char* const weekday_names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
 
 std::string note_on_one_line(const std::string& note)
 {
@@ -32,26 +30,29 @@ std::string note_on_one_line(const std::string& note)
 std::string spoken_date_text(Date date)
 {
     const DateFields f = fields_of(date);
-    return std::string(weekday_names[iso_weekday(date) - 1]) + " " + std::to_string(f.day) + " " +
-           std::string(month_names[f.month - 1]) + " " + std::to_string(f.year);
+    const CalendarWords& words = calendar_words();
+    return filled_text(words.spoken_date, {words.weekday_names[iso_weekday(date) - 1], std::to_string(f.day),
+                                           words.month_date_names[f.month - 1], std::to_string(f.year)});
 }
 
 std::string accessible_cell_text(const SpokenDay& day)
 {
+    const CalendarWords& words = calendar_words();
     std::string text = spoken_date_text(day.date);
     if (day.is_today)
-        text += ", today";
-    text += day.kind == 0 ? ", no mark" : ", mark " + std::to_string(day.kind);
+        text += words.spoken_today;
+    text += day.kind == 0 ? words.spoken_no_mark : filled_text(words.spoken_mark, {std::to_string(day.kind)});
     if (!day.note.empty())
-        text += ", note " + note_on_one_line(day.note);
+        text += filled_text(words.spoken_note, {note_on_one_line(day.note)});
     return text;
 }
 
 std::string accessible_row_text(Date date, MarkKind kind, const std::string& note)
 {
-    std::string text = spoken_date_text(date) + ", mark " + std::to_string(kind);
+    const CalendarWords& words = calendar_words();
+    std::string text = spoken_date_text(date) + filled_text(words.spoken_mark, {std::to_string(kind)});
     if (!note.empty())
-        text += ", note " + note_on_one_line(note);
+        text += filled_text(words.spoken_note, {note_on_one_line(note)});
     return text;
 }
 

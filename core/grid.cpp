@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid.h"
 
+#include "calendar_words.h"
 #include "mark_rules.h"
 #include "note_text.h"
 #include "texts.h"
@@ -37,9 +38,11 @@ namespace {
 
 std::array<std::string, 6> letters_of(const std::string& abbrev)
 {
-    const std::string first = abbrev.substr(0, 1);
-    const std::string second = abbrev.size() > 1 ? abbrev.substr(1, 1) : std::string();
-    const std::string last = abbrev.empty() ? std::string() : abbrev.substr(abbrev.size() - 1);
+    // Whole characters: "MÄR" spells M, Ä, R.
+    const std::vector<std::string> letters = utf8_characters(abbrev);
+    const std::string first = letters.empty() ? std::string() : letters.front();
+    const std::string second = letters.size() > 1 ? letters[1] : std::string();
+    const std::string last = letters.empty() ? std::string() : letters.back();
     return {first, second, last, first, second, last};
 }
 
@@ -59,12 +62,14 @@ GridView compute_grid(const CalendarState& state, Date today)
     GridView view;
     const DateFields anchor = fields_of(state.anchor_date);
     view.year_text = decimal_text(anchor.year);
-    view.month_text = month_names[anchor.month - 1];
+    const CalendarWords& words = calendar_words();
+    view.month_text = words.month_names[anchor.month - 1];
+    view.month_short_text = words.month_short_names[anchor.month - 1];
 
     const int letter_months[4] = {anchor.month - 1, anchor.month % 12, (anchor.month + 10) % 12,
                                   (anchor.month + 1) % 12};
     for (int column = 0; column < 4; ++column)
-        view.month_letters[column] = letters_of(std::string(month_abbrevs[letter_months[column]]));
+        view.month_letters[column] = letters_of(words.month_letters[letter_months[column]]);
 
     view.grid_start = grid_start_for(state.anchor_date);
     view.band_month = band_month_for(anchor.month);

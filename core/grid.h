@@ -40,6 +40,8 @@ enum LetterColumn { letters_anchor = 0, letters_next = 1, letters_previous = 2, 
 struct GridView {
     std::string year_text;   // the year display: " 2019"
     std::string month_text;  // the month display: "August"
+    // Its shorter form, shown where the name is too wide for the display: "Aug".
+    std::string month_short_text;
     // [column][index 0..5]: indices 0..2 on the left of the grid, 3..5 repeat them on the right.
     std::array<std::array<std::string, 6>, 4> month_letters{};
     Date grid_start{};
