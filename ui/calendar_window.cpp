@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar_window.h"
 
+#include "core/calendar_words.h"
 #include "core/clock.h"
 #include "ui/arrow_button.h"
 #include "ui/calendar_window_accessible.h"
@@ -8,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/plain_tool_tip.h"
 #include "ui/push_button.h"
+#include "ui/text_fit.h"
 #include "ui/toolkit/pending_events.h"
 #include "ui/window_place.h"
 
@@ -129,17 +131,25 @@ void CalendarWindow::create_weekday_frame()
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     paint_flat(frame_, colours::window_grey, colours::black);
 
-    static const char* const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                         "Friday", "Saturday", "Sunday"};
+    const CalendarWords& words = calendar_words();
     static const int lefts[7] = {200, 1250, 2220, 3410, 4470, 5600, 6670};
     for (int i = 0; i < 7; ++i) {
         const int width = i == 2 ? 975 : i == 3 ? 795 : 735;
-        auto* label = new QLabel(QString::fromLatin1(names[i]), frame_);
+        auto* label = new QLabel(frame_);
         label->setGeometry(twips_rect(lefts[i], 140, width, 255));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(arial(8.25));
         paint_flat(label, colours::window_grey, colours::black);
         weekday_labels_[i] = label;
+    }
+    // One name too wide for its label gives the whole row the shorter forms, so that the row
+    // reads alike.
+    bool whole_fit = true;
+    for (int i = 0; i < 7; ++i)
+        whole_fit = whole_fit && text_fits(*weekday_labels_[i], QString::fromStdString(words.weekday_names[i]));
+    for (int i = 0; i < 7; ++i) {
+        weekday_labels_[i]->setText(
+            QString::fromStdString(whole_fit ? words.weekday_names[i] : words.weekday_short_names[i]));
     }
 }
 
@@ -163,10 +173,9 @@ void CalendarWindow::create_month_letters()
 
 void CalendarWindow::create_bottom_row()
 {
-    current_month_button_ = place_button(new QPushButton(QStringLiteral("Current  Month"), this),
+    current_month_button_ = place_button(new QPushButton(tr("Current  Month"), this),
                                          twips_rect(500, 9120, 1700, 315));
-    all_dates_button_ = place_button(new QPushButton(QStringLiteral("All  Dates"), this),
-                                     twips_rect(2450, 9120, 1300, 315));
+    all_dates_button_ = place_button(new QPushButton(tr("All  Dates"), this), twips_rect(2450, 9120, 1300, 315));
     month_display_ = make_display(this, twips_rect(4000, 9120, 1200, 315));
     month_up_ = make_arrow_button(this, true, 5320);
     month_down_ = make_arrow_button(this, false, 5770);
@@ -174,13 +183,13 @@ void CalendarWindow::create_bottom_row()
     year_up_ = make_arrow_button(this, true, 7230);
     year_down_ = make_arrow_button(this, false, 7680);
     // What each display shows; it is read with its value ("Month: August").
-    month_display_->setAccessibleName(QStringLiteral("Month"));
-    year_display_->setAccessibleName(QStringLiteral("Year"));
+    month_display_->setAccessibleName(tr("Month"));
+    year_display_->setAccessibleName(tr("Year"));
     // The arrows alone do not say what they step.
-    month_up_->setAccessibleName(QStringLiteral("Next month"));
-    month_down_->setAccessibleName(QStringLiteral("Previous month"));
-    year_up_->setAccessibleName(QStringLiteral("Next year"));
-    year_down_->setAccessibleName(QStringLiteral("Previous year"));
+    month_up_->setAccessibleName(tr("Next month"));
+    month_down_->setAccessibleName(tr("Previous month"));
+    year_up_->setAccessibleName(tr("Next year"));
+    year_down_->setAccessibleName(tr("Previous year"));
 
     connect(month_up_, &QPushButton::clicked, this, &CalendarWindow::month_up_clicked);
     connect(month_down_, &QPushButton::clicked, this, &CalendarWindow::month_down_clicked);
@@ -194,7 +203,7 @@ void CalendarWindow::create_bottom_row()
     auto* all_dates_key = new QShortcut(all_dates_shortcut(), this);
     connect(all_dates_key, &QShortcut::activated, all_dates_button_, &QPushButton::click);
     all_dates_button_->setAccessibleDescription(
-        QStringLiteral("Opens the list of marked dates (%1)").arg(all_dates_shortcut().toString()));
+        tr("Opens the list of marked dates (%1)").arg(all_dates_shortcut().toString(QKeySequence::NativeText)));
 }
 
 void CalendarWindow::apply_cell(int index, const CellLook& look)
@@ -217,7 +226,8 @@ GridView CalendarWindow::paint_grid()
     GridView view = compute_grid(state_, local_today());
 
     set_display_text(year_display_, QString::fromStdString(view.year_text));
-    set_display_text(month_display_, QString::fromStdString(view.month_text));
+    set_display_text(month_display_, fitted_text(*month_display_, QString::fromStdString(view.month_text),
+                                                 QString::fromStdString(view.month_short_text)));
     for (int side = 0; side < 2; ++side) {
         MonthLetterStrip::Letters letters;
         for (int column = 0; column < MonthLetterStrip::columns; ++column) {

@@ -47,12 +47,13 @@ public:
 
     QString localizedActionName(const QString& name) const override
     {
-        return name == edit_note_action ? name : QAccessibleWidget::localizedActionName(name);
+        return name == edit_note_action ? DayButton::tr("Edit note")
+                                        : QAccessibleWidget::localizedActionName(name);
     }
 
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == edit_note_action ? QStringLiteral("Opens the note of the day")
+        return name == edit_note_action ? DayButton::tr("Opens the note of the day")
                                         : QAccessibleWidget::localizedActionDescription(name);
     }
 

@@ -38,7 +38,7 @@ QFont list_font()
 
 MarkedDatesWindow::MarkedDatesWindow(CalendarState& state) : QWidget(nullptr), state_(state)
 {
-    setWindowTitle(QStringLiteral("Marked Dates"));
+    setWindowTitle(tr("Marked Dates"));
     // A tool window stays out of the taskbar; with its title bar and close button the
     // window manager still lets the user drag and close it like any other.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -59,16 +59,15 @@ void MarkedDatesWindow::make_controls() const
     auto* self = const_cast<MarkedDatesWindow*>(this);
     list_ = new MarkedDatesList(self);
     list_->setGeometry(twips_rect(34, 40, 5340, 3765));
-    list_->setAccessibleName(QStringLiteral("Marked dates"));
+    list_->setAccessibleName(tr("Marked dates"));
     list_->setFont(list_font());
     QPalette list_palette = list_->palette();
     list_palette.setColor(QPalette::Base, colours::window_grey);
     list_palette.setColor(QPalette::Text, colours::list_blue);
     list_->setPalette(list_palette);
 
-    ok_button_ = place_button(new QPushButton(QStringLiteral("OK"), self), twips_rect(500, 4000, 1335, 375));
-    clear_all_button_ = place_button(new QPushButton(QStringLiteral("Clear All"), self),
-                                     twips_rect(3600, 4000, 1335, 375));
+    ok_button_ = place_button(new QPushButton(tr("OK"), self), twips_rect(500, 4000, 1335, 375));
+    clear_all_button_ = place_button(new QPushButton(tr("Clear All"), self), twips_rect(3600, 4000, 1335, 375));
 
     QWidget::setTabOrder(list_, ok_button_);
     QWidget::setTabOrder(ok_button_, clear_all_button_);
@@ -165,8 +164,8 @@ void MarkedDatesWindow::clear_all_clicked()
 {
     MessageRequest request;
     request.parent = this;
-    request.text = QStringLiteral("Are you sure?");
-    request.title = QStringLiteral("Clear all dates");
+    request.text = tr("Are you sure?");
+    request.title = tr("Clear all dates");
     request.buttons = MessageButtons::yes_no;
     if (show_message(request) != MessageAnswer::yes)
         return;

@@ -74,10 +74,8 @@ NoteDialog::NoteDialog(CalendarState& state)
       text_(make_text_box(this)),
       // The edit mode's captions until the first fill-in: a slow window manager may show the
       // dialog before its activation fills it in.
-      save_button_(
-          place_button(new QPushButton(QStringLiteral("Save Note"), this), twips_rect(120, 900, 1695, 375))),
-      remove_button_(
-          place_button(new QPushButton(QStringLiteral("Clear Date"), this), twips_rect(2650, 900, 1695, 375))),
+      save_button_(place_button(new QPushButton(tr("Save Note"), this), twips_rect(120, 900, 1695, 375))),
+      remove_button_(place_button(new QPushButton(tr("Clear Date"), this), twips_rect(2650, 900, 1695, 375))),
       limit_(text_, note_max_characters)
 {
     // A fixed window whose title bar has no close, minimise or maximise button: only its
@@ -140,8 +138,8 @@ void NoteDialog::fill_in()
 void NoteDialog::apply_mode(bool edit, bool note_empty)
 {
     edit_mode_ = edit;
-    save_button_->setText(edit && note_empty ? QStringLiteral("Save Note") : QStringLiteral("OK"));
-    remove_button_->setText(edit ? QStringLiteral("Clear Date") : QStringLiteral("Remove Note"));
+    save_button_->setText(edit && note_empty ? tr("Save Note") : tr("OK"));
+    remove_button_->setText(edit ? tr("Clear Date") : tr("Remove Note"));
     set_window_back(this, edit ? colours::note_edit_grey : colours::white);
     set_box_colours(text_, edit ? colours::light_blue : colours::white, colours::black);
     QFont font = text_->font();
@@ -156,12 +154,11 @@ void NoteDialog::apply_mode(bool edit, bool note_empty)
 
     const std::optional<Date> day = date_of_key(day_key_);
     const QString spoken = day ? QString::fromStdString(spoken_date_text(*day)) : QString();
-    text_->setAccessibleName(QStringLiteral("Note of ") + spoken);
+    text_->setAccessibleName(tr("Note of %1").arg(spoken));
     save_button_->setAccessibleName(save_button_->text());
     remove_button_->setAccessibleName(remove_button_->text());
-    save_button_->setAccessibleDescription(edit ? QStringLiteral("Stores the note and closes")
-                                                : QStringLiteral("Closes the note"));
-    remove_button_->setAccessibleDescription(QStringLiteral("Removes the mark and the note of ") + spoken);
+    save_button_->setAccessibleDescription(edit ? tr("Stores the note and closes") : tr("Closes the note"));
+    remove_button_->setAccessibleDescription(tr("Removes the mark and the note of %1").arg(spoken));
 
     if (edit)
         text_->setFocus(Qt::OtherFocusReason);
