@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -29,19 +30,22 @@ CommandLine done(int status)
 CommandLine read_command_line(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A desktop calendar that shows thirteen weeks at a glance, with marked days and notes."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A desktop calendar that shows thirteen weeks at a glance, with marked days and notes."));
     // Qt's session restore starts the program again with "-session <id>", one dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption export_ical(
         QStringLiteral("export-ical"),
-        QStringLiteral("Write every marked day as an all-day event to <file> in iCalendar format "
-                       "(- for standard output) and exit, without opening a window or changing the marks."),
-        QStringLiteral("file"));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write every marked day as an all-day event to <file> in iCalendar format "
+            "(- for standard output) and exit, without opening a window or changing the marks.",
+            "<file> names the value, as the help shows it"),
+        QCoreApplication::translate("CommandLine", "file", "the value's name in the help"));
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Restore a desktop session."),
                                QStringLiteral("id"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -54,7 +58,8 @@ CommandLine read_command_line(const QStringList& arguments)
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usage_error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return usage_error(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                               .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         return done(0);
@@ -68,7 +73,8 @@ CommandLine read_command_line(const QStringList& arguments)
         command.action = CommandLine::Action::export_ical;
         command.export_target = parser.value(export_ical);
         if (command.export_target.isEmpty())
-            return usage_error(QStringLiteral("--export-ical needs a file name, or - for standard output"));
+            return usage_error(QCoreApplication::translate(
+                "CommandLine", "--export-ical needs a file name, or - for standard output"));
     }
     return command;
 }

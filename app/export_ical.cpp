@@ -5,6 +5,7 @@
 #include "core/ical_export.h"
 #include "store/mark_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -34,7 +35,8 @@ int export_ical(const QString& target)
     MarkTable table;
     const MarkFileLook look = look_at_marks(mark_file_places(), table);
     if (!look.complete) {
-        return fail(QStringLiteral("the marks in %1 could not be read whole (%2); nothing was exported")
+        return fail(QCoreApplication::translate(
+                        "CommandLine", "the marks in %1 could not be read whole (%2); nothing was exported")
                         .arg(look.path, look.failure));
     }
     const std::string text = ical_calendar(
@@ -45,7 +47,8 @@ int export_ical(const QString& target)
         const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
                              static_cast<std::size_t>(bytes.size());
         if (std::fflush(stdout) != 0 || !written)
-            return fail(QStringLiteral("cannot write the calendar to standard output"));
+            return fail(
+                QCoreApplication::translate("CommandLine", "cannot write the calendar to standard output"));
         return 0;
     }
     // The export replaces its target whole; over the mark file it would take every mark.
@@ -53,7 +56,8 @@ int export_ical(const QString& target)
         return fail(QStringLiteral("%1 is the mark file itself; choose another file for the export").arg(target));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+        return fail(
+            QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(target, file.errorString()));
     return 0;
 }
 

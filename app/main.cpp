@@ -10,6 +10,7 @@
 #include "app/platform/single_copy.h"
 #include "app/platform/window_system.h"
 #include "app/start_up.h"
+#include "app/translations.h"
 #include "core/calendar_state.h"
 #include "store/mark_file.h"
 #include "ui/app_icon.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         // The command line is read without a display: the help, the version and the export
         // open no window.
         QCoreApplication command_app(argc, argv);
+        const tolve::Translations command_translations;
         const tolve::CommandLine command = tolve::read_command_line(QCoreApplication::arguments());
         if (command.action == tolve::CommandLine::Action::export_ical)
             return tolve::export_ical(command.export_target);
@@ -48,6 +50,8 @@ int main(int argc, char* argv[])
     tolve::PlatformArguments qt_arguments(argc, argv);
     QApplication app(qt_arguments.argc(), qt_arguments.argv());
     opening.opened();
+    // Before the first window: its controls take their texts as they are made.
+    const tolve::Translations translations;
     tolve::CalendarState state;
     tolve::WindowSet windows(state);
     tolve::close_on_session_end(windows);

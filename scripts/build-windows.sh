@@ -42,10 +42,11 @@ failed() {
 }
 
 install_packages() {
-  # The host's Qt builds the icon renderer and lends its moc, rcc and uic to the cross build.
+  # The host's Qt builds the icon renderer and lends its moc, rcc, uic and lrelease to the
+  # cross build.
   local packages=(
     build-essential cmake ninja-build dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
     g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick
   )
   local missing=() p

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev
+  # lrelease, which compiles the translations, and lupdate, which gathers their texts.
+  qt6-l10n-tools
   libgtest-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool faketime x11-utils python3 python3-xlib imagemagick

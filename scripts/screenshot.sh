@@ -31,6 +31,11 @@ if [ ! -x "$binary" ] && [ "$binary" = build/app/tolve ]; then
   cmake --build build -j"$(nproc)" --target tolve
 fi
 
+# The README's picture shows the calendar as designed, in English, whatever the developer's
+# own locale.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # Debian's python3-xlib belongs to the system interpreter, not to one of its own on PATH.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3

@@ -8,6 +8,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +41,8 @@ void show_running_copy(const QString& lock_path, const QString& mark_file)
 {
     if (single_copy::ask_running_copy_to_show(lock_path))
         return;
-    show_message(
-        {nullptr,
-         QStringLiteral("Tolve is already open with the marks in\n%1").arg(QDir::toNativeSeparators(mark_file))});
+    show_message({nullptr, QCoreApplication::translate("SingleCopy", "Tolve is already open with the marks in\n%1")
+                               .arg(QDir::toNativeSeparators(mark_file))});
 }
 
 }  // namespace tolve
