@@ -142,7 +142,13 @@ TEST_P(TranslatedWindows, MarkedDatesButtonsFitAndDatesKeepTheirColumn)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
                          ::testing::Values(LanguageCase{"German", "de", "Dieser  Monat"},
-                                           LanguageCase{"French", "fr", "Mois  actuel"}),
+                                           LanguageCase{"French", "fr", "Mois  actuel"},
+                                           LanguageCase{"Spanish", "es", "Mes  actual"},
+                                           LanguageCase{"Italian", "it", "Mese  corrente"},
+                                           LanguageCase{"Dutch", "nl", "Deze  maand"},
+                                           LanguageCase{"Polish", "pl", "Bieżący  miesiąc"},
+                                           LanguageCase{"PortugueseOfBrazil", "pt_BR", "Mês  atual"},
+                                           LanguageCase{"Swedish", "sv", "Denna  månad"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
