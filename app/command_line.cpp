@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "app/platform/console.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,7 +54,7 @@ CommandLine read_command_line(const QStringList& arguments)
     parser.addOptions({help, version, export_ical, session});
 
     const auto usage_error = [&](const QString& error) {
-        print(stderr, QStringLiteral("tolve: %1\n\n%2").arg(error, parser.helpText()));
+        print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, parser.helpText()));
         return done(2);
     };
     if (!parser.parse(arguments))
@@ -61,11 +63,11 @@ CommandLine read_command_line(const QStringList& arguments)
         return usage_error(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                                .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+        print(standard_output(), parser.helpText());
         return done(0);
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("tolve %1\n").arg(QStringLiteral(TOLVE_VERSION)));
+        print(standard_output(), QStringLiteral("tolve %1\n").arg(QStringLiteral(TOLVE_VERSION)));
         return done(0);
     }
     CommandLine command;

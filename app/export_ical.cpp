@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_ical.h"
 
+#include "app/platform/console.h"
 #include "app/start_up.h"
 #include "core/ical_export.h"
 #include "store/mark_file.h"
@@ -18,7 +19,7 @@ namespace {
 
 int fail(const QString& message)
 {
-    std::fputs(qPrintable(QStringLiteral("tolve: %1\n").arg(message)), stderr);
+    std::fputs(qPrintable(QStringLiteral("tolve: %1\n").arg(message)), standard_error());
     return 1;
 }
 
@@ -44,9 +45,10 @@ int export_ical(const QString& target)
     const QByteArray bytes = QByteArray::fromStdString(text);
 
     if (target == QStringLiteral("-")) {
-        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+        std::FILE* out = standard_output();
+        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) ==
                              static_cast<std::size_t>(bytes.size());
-        if (std::fflush(stdout) != 0 || !written)
+        if (std::fflush(out) != 0 || !written)
             return fail(
                 QCoreApplication::translate("CommandLine", "cannot write the calendar to standard output"));
         return 0;

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the command line prints goes to the streams given here. A Windows program of the
+// window subsystem, as tolve.exe is, starts without a console, so that a start from a command
+// prompt would print nothing: the first call takes the console of the program that started
+// it, when there is one, for each stream that leads nowhere, and keeps a stream redirected
+// to a file or a pipe where it leads. Called only on the paths that open no window, just
+// before they print: a calendar attached to a console would end with it, before its close
+// had saved the marks. On Linux they are stdout and stderr as they are.
+
+#include <cstdio>
+
+namespace tolve {
+
+std::FILE* standard_output();
+std::FILE* standard_error();
+
+}  // namespace tolve

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/console.h"
+
+namespace tolve {
+
+std::FILE* standard_output()
+{
+    return stdout;
+}
+
+std::FILE* standard_error()
+{
+    return stderr;
+}
+
+}  // namespace tolve

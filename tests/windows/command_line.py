@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The command line of the portable copy under Wine: what --help, --version and --export-ical
+print reaches a console.
+
+    command_line.py <dist>/tolve.exe --launcher console_launcher.exe --wine-dir <build>/wine
+
+Started through pipes, as here, the program has valid standard handles and prints through them.
+A start from a command prompt gives a window program none: console_launcher.exe starts it that
+way inside wineconsole (the only console Wine keeps a screen of) on an Xvfb, and reads back what
+the console shows. A stream redirected to a file must stay there all the same."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wine_prefix  # noqa: E402
+import wine_run  # noqa: E402
+
+PROGRAM = None  # set from the command line
+LAUNCHER = None
+WINE_DIR = None
+
+MARK_FILE = b" \r\nmarked2=20190815 Dentist\r\n"
+
+
+class Wine:
+    """A fresh prefix on an Xvfb of its own, with a copy of the portable folder holding one
+    mark, shared by the tests of one class."""
+
+    def __init__(self):
+        self.display_context = wine_run.virtual_display()
+        display = self.display_context.__enter__()
+        try:
+            self.clone = wine_prefix.Clone(wine_prefix.WineFolder(WINE_DIR))
+            self.env = self.clone.environment(display=display)
+            self.folder = tempfile.mkdtemp(prefix="tolve-cli-", dir=self.clone.folder)
+            shutil.copytree(os.path.dirname(PROGRAM), os.path.join(self.folder, "tolve"))
+            self.program = os.path.join(self.folder, "tolve", "tolve.exe")
+            with open(os.path.join(self.folder, "tolve", "tolve.ini"), "wb") as f:
+                f.write(MARK_FILE)
+            wine_run.start_server_quietly(self.env)
+        except BaseException:
+            self.display_context.__exit__(None, None, None)
+            raise
+
+    def close(self):
+        try:
+            self.clone.remove()
+        finally:
+            self.display_context.__exit__(None, None, None)
+
+    def in_console(self, *args, stdout_file=None):
+        """The program started by the launcher in wineconsole: (status, the console's text)."""
+        screen = os.path.join(self.folder, "screen.txt")
+        if os.path.exists(screen):
+            os.remove(screen)
+        redirect = ["--stdout", wine_prefix.windows_path(stdout_file)] if stdout_file else []
+        done = subprocess.run(["wineconsole", wine_prefix.windows_path(LAUNCHER), *redirect,
+                               wine_prefix.windows_path(screen), wine_prefix.windows_path(self.program), *args],
+                              env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        self.assert_launched(done, screen)
+        with open(screen, encoding="utf-8") as f:
+            return done.returncode, f.read()
+
+    @staticmethod
+    def assert_launched(done, screen):
+        if done.returncode >= 100 or not os.path.exists(screen):
+            raise AssertionError(f"the launcher failed with status {done.returncode}:\n"
+                                 f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
+
+
+class WineTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = Wine()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.close()
+
+
+class InTheConsole(WineTest):
+    def test_what_is_printed_reaches_the_console(self):
+        cases = {
+            "help": (["--help"], 0, "Usage: "),
+            "version": (["--version"], 0, "tolve "),
+            "export": (["--export-ical", "-"], 0, "BEGIN:VCALENDAR"),
+            "wrong option": (["--bogus"], 2, "tolve: Unknown option 'bogus'."),
+        }
+        for name, (args, status, first_line) in cases.items():
+            with self.subTest(name):
+                code, screen = self.wine.in_console(*args)
+                self.assertEqual(code, status, screen)
+                lines = screen.splitlines()
+                self.assertTrue(lines and lines[0].startswith(first_line), screen)
+                if name == "export":
+                    self.assertIn("DESCRIPTION:Dentist", lines)
+                    self.assertIn("END:VCALENDAR", lines)
+                if name == "wrong option":
+                    self.assertTrue(any(line.startswith("Usage: ") for line in lines), screen)
+
+    def test_a_redirected_output_stays_where_it_leads(self):
+        out = os.path.join(self.wine.folder, "out.ics")
+        code, screen = self.wine.in_console("--export-ical", "-", stdout_file=out)
+        self.assertEqual(code, 0, screen)
+        self.assertEqual(screen.strip(), "", "the calendar went to the console, not the file")
+        with open(out, "rb") as f:
+            exported = f.read()
+        self.assertTrue(exported.startswith(b"BEGIN:VCALENDAR"), exported)
+
+    def test_an_error_reaches_the_console_beside_a_redirected_output(self):
+        out = os.path.join(self.wine.folder, "out.txt")
+        target = wine_prefix.windows_path(os.path.join(self.wine.folder, "no such folder", "marks.ics"))
+        code, screen = self.wine.in_console("--export-ical", target, stdout_file=out)
+        self.assertEqual(code, 1, screen)
+        self.assertTrue(screen.startswith("tolve: cannot write "), screen)
+        self.assertEqual(os.path.getsize(out), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    for flag in ("--launcher", "--wine-dir"):
+        at = sys.argv.index(flag)
+        value = os.path.abspath(sys.argv.pop(at + 1))
+        sys.argv.pop(at)
+        if flag == "--launcher":
+            LAUNCHER = value
+        else:
+            WINE_DIR = value
+    unittest.main(verbosity=2)
