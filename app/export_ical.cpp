@@ -46,6 +46,7 @@ int export_ical(const QString& target)
 
     if (target == QStringLiteral("-")) {
         std::FILE* out = standard_output();
+        write_bytes_unchanged(out);
         const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) ==
                              static_cast<std::size_t>(bytes.size());
         if (std::fflush(out) != 0 || !written)

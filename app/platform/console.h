@@ -15,4 +15,8 @@ namespace tolve {
 std::FILE* standard_output();
 std::FILE* standard_error();
 
+// Makes `stream` write its bytes unchanged: Windows' C runtime writes every "\n" of a text
+// stream as "\r\n", which would turn the CR LF of an iCalendar line into CR CR LF.
+void write_bytes_unchanged(std::FILE* stream);
+
 }  // namespace tolve

@@ -13,4 +13,6 @@ std::FILE* standard_error()
     return stderr;
 }
 
+void write_bytes_unchanged(std::FILE*) {}
+
 }  // namespace tolve

@@ -86,4 +86,12 @@ std::FILE* standard_error()
     return streams().error;
 }
 
+void write_bytes_unchanged(std::FILE* stream)
+{
+    std::fflush(stream);
+    const int descriptor = _fileno(stream);
+    if (descriptor >= 0)
+        _setmode(descriptor, _O_BINARY);
+}
+
 }  // namespace tolve

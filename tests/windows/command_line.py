@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The command line of the portable copy under Wine: what --help, --version and --export-ical
-print reaches a console.
+print reaches a console, and an export to standard output keeps its CR LF line ends.
 
     command_line.py <dist>/tolve.exe --launcher console_launcher.exe --wine-dir <build>/wine
 
@@ -54,6 +54,12 @@ class Wine:
         finally:
             self.display_context.__exit__(None, None, None)
 
+    def run(self, *args):
+        """The program through pipes: (status, stdout, stderr)."""
+        done = subprocess.run(["wine", self.program, *args], env=self.env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120)
+        return done.returncode, done.stdout, done.stderr
+
     def in_console(self, *args, stdout_file=None):
         """The program started by the launcher in wineconsole: (status, the console's text)."""
         screen = os.path.join(self.folder, "screen.txt")
@@ -84,6 +90,15 @@ class WineTest(unittest.TestCase):
         cls.wine.close()
 
 
+class ThroughPipes(WineTest):
+    def test_the_export_keeps_its_line_ends(self):
+        status, out, err = self.wine.run("--export-ical", "-")
+        self.assertEqual((status, err), (0, b""))
+        self.assertTrue(out.startswith(b"BEGIN:VCALENDAR\r\n"), out)
+        self.assertIn(b"DESCRIPTION:Dentist\r\n", out)
+        self.assertNotIn(b"\r\r", out, "the C runtime's text mode doubled the CR of a line end")
+
+
 class InTheConsole(WineTest):
     def test_what_is_printed_reaches_the_console(self):
         cases = {
@@ -111,7 +126,8 @@ class InTheConsole(WineTest):
         self.assertEqual(screen.strip(), "", "the calendar went to the console, not the file")
         with open(out, "rb") as f:
             exported = f.read()
-        self.assertTrue(exported.startswith(b"BEGIN:VCALENDAR"), exported)
+        self.assertTrue(exported.startswith(b"BEGIN:VCALENDAR\r\n"), exported)
+        self.assertNotIn(b"\r\r", exported)
 
     def test_an_error_reaches_the_console_beside_a_redirected_output(self):
         out = os.path.join(self.wine.folder, "out.txt")
