@@ -19,6 +19,18 @@ void print(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// Qt names the program in the usage's first line as it was started.
+QString help_text(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const QString started_as = QCoreApplication::instance() ? QCoreApplication::arguments().value(0) : QString();
+    const QString named = program_name_in_usage(started_as);
+    const qsizetype at = started_as.isEmpty() ? -1 : text.indexOf(started_as);
+    if (named != started_as && at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+        text.replace(at, started_as.size(), named);
+    return text;
+}
+
 CommandLine done(int status)
 {
     CommandLine command;
@@ -54,7 +66,7 @@ CommandLine read_command_line(const QStringList& arguments)
     parser.addOptions({help, version, export_ical, session});
 
     const auto usage_error = [&](const QString& error) {
-        print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, parser.helpText()));
+        print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, help_text(parser)));
         return done(2);
     };
     if (!parser.parse(arguments))
@@ -63,7 +75,7 @@ CommandLine read_command_line(const QStringList& arguments)
         return usage_error(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                                .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
-        print(standard_output(), parser.helpText());
+        print(standard_output(), help_text(parser));
         return done(0);
     }
     if (parser.isSet(version)) {

@@ -8,6 +8,8 @@
 // before they print: a calendar attached to a console would end with it, before its close
 // had saved the marks. On Linux they are stdout and stderr as they are.
 
+#include <QString>
+
 #include <cstdio>
 
 namespace tolve {
@@ -18,5 +20,9 @@ std::FILE* standard_error();
 // Makes `stream` write its bytes unchanged: Windows' C runtime writes every "\n" of a text
 // stream as "\r\n", which would turn the CR LF of an iCalendar line into CR CR LF.
 void write_bytes_unchanged(std::FILE* stream);
+
+// The program's name in the usage text: on Linux as it was started (`started_as`), on
+// Windows "tolve.exe", not the whole path a start from Explorer or a shortcut passes.
+QString program_name_in_usage(const QString& started_as);
 
 }  // namespace tolve

@@ -15,4 +15,9 @@ std::FILE* standard_error()
 
 void write_bytes_unchanged(std::FILE*) {}
 
+QString program_name_in_usage(const QString& started_as)
+{
+    return started_as;
+}
+
 }  // namespace tolve

@@ -94,4 +94,9 @@ void write_bytes_unchanged(std::FILE* stream)
         _setmode(descriptor, _O_BINARY);
 }
 
+QString program_name_in_usage(const QString&)
+{
+    return QStringLiteral("tolve.exe");
+}
+
 }  // namespace tolve

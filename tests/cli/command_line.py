@@ -122,9 +122,12 @@ class HelpAndVersion(unittest.TestCase):
     def test_help_goes_to_standard_output(self):
         for option in ("--help", "-h"):
             with self.subTest(option=option):
-                result = Program(self).run(option)
+                program = Program(self)
+                result = program.run(option)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertIn(b"Usage:", result.stdout)
+                # The program is named as it was started.
+                self.assertTrue(result.stdout.startswith(b"Usage: " + program.exe.encode() + b" [options]\n"),
+                                result.stdout)
                 self.assertIn(b"--export-ical <file>", result.stdout)
                 self.assertEqual(result.stderr, b"")
 
@@ -156,7 +159,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, b"")
                 self.assertIn(named, result.stderr)
-                self.assertIn(b"Usage:", result.stderr)
+                self.assertIn(b"\n\nUsage: " + program.exe.encode() + b" [options]\n", result.stderr)
                 self.assertEqual(program.files(), set(), "nothing is written")
 
 

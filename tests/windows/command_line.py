@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The command line of the portable copy under Wine: what --help, --version and --export-ical
-print reaches a console, and an export to standard output keeps its CR LF line ends.
+"""The command line of the portable copy under Wine: the usage names tolve.exe, not the path it
+was started by, and what --help, --version and --export-ical print reaches a console.
 
     command_line.py <dist>/tolve.exe --launcher console_launcher.exe --wine-dir <build>/wine
 
@@ -26,6 +26,7 @@ LAUNCHER = None
 WINE_DIR = None
 
 MARK_FILE = b" \r\nmarked2=20190815 Dentist\r\n"
+USAGE = "Usage: tolve.exe [options]"
 
 
 class Wine:
@@ -91,6 +92,19 @@ class WineTest(unittest.TestCase):
 
 
 class ThroughPipes(WineTest):
+    def test_the_usage_names_the_program_file(self):
+        cases = {
+            "help": (["--help"], 0, 1),
+            "wrong option": (["--bogus"], 2, 2),
+        }
+        for name, (args, status, stream) in cases.items():
+            with self.subTest(name):
+                result = self.wine.run(*args)
+                self.assertEqual(result[0], status, result)
+                text = result[stream].decode()
+                usage = [line for line in text.splitlines() if line.startswith("Usage:")]
+                self.assertEqual(usage, [USAGE], text)
+
     def test_the_export_keeps_its_line_ends(self):
         status, out, err = self.wine.run("--export-ical", "-")
         self.assertEqual((status, err), (0, b""))
@@ -102,7 +116,7 @@ class ThroughPipes(WineTest):
 class InTheConsole(WineTest):
     def test_what_is_printed_reaches_the_console(self):
         cases = {
-            "help": (["--help"], 0, "Usage: "),
+            "help": (["--help"], 0, USAGE),
             "version": (["--version"], 0, "tolve "),
             "export": (["--export-ical", "-"], 0, "BEGIN:VCALENDAR"),
             "wrong option": (["--bogus"], 2, "tolve: Unknown option 'bogus'."),
@@ -117,7 +131,7 @@ class InTheConsole(WineTest):
                     self.assertIn("DESCRIPTION:Dentist", lines)
                     self.assertIn("END:VCALENDAR", lines)
                 if name == "wrong option":
-                    self.assertTrue(any(line.startswith("Usage: ") for line in lines), screen)
+                    self.assertIn(USAGE, lines)
 
     def test_a_redirected_output_stays_where_it_leads(self):
         out = os.path.join(self.wine.folder, "out.ics")
