@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing Tolve need.
+# Installs the Debian 12 or 13 packages that building, running and testing Tolve need.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -10,7 +10,7 @@ packages=(
   libgtest-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool faketime x11-utils python3 python3-xlib imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   desktop-file-utils appstream dpkg-dev file
   qt6-gtk-platformtheme
   openbox
