@@ -6,13 +6,31 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# Another clang-format version lays some lines out differently, so the one CI has comes first.
+# The layout is clang-format 14's: another version lays some lines out differently and would
+# refuse a tree that 14 passes (Debian 13 has only 19). Without 14 nothing is checked and the
+# status is 77, which ctest counts as skipped; CLANG_FORMAT names one to use whatever its version.
 clang_format=${CLANG_FORMAT:-}
 if [ -z "$clang_format" ]; then
-  clang_format=$(command -v clang-format-14 || command -v clang-format || true)
+  for candidate in clang-format-14 clang-format; do
+    command -v "$candidate" >/dev/null || continue
+    if "$candidate" --version | grep -q 'version 14\.'; then
+      clang_format=$candidate
+      break
+    fi
+  done
+  if [ -z "$clang_format" ]; then
+    if command -v clang-format >/dev/null; then
+      echo "check-format: layout not checked: it is clang-format 14's, and this machine has" \
+        "only $(clang-format --version | sed 's/.*version \([0-9.]*\).*/\1/')" \
+        "(CLANG_FORMAT=clang-format checks with that one all the same)" >&2
+      exit 77
+    fi
+    echo "check-format: clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  fi
 fi
-if [ -z "$clang_format" ] || ! command -v "$clang_format" >/dev/null; then
-  echo "check-format: clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+if ! command -v "$clang_format" >/dev/null; then
+  echo "check-format: $clang_format is not installed" >&2
   exit 1
 fi
 

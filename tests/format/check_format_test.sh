@@ -5,6 +5,12 @@
 # could not read. A check that passed everything would let a misformatted tree through CI.
 set -uo pipefail
 check=$1
+# These small files are laid out alike by every clang-format version, so where there is no
+# clang-format 14 (which the check insists on for the tree) the check runs with the one there is.
+if [ -z "${CLANG_FORMAT:-}" ] && ! { command -v clang-format-14 ||
+  clang-format --version | grep -q 'version 14\.'; } >/dev/null 2>&1; then
+  export CLANG_FORMAT=clang-format
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
