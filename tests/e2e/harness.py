@@ -861,6 +861,18 @@ def faketime_library():
     return found[0]
 
 
+def asan_options_under_faketime(options):
+    """AddressSanitizer's options for a program that also preloads libfaketime.
+
+    The sanitizer's allocator reads the monotonic clock to pace its returns of memory to the
+    system, and may do so from a free() inside libfaketime's own start (its dlsym calls), whose
+    clock_gettime then waits for that very start: Debian 13's libfaketime with GCC 14's
+    runtime hangs there before main. Never returning memory early leaves every check as it is."""
+    kept = [o for o in options.split(":")
+            if o and not o.startswith("allocator_release_to_os_interval_ms=")]
+    return ":".join(kept + ["allocator_release_to_os_interval_ms=-1"])
+
+
 class PrivateFontCache:
     """A fontconfig setup whose cache folder is searched and written before the machine's.
 
@@ -967,6 +979,9 @@ class App:
                 "FAKETIME": "@" + date,  # starts at that moment, then runs on
                 "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             })
+            if first:
+                environment["ASAN_OPTIONS"] = asan_options_under_faketime(
+                    environment.get("ASAN_OPTIONS", ""))
         if wine is not None:
             environment["QT_QPA_PLATFORM"] = "windows"
             # Wine compares its prefix's time stamps with its own files' at every start; faked,
