@@ -10,13 +10,14 @@
 #   scripts/build-windows.sh ... -- -DOPTION=...   options for the configure of build-windows/
 #
 # TOLVE_WINDOWS_CACHE names the cache (default: $XDG_CACHE_HOME/tolve-windows),
+# TOLVE_WINDOWS_BUILD_DIR the build folder (default: build-windows/ of the checkout),
 # TOLVE_WINDOWS_JOBS the parallel jobs of the one-time Qt build (default 12, at most the cores).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache=${TOLVE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tolve-windows}
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
-build=$repo/build-windows
+build=${TOLVE_WINDOWS_BUILD_DIR:-$repo/build-windows}
 triple=x86_64-w64-mingw32
 
 mode=all
@@ -195,6 +196,14 @@ build_qt() {
 
 install_packages
 qt_version=$(host_qt_version)
+# From 6.7 on the Vista style's plugin holds the Windows 11 style too, whose shadows are graphics
+# effects, and those need the graphics view; before, nothing Tolve ships uses it.
+if dpkg --compare-versions "$qt_version" ge 6.7; then
+  for i in "${!qt_flags[@]}"; do
+    if [ "${qt_flags[$i]}" = -DFEATURE_graphicsview=OFF ]; then unset "qt_flags[$i]"; fi
+  done
+  qt_flags=("${qt_flags[@]}")
+fi
 qt_prefix=$cache/$(cache_name qt "$qt_version" "${qt_flags[@]}")
 build_once "$qt_prefix" build_qt "$qt_version"
 if [ "$mode" = qt-only ]; then

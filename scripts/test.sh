@@ -36,5 +36,5 @@ TOLVE_BUILD_DIR="$build" scripts/deb-check.sh
 # there are cores take half the time (two cores: 107 s instead of 195 s).
 windows_start=$SECONDS
 scripts/build-windows.sh --no-run
-ctest --test-dir build-windows --output-on-failure -j"$((2 * jobs))"
+ctest --test-dir "${TOLVE_WINDOWS_BUILD_DIR:-build-windows}" --output-on-failure -j"$((2 * jobs))"
 echo "test.sh: the Windows stage took $((SECONDS - windows_start)) s"
