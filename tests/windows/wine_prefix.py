@@ -28,10 +28,21 @@ import tempfile
 # No Mono or Gecko prompts, and no menu entries or file associations written into a home.
 DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 
-LIBERATION = "/usr/share/fonts/truetype/liberation2"
+# Debian 12's fonts-liberation2 puts the fonts in liberation2/, Debian 13's in liberation/.
+LIBERATION_FOLDERS = ("/usr/share/fonts/truetype/liberation2",
+                      "/usr/share/fonts/truetype/liberation")
 WINE_FONTS = "/usr/share/wine/fonts"
-FONTS = [os.path.join(LIBERATION, f"LiberationSans-{style}.ttf")
-         for style in ("Regular", "Bold", "Italic", "BoldItalic")] + [
+
+
+def _liberation(style):
+    name = f"LiberationSans-{style}.ttf"
+    for folder in LIBERATION_FOLDERS:
+        if os.path.isfile(os.path.join(folder, name)):
+            return os.path.join(folder, name)
+    return os.path.join(LIBERATION_FOLDERS[0], name)
+
+
+FONTS = [_liberation(style) for style in ("Regular", "Bold", "Italic", "BoldItalic")] + [
     os.path.join(WINE_FONTS, "wingding.ttf")]
 
 # "Arial" is Liberation Sans; a crash prints its backtrace instead of waiting for a click in a
@@ -104,7 +115,9 @@ def _make(prefix, home):
                            "and fonts-wine): " + ", ".join(missing))
     env = environment(prefix, home)
     try:
-        _run(["wineboot", "-i"], env, "wineboot -i")
+        # Debian 13's Wine aborts in wineboot -i ("free(): invalid pointer") whenever TMPDIR is
+        # set; only the prefix's making runs without it.
+        _run(["wineboot", "-i"], {k: v for k, v in env.items() if k != "TMPDIR"}, "wineboot -i")
         for font in FONTS:
             shutil.copy(font, os.path.join(prefix, "drive_c", "windows", "Fonts"))
         settings = os.path.join(prefix, "tolve-tests.reg")
