@@ -101,8 +101,12 @@ Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-# How this machine's apt reaches that mirror (a proxy, a mirror's frozen dates), kept as it is.
-cp -n /etc/apt/apt.conf.d/* "$root/etc/apt/apt.conf.d/" 2>/dev/null || true
+# How this machine's apt reaches that mirror (a proxy, a mirror's frozen dates): the settings
+# the machine's admin wrote, not those a Debian 12 package installed (Debian 13's own come with it).
+for f in /etc/apt/apt.conf.d/*; do
+  [ -f "$f" ] || continue
+  dpkg -S "$f" >/dev/null 2>&1 || cp -n "$f" "$root/etc/apt/apt.conf.d/"
+done
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 say "root made in $((SECONDS - start)) s"
 
