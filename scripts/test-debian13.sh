@@ -110,6 +110,9 @@ done
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 say "root made in $((SECONDS - start)) s"
 
+# The root a mount point of its own: unshare --mount (the Wayland scenario's namespace) changes
+# the propagation of / and fails where / is a plain folder.
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
