@@ -24,27 +24,15 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PRIVATE = "TOLVE_E2E_PRIVATE_TMP"
 SKIP = 77  # CTest's SKIP_RETURN_CODE for this scenario
-
-
-def in_private_tmp():
-    """Runs this script again in namespaces of its own with a fresh /tmp; None when it cannot."""
-    if os.environ.get(PRIVATE) == "1":
-        return None
-    if os.geteuid() != 0 or not shutil.which("unshare"):
-        return None
-    inner = ("mount -t tmpfs -o mode=1777 tolve-e2e /tmp && mkdir -m 1777 /tmp/.X11-unix && "
-             'exec "$@"')
-    return subprocess.call(["unshare", "--mount", "--net", "--propagation", "private",
-                            "sh", "-c", inner, "sh", sys.executable, *sys.argv],
-                           env={**os.environ, PRIVATE: "1"})
 
 
 if __name__ == "__main__":
     if not shutil.which("weston") or not shutil.which("Xwayland"):
         print("SKIP: weston or Xwayland is not installed (scripts/install-deps.sh installs them)")
         sys.exit(SKIP)
+    sys.path.insert(0, HERE)
+    from wayland_support import in_private_tmp
     status = in_private_tmp()
     if status is not None:
         sys.exit(status)
@@ -54,15 +42,11 @@ import harness  # noqa: E402
 from harness import check  # noqa: E402
 from calendar_model import MAIN_TITLE, cell_centre, cell_of  # noqa: E402
 from close_support import caption, check_ended_cleanly, click, mark_file  # noqa: E402
+from wayland_support import check_title_bar  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
 DESIGNED_PLACE = (603, 85)
-MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
-MWM_FUNC_MOVE = 4
-MWM_BUTTON_FUNCTIONS = 1 | 8 | 16 | 32  # all, minimise, maximise, close
-MWM_DECOR_TITLE = 8
-MWM_BUTTON_DECORATIONS = 1 | 16 | 32 | 64  # all, menu, minimise, maximise
 
 
 class Weston:
@@ -148,16 +132,6 @@ class WestonSession(harness.Session):
         with open(log, "w") as f:
             f.write(self.xvfb.output())
         return saved + [log]
-
-
-def check_title_bar(dialog):
-    hints = dialog.motif_hints()
-    check(hints is not None, "the note dialog has no _MOTIF_WM_HINTS on Xwayland")
-    flags, functions, decorations = hints[:3]
-    check(flags & MWM_HINTS_FUNCTIONS and functions & MWM_FUNC_MOVE and not functions & MWM_BUTTON_FUNCTIONS,
-          f"the note dialog's hints allow the functions {functions:#x} (flags {flags:#x})")
-    check(flags & MWM_HINTS_DECORATIONS and decorations & MWM_DECOR_TITLE and not decorations & MWM_BUTTON_DECORATIONS,
-          f"the note dialog's hints ask for the decorations {decorations:#x} (flags {flags:#x})")
 
 
 def on_xwayland_by_default(session):

@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the scenarios on a Wayland compositor share: a run in namespaces of its own with a fresh
+/tmp, so that the compositor's Xwayland meets no other X server, and the note dialog's title bar
+as its _MOTIF_WM_HINTS ask for it."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+from harness import check
+
+PRIVATE = "TOLVE_E2E_PRIVATE_TMP"
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_MOVE = 4
+MWM_BUTTON_FUNCTIONS = 1 | 8 | 16 | 32  # all, minimise, maximise, close
+MWM_DECOR_TITLE = 8
+MWM_BUTTON_DECORATIONS = 1 | 16 | 32 | 64  # all, menu, minimise, maximise
+
+
+def in_private_tmp(namespaces=()):
+    """Runs this script again in a mount and a network namespace of its own (and the further
+    unshare options in namespaces) with a fresh /tmp; its exit status, or None when it cannot."""
+    if os.environ.get(PRIVATE) == "1":
+        return None
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return None
+    inner = ("mount -t tmpfs -o mode=1777 tolve-e2e /tmp && mkdir -m 1777 /tmp/.X11-unix && "
+             'exec "$@"')
+    return subprocess.call(["unshare", "--mount", "--net", "--propagation", "private", *namespaces,
+                            "sh", "-c", inner, "sh", sys.executable, *sys.argv],
+                           env={**os.environ, PRIVATE: "1"})
+
+
+def check_title_bar(dialog):
+    hints = dialog.motif_hints()
+    check(hints is not None, "the note dialog has no _MOTIF_WM_HINTS on Xwayland")
+    flags, functions, decorations = hints[:3]
+    check(flags & MWM_HINTS_FUNCTIONS and functions & MWM_FUNC_MOVE and not functions & MWM_BUTTON_FUNCTIONS,
+          f"the note dialog's hints allow the functions {functions:#x} (flags {flags:#x})")
+    check(flags & MWM_HINTS_DECORATIONS and decorations & MWM_DECOR_TITLE and not decorations & MWM_BUTTON_DECORATIONS,
+          f"the note dialog's hints ask for the decorations {decorations:#x} (flags {flags:#x})")
