@@ -910,7 +910,8 @@ class App:
     With copy=False the program runs where it is (an installed one) and its folder is never
     removed; with user= it runs as that account, in that account's home unless home= says else.
     With wine= (a wine_prefix.Clone) it is a Windows program run under Wine in that prefix, and
-    a copy takes the program's whole folder, its DLLs and plugins."""
+    a copy takes the program's whole folder, its DLLs and plugins. In env, a name given None is
+    left out of the program's environment."""
 
     def __init__(self, binary, display, *, date="2019-08-01 09:00:00", tz="UTC", files=None,
                  env=None, args=(), home=None, copy=True, user=None, fonts=None, wine=None):
@@ -988,7 +989,12 @@ class App:
             # they would make it rebuild the prefix each time.
             environment["NO_FAKE_STAT"] = "1"
             environment = wine.environment(environment, display)
-        environment.update(env or {})
+        # A value of None takes the variable out: "not set" is not the same as "set empty".
+        for name, value in (env or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         self._log = tempfile.TemporaryFile()
         self.started = time.monotonic()
         before_exec = _die_with_parent
