@@ -18,6 +18,8 @@ packages=(
   xfwm4 xfconf fluxbox
   # A Wayland compositor with its X server, and Qt's Wayland platform, for the Wayland scenario.
   weston xwayland qt6-wayland
+  # GNOME's compositor, run headless for the scenario on it.
+  mutter
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin
   python3-icalendar lintian man-db
   clang-format
