@@ -5,9 +5,9 @@
 #include "app/start_up.h"
 #include "core/ical_export.h"
 #include "store/mark_file.h"
+#include "store/platform/file_system.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <chrono>
@@ -21,12 +21,6 @@ int fail(const QString& message)
 {
     std::fputs(qPrintable(QStringLiteral("tolve: %1\n").arg(message)), standard_error());
     return 1;
-}
-
-bool same_file(const QString& a, const QString& b)
-{
-    const QString real_a = QFileInfo(a).canonicalFilePath();
-    return !real_a.isEmpty() && real_a == QFileInfo(b).canonicalFilePath();
 }
 
 }  // namespace
@@ -54,8 +48,10 @@ int export_ical(const QString& target)
                 QCoreApplication::translate("CommandLine", "cannot write the calendar to standard output"));
         return 0;
     }
-    // The export replaces its target whole; over the mark file it would take every mark.
-    if (look.found && same_file(target, look.path))
+    // The export replaces its target whole; over the mark file it would take every mark. The
+    // files themselves are compared: a name differing in case (on Windows), a link or ".."
+    // leads there as well.
+    if (look.found && same_file_on_disk(target, look.path))
         return fail(QStringLiteral("%1 is the mark file itself; choose another file for the export").arg(target));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

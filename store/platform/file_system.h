@@ -24,6 +24,11 @@ struct FileStamp {
 // The stamp of the file `path` names, a link followed; absent when there is none.
 std::optional<FileStamp> file_stamp(const QString& path);
 
+// Whether `a` and `b` name one and the same file, whatever the spelling, case (where the
+// system ignores it), links or ".." take each there: their volume and file number, not
+// their names, are compared. False when either names nothing.
+bool same_file_on_disk(const QString& a, const QString& b);
+
 // Whether this user may create and remove files in the folder `dir`.
 bool may_write_in(const QString& dir);
 

@@ -209,6 +209,13 @@ def raw_notes(text):
     return notes
 
 
+def linked(make_link, target, folder):
+    """A new name in `folder` made by `make_link` (os.link or os.symlink) for `target`."""
+    name = os.path.join(folder, "calendar.ics")
+    make_link(target, name)
+    return name
+
+
 class ExportIcal(unittest.TestCase):
     maxDiff = None
 
@@ -304,14 +311,17 @@ class ExportIcal(unittest.TestCase):
             # Replacing the mark file with the export would take every mark.
             "the mark file": lambda p: p.mark_path,
             "the mark file by another path": lambda p: os.path.join(p.home, "..", "tolve.ini"),
+            "a symbolic link to the mark file": lambda p: linked(os.symlink, p.mark_path, p.home),
+            "a second name of the mark file": lambda p: linked(os.link, p.mark_path, p.home),
         }
         for name, target_of in cases.items():
             with self.subTest(name):
                 program = Program(self, mark_file(MARKS))
                 with open(program.mark_path, "rb") as f:
                     original = f.read()
+                target = target_of(program)
                 before = program.files()
-                result = program.run("--export-ical", target_of(program))
+                result = program.run("--export-ical", target)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertTrue(result.stderr.startswith(b"tolve: "), result.stderr)
                 with open(program.mark_path, "rb") as f:
