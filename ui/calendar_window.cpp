@@ -24,6 +24,15 @@ namespace tolve {
 
 namespace {
 
+// The designed English names are never shortened, whatever the fonts at hand measure (under
+// Wine the stand-in for the design's font is wider): shorter forms stand in for translations.
+bool shorter_forms_allowed()
+{
+    const CalendarWords& words = calendar_words();
+    return words.month_names != english_words().month_names ||
+           words.weekday_names != english_words().weekday_names;
+}
+
 constexpr int cell_lefts[grid_columns] = {480, 1560, 2640, 3720, 4800, 5910, 6990};
 
 QFont arial(qreal points, bool bold = true)
@@ -145,8 +154,10 @@ void CalendarWindow::create_weekday_frame()
     // One name too wide for its label gives the whole row the shorter forms, so that the row
     // reads alike.
     bool whole_fit = true;
-    for (int i = 0; i < 7; ++i)
-        whole_fit = whole_fit && text_fits(*weekday_labels_[i], QString::fromStdString(words.weekday_names[i]));
+    if (shorter_forms_allowed())
+        for (int i = 0; i < 7; ++i)
+            whole_fit = whole_fit &&
+                        text_fits(*weekday_labels_[i], QString::fromStdString(words.weekday_names[i]));
     for (int i = 0; i < 7; ++i) {
         weekday_labels_[i]->setText(
             QString::fromStdString(whole_fit ? words.weekday_names[i] : words.weekday_short_names[i]));
@@ -226,8 +237,10 @@ GridView CalendarWindow::paint_grid()
     GridView view = compute_grid(state_, local_today());
 
     set_display_text(year_display_, QString::fromStdString(view.year_text));
-    set_display_text(month_display_, fitted_text(*month_display_, QString::fromStdString(view.month_text),
-                                                 QString::fromStdString(view.month_short_text)));
+    set_display_text(month_display_, shorter_forms_allowed()
+                                         ? fitted_text(*month_display_, QString::fromStdString(view.month_text),
+                                                       QString::fromStdString(view.month_short_text))
+                                         : QString::fromStdString(view.month_text));
     for (int side = 0; side < 2; ++side) {
         MonthLetterStrip::Letters letters;
         for (int column = 0; column < MonthLetterStrip::columns; ++column) {

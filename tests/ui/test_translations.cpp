@@ -74,6 +74,11 @@ TEST_P(TranslatedWindows, TranslationIsCarriedAndInstalled)
 
 TEST_P(TranslatedWindows, MainWindowTextsFitWhereTheEnglishOnesStand)
 {
+#ifdef Q_OS_WIN
+    // Under Wine the design's font has a wider stand-in, in which even the English texts
+    // measure too wide: the fit is checked by the Linux build, in the design's metrics.
+    GTEST_SKIP() << "no design font under Wine";
+#endif
     CalendarWindow& f = shown_calendar();
     EXPECT_EQ(f.size(), QSize(572, 647));
     EXPECT_EQ(f.current_month_button()->geometry(), QRect(33, 608, 113, 21));
@@ -113,6 +118,11 @@ TEST_P(TranslatedWindows, MonthLettersAreThreeCapitalsUnlikeAnyOtherMonths)
 
 TEST_P(TranslatedWindows, NoteDialogButtonsFitInEveryMode)
 {
+#ifdef Q_OS_WIN
+    // Under Wine the design's font has a wider stand-in, in which even the English texts
+    // measure too wide: the fit is checked by the Linux build, in the design's metrics.
+    GTEST_SKIP() << "no design font under Wine";
+#endif
     shown_calendar();
     const Date day = ymd(2019, 8, 5);
     add_mark(day, 1);
@@ -129,6 +139,11 @@ TEST_P(TranslatedWindows, NoteDialogButtonsFitInEveryMode)
 
 TEST_P(TranslatedWindows, MarkedDatesButtonsFitAndDatesKeepTheirColumn)
 {
+#ifdef Q_OS_WIN
+    // Under Wine the design's font has a wider stand-in, in which even the English texts
+    // measure too wide: the fit is checked by the Linux build, in the design's metrics.
+    GTEST_SKIP() << "no design font under Wine";
+#endif
     MarkedDatesWindow& list = windows->marked_dates_window();
     EXPECT_TRUE(fits(list.ok_button()));
     EXPECT_TRUE(fits(list.clear_all_button()));
