@@ -6,6 +6,7 @@
 #include "store/mark_file_support.h"
 #include "store/mark_lines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,10 +22,45 @@ QString tool_text(SyncTool tool)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString copy_told(const ConflictCopyTaken& copy)
+// What became of a copy taken in: `n` marked days taken, the copy's path as %1 and the sync
+// tool as %2. Whole sentences, so that a translation can put the copy where its language needs.
+struct TakenSentence {
+    const char* none;
+    const char* one;
+    const char* many;
+};
+
+constexpr TakenSentence not_written = {
+    QT_TRANSLATE_NOOP("MarkFile",
+                      "Tolve took in no marked day from the conflict copy\n%1\nthat %2 left beside the "
+                      "mark file, but could not write the mark file, so the copy is left as it is."),
+    "Tolve took in %n marked day from the conflict copy\n%1\nthat %2 left beside the mark file, but could not "
+    "write the mark file, so the copy is left as it is.",
+    QT_TRANSLATE_N_NOOP("MarkFile",
+                        "Tolve took in %n marked days from the conflict copy\n%1\nthat %2 left beside "
+                        "the mark file, but could not write the mark file, so the copy is left as it is.")};
+constexpr TakenSentence not_removed = {
+    QT_TRANSLATE_NOOP("MarkFile",
+                      "Tolve took in no marked day from the conflict copy\n%1\nthat %2 left beside the "
+                      "mark file, but could not remove the copy, so it is left as it is."),
+    "Tolve took in %n marked day from the conflict copy\n%1\nthat %2 left beside the mark file, but could not "
+    "remove the copy, so it is left as it is.",
+    QT_TRANSLATE_N_NOOP("MarkFile", "Tolve took in %n marked days from the conflict copy\n%1\nthat %2 left beside "
+                                    "the mark file, but could not remove the copy, so it is left as it is.")};
+constexpr TakenSentence removed = {
+    QT_TRANSLATE_NOOP("MarkFile",
+                      "Tolve took in no marked day from the conflict copy\n%1\nthat %2 left beside the "
+                      "mark file, and removed the copy."),
+    "Tolve took in %n marked day from the conflict copy\n%1\nthat %2 left beside the mark file, and removed the "
+    "copy.",
+    QT_TRANSLATE_N_NOOP("MarkFile", "Tolve took in %n marked days from the conflict copy\n%1\nthat %2 left beside "
+                                    "the mark file, and removed the copy.")};
+
+QString taken_told(const TakenSentence& sentence, const ConflictCopyTaken& copy)
 {
-    return QStringLiteral("the conflict copy\n%1\nthat %2 left beside the mark file")
-        .arg(native(copy.path), tool_text(copy.tool));
+    const QString text = copy.days_taken == 0 ? QCoreApplication::translate("MarkFile", sentence.none)
+                                              : counted(copy.days_taken, sentence.one, sentence.many);
+    return text.arg(native(copy.path), tool_text(copy.tool));
 }
 
 }  // namespace
@@ -55,17 +91,20 @@ std::vector<ConflictCopyTaken> ConflictCopies::merge_into(const QString& mark_fi
         if (is_own_plain_file(copy.path))
             read = read_file(copy.path);
         else
-            read.failure = QStringLiteral("it is not a plain file of yours");
+            read.failure = QCoreApplication::translate("MarkFile", "it is not a plain file of yours");
         MarkTable theirs{};
         if (read.complete &&
             !read_mark_file_text(
                  std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())), theirs)
                  .lossless())
-            read.failure = QStringLiteral("it holds lines that are not marks as Tolve writes them, or more than "
-                                          "100 of them");
+            read.failure = QCoreApplication::translate("MarkFile",
+                                                       "it holds lines that are not marks as Tolve writes them, "
+                                                       "or more than 100 of them");
         if (!read.failure.isEmpty() || !read.complete) {
-            leave(QStringLiteral("Tolve could not read %1 whole as marks (%2), so it is left as it is.")
-                      .arg(copy_told(copy), read.failure));
+            leave(QCoreApplication::translate(
+                      "MarkFile", "Tolve could not read the conflict copy\n%1\nthat %2 left beside the "
+                                  "mark file whole as marks (%3), so it is left as it is.")
+                      .arg(native(copy.path), tool_text(copy.tool), read.failure));
             continue;
         }
 
@@ -82,9 +121,11 @@ std::vector<ConflictCopyTaken> ConflictCopies::merge_into(const QString& mark_fi
             // Kept on disk before anything of the copy is taken in: when that fails, the copy
             // stays whole and nothing of it is merged.
             if (!write_kept_copy(kept_at, QByteArray::fromStdString(mark_file_text(aside)), &failure)) {
-                leave(QStringLiteral("Tolve could not merge %1: its marks that differ from Tolve's could not "
-                                     "be kept aside (%2), so it is left as it is.")
-                          .arg(copy_told(copy), failure));
+                leave(QCoreApplication::translate("MarkFile",
+                                                  "Tolve could not merge the conflict copy\n%1\nthat %2 left "
+                                                  "beside the mark file: its marks that differ from Tolve's "
+                                                  "could not be kept aside (%3), so it is left as it is.")
+                          .arg(native(copy.path), tool_text(copy.tool), failure));
                 continue;
             }
             copy.kept_at = kept_at;
@@ -100,23 +141,22 @@ QStringList ConflictCopies::finish(const std::vector<ConflictCopyTaken>& taken, 
 {
     QStringList told;
     for (const ConflictCopyTaken& copy : taken) {
-        QString sentence = QStringLiteral("Tolve took in %1 from %2")
-                               .arg(copy.days_taken == 0 ? QStringLiteral("no marked day")
-                                                         : count_of(copy.days_taken, "marked day", "marked days"),
-                                    copy_told(copy));
+        QString sentence;
         // The copy goes only once the mark file holds all that was taken from it.
         if (!in_file) {
             left_.insert(copy.path, copy.stamp);
-            sentence += QStringLiteral(", but could not write the mark file, so the copy is left as it is.");
+            sentence = taken_told(not_written, copy);
         } else if (!remove_file(copy.path)) {
             left_.insert(copy.path, copy.stamp);
-            sentence += QStringLiteral(", but could not remove the copy, so it is left as it is.");
+            sentence = taken_told(not_removed, copy);
         } else {
-            sentence += QStringLiteral(", and removed the copy.");
+            sentence = taken_told(removed, copy);
         }
         if (!copy.kept_at.isEmpty())
-            sentence += QStringLiteral(" Its marks that Tolve could not take in (days Tolve marks otherwise, or "
-                                       "past the hundredth mark) are kept as\n%1")
+            sentence += QLatin1Char(' ') +
+                        QCoreApplication::translate("MarkFile",
+                                                    "Its marks that Tolve could not take in (days Tolve marks "
+                                                    "otherwise, or past the hundredth mark) are kept as\n%1")
                             .arg(native(copy.kept_at));
         told += sentence;
     }

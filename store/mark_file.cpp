@@ -9,6 +9,7 @@
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -87,21 +88,28 @@ bool may_use_program_folder(const QString& dir, const QString& file)
 // How many lines the reader skipped or changed, and why, one reason a line.
 QString changes_told(const MarkFileReading& reading)
 {
-    static constexpr std::array<const char*, line_change_kinds> why = {
-        "past the hundredth mark (at most 100 days can be marked)",
-        "repeating a day read before",
-        "with a date that is no real day of the years 100 to 9999",
-        "with a date too large to be read",
-        "with a kind of mark other than 1, 2 or 3",
-        "that are not marks",
-        "not in UTF-8, read as Windows-1252 and written in UTF-8 from now on",
-        "that will be written differently",
-    };
+    static constexpr std::array<std::array<const char*, 2>, line_change_kinds> why = {{
+        {"- %n line past the hundredth mark (at most 100 days can be marked)",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines past the hundredth mark (at most 100 days can be marked)")},
+        {"- %n line repeating a day read before",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines repeating a day read before")},
+        {"- %n line with a date that is no real day of the years 100 to 9999",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines with a date that is no real day of the years 100 to 9999")},
+        {"- %n line with a date too large to be read",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines with a date too large to be read")},
+        {"- %n line with a kind of mark other than 1, 2 or 3",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines with a kind of mark other than 1, 2 or 3")},
+        {"- %n line that are not marks", QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines that are not marks")},
+        {"- %n line not in UTF-8, read as Windows-1252 and written in UTF-8 from now on",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from "
+                                         "now on")},
+        {"- %n line that will be written differently",
+         QT_TRANSLATE_N_NOOP("MarkFile", "- %n lines that will be written differently")},
+    }};
     QStringList lines;
     for (std::size_t i = 0; i < line_change_kinds; ++i) {
         if (reading.changed[i] > 0)
-            lines += QStringLiteral("- %1 %2").arg(count_of(reading.changed[i], "line", "lines"),
-                                                   QString::fromLatin1(why[i]));
+            lines += counted(reading.changed[i], why[i][0], why[i][1]);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -137,7 +145,8 @@ bool replace_whole(const QString& target, const QByteArray& text, const QString&
     case Swap::failed: remove_file(temporary); return false;
     }
     if (!flush_folder_of(target, failure)) {
-        *failure = QStringLiteral("its folder could not be flushed to disk: %1").arg(*failure);
+        *failure = QCoreApplication::translate("MarkFile", "its folder could not be flushed to disk: %1")
+                       .arg(*failure);
         return false;
     }
     return true;
@@ -188,7 +197,7 @@ MarkFileBytes read_mark_file_bytes(QIODevice& device)
             return read;
         }
         if (read.bytes.size() + got > largest_mark_file) {
-            read.failure = QStringLiteral("it is larger than %1 MiB").arg(largest_mark_file >> 20);
+            read.failure = larger_than_largest();
             return read;
         }
         read.bytes.append(buffer.constData(), got);
@@ -305,9 +314,10 @@ void MarkFile::remove_interrupted_saves(QStringList* notices) const
         }
         const QString kept = unused_name_beside(file.filePath(), KeptCopy::changed);
         if (!move_aside(entry, kept)) {
-            *notices += QStringLiteral("A save of the mark file\n%1\nwas interrupted and left beside it a "
-                                       "version that may hold marks Tolve did not write. It could not be "
-                                       "renamed, so it is left as\n%2")
+            *notices += QCoreApplication::translate(
+                            "MarkFile", "A save of the mark file\n%1\nwas interrupted and left beside it a "
+                                        "version that may hold marks Tolve did not write. It could "
+                                        "not be renamed, so it is left as\n%2")
                             .arg(native(path_), native(entry));
             continue;
         }
@@ -315,9 +325,10 @@ void MarkFile::remove_interrupted_saves(QStringList* notices) const
         QString failure;
         if (flush_file(kept, &failure))
             flush_folder_of(kept, &failure);
-        *notices += QStringLiteral("A save of the mark file\n%1\nwas interrupted and left beside it a "
-                                   "version that may hold marks Tolve did not write. That version is kept "
-                                   "as\n%2")
+        *notices += QCoreApplication::translate(
+                        "MarkFile", "A save of the mark file\n%1\nwas interrupted and left beside it a "
+                                    "version that may hold marks Tolve did not write. That version "
+                                    "is kept as\n%2")
                         .arg(native(path_), native(kept));
     }
 }
@@ -341,9 +352,10 @@ QStringList MarkFile::load_marks(MarkTable& marks)
     fallback_known_.reset();
     const bool from_fallback = !folder_fallback_.isEmpty() && seed_path_ == folder_fallback_;
     if (from_fallback) {
-        notices += QStringLiteral("The marks in\n%1\nare newer than those in\n%2\n(Tolve could not write "
-                                  "that file when it last saved there). Tolve shows the newer marks and "
-                                  "saves them in that file again.")
+        notices += QCoreApplication::translate(
+                       "MarkFile", "The marks in\n%1\nare newer than those in\n%2\n(Tolve could not write "
+                                   "that file when it last saved there). Tolve shows the newer marks and "
+                                   "saves them in that file again.")
                        .arg(native(seed_path_), native(path_));
     }
     const QString source = seed_path_.isEmpty() ? path_ : seed_path_;
@@ -392,40 +404,48 @@ QByteArray MarkFile::read_existing(const QString& source, MarkTable& marks, QStr
     if (!read.complete) {
         if (replaced_later)
             keep_as_ = KeptCopy::not_read;
-        *notices += QStringLiteral("Tolve could not read all of the mark file\n%1\n(%2).\n\n"
-                                   "It shows the %3 marks it could read. ")
-                        .arg(native(source), read.failure)
-                        .arg(reading.accepted) +
-                    (replaced_later
-                         ? QStringLiteral("So that none of the others is lost, that file will not be "
-                                          "overwritten: when Tolve saves, it is kept beside the new one "
-                                          "as %1.")
-                               .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
-                         : QStringLiteral("That file is left as it is."));
+        *notices += counted(
+                        reading.accepted,
+                        "Tolve could not read all of the mark file\n%1\n(%2).\n\n"
+                        "It shows the %n marks it could read.",
+                        QT_TRANSLATE_N_NOOP("MarkFile", "Tolve could not read all of the mark file\n%1\n(%2).\n\n"
+                                                        "It shows the %n marks it could read."))
+                        .arg(native(source), read.failure) +
+                    QLatin1Char(' ') +
+                    (replaced_later ? QCoreApplication::translate(
+                                          "MarkFile", "So that none of the others is lost, that file will not be "
+                                                      "overwritten: when Tolve saves, it is kept beside the "
+                                                      "new one as %1.")
+                                          .arg(kept_copy_name(KeptCopy::not_read, QStringLiteral("<date>-<time>")))
+                                    : QCoreApplication::translate("MarkFile", "That file is left as it is."));
         return {};
     }
     if (replaced_later)
         remember(path_, read.bytes, marks);
     if (reading.lossless())
         return hash_of(read.bytes);
-    const QString told = QStringLiteral("Tolve skipped or changed %1 of the mark file\n%2\n"
-                                        "when it read it:\n%3\n\n")
-                             .arg(count_of(reading.changed_lines(), "line", "lines"), native(source),
-                                  changes_told(reading));
+    const QString told = counted(reading.changed_lines(),
+                                 "Tolve skipped or changed %n line of the mark file\n%1\nwhen it read it:\n%2",
+                                 QT_TRANSLATE_N_NOOP("MarkFile", "Tolve skipped or changed %n lines of the mark "
+                                                                 "file\n%1\nwhen it read it:\n%2"))
+                             .arg(native(source), changes_told(reading)) +
+                         QStringLiteral("\n\n");
     QString kept_at;
     QString failure;
     if (!replaced_later) {
-        *notices += told + QStringLiteral("That file is left as it is.");
+        *notices += told + QCoreApplication::translate("MarkFile", "That file is left as it is.");
     } else if (kept_at = unused_name_beside(path_, KeptCopy::original);
                write_kept_copy(kept_at, read.bytes, &failure)) {
-        *notices += told + QStringLiteral("So that nothing of it is lost, the file as it was "
-                                          "is kept as\n%1")
+        *notices += told + QCoreApplication::translate("MarkFile",
+                                                       "So that nothing of it is lost, the file as it was "
+                                                       "is kept as\n%1")
                                .arg(native(kept_at));
     } else {
         keep_as_ = KeptCopy::original;
-        *notices += told + QStringLiteral("It could not be copied aside now (%1), so when Tolve "
-                                          "saves, the file as it was is kept beside the new one "
-                                          "as %2.")
+        *notices += told + QCoreApplication::translate("MarkFile",
+                                                       "It could not be copied aside now (%1), so when Tolve "
+                                                       "saves, the file as it was is kept beside the new one "
+                                                       "as %2.")
                                .arg(failure, kept_copy_name(KeptCopy::original, QStringLiteral("<date>-<time>")));
     }
     return {};
@@ -435,9 +455,10 @@ QString MarkFile::no_writable_place() const
 {
     if (may_write_in(QFileInfo(path_).absolutePath()) || may_write_in(places_.per_user_dir))
         return {};
-    return QStringLiteral("Tolve can write its marks neither beside the program in\n%1\nnor in "
-                          "your own folder\n%2\n\nThe marks you make in this session cannot be "
-                          "saved.")
+    return QCoreApplication::translate("MarkFile",
+                                       "Tolve can write its marks neither beside the program in\n%1\nnor in "
+                                       "your own folder\n%2\n\nThe marks you make in this session cannot be "
+                                       "saved.")
         .arg(native(places_.program_dir), native(places_.per_user_dir));
 }
 
@@ -458,17 +479,20 @@ QString MarkFile::kept_notice(KeptCopy kind, const QString& kept) const
 {
     switch (kind) {
     case KeptCopy::changed:
-        return QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open. "
-                              "That version is kept as\n%2")
+        return QCoreApplication::translate("MarkFile",
+                                           "The mark file\n%1\nwas changed by another program while Tolve "
+                                           "was open. That version is kept as\n%2")
             .arg(native(path_), native(kept));
     case KeptCopy::not_read:
-        return QStringLiteral("Tolve could not read all of the mark file\n%1\nwhen it started. "
-                              "That file is kept as\n%2")
+        return QCoreApplication::translate("MarkFile",
+                                           "Tolve could not read all of the mark file\n%1\nwhen it started. "
+                                           "That file is kept as\n%2")
             .arg(native(path_), native(kept));
     case KeptCopy::original:
     case KeptCopy::saved: break;  // a save elsewhere keeps nothing of this file aside
     }
-    return QStringLiteral("The mark file\n%1\nas it was before Tolve first wrote it is kept as\n%2")
+    return QCoreApplication::translate("MarkFile",
+                                       "The mark file\n%1\nas it was before Tolve first wrote it is kept as\n%2")
         .arg(native(path_), native(kept));
 }
 
@@ -491,7 +515,8 @@ bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, co
         // Its name reaches the disk with the folder's flush that ends the replace.
         if (!QFileInfo(kept).isFile() || flush_file(kept, failure))
             return true;
-        *failure = QStringLiteral("its earlier contents, kept aside, could not be flushed to disk: %1")
+        *failure = QCoreApplication::translate(
+                       "MarkFile", "its earlier contents, kept aside, could not be flushed to disk: %1")
                        .arg(*failure);
         return false;
     }
@@ -505,7 +530,7 @@ bool MarkFile::dispose_of_replaced(const QString& old, const QString& target, co
     if (back == Swap::exchanged)
         remove_file(ours);
     if (back == Swap::exchanged || back == Swap::placed) {
-        *failure = QStringLiteral("its earlier contents could not be kept aside");
+        *failure = QCoreApplication::translate("MarkFile", "its earlier contents could not be kept aside");
         return false;
     }
     *notice = kept_notice(*kind, old);
@@ -530,15 +555,17 @@ bool MarkFile::keep_before_replacing(const QString& target, const QByteArray& te
                                  : (second_name(target, kept) || move_aside(target, kept));
     if (!ok) {
         if (!now.complete)
-            *failure = QStringLiteral("it could not be renamed to %1").arg(native(kept));
-        *failure = QStringLiteral("its earlier contents could not be kept aside: %1").arg(*failure);
+            *failure = QCoreApplication::translate("MarkFile", "it could not be renamed to %1").arg(native(kept));
+        *failure = QCoreApplication::translate("MarkFile", "its earlier contents could not be kept aside: %1")
+                       .arg(*failure);
         return false;
     }
     *notice = kept_notice(*kind, kept);
     // A second name or a move: the copy too must be on disk before the move over the file.
     if (!now.complete &&
         ((QFileInfo(kept).isFile() && !flush_file(kept, failure)) || !flush_folder_of(kept, failure))) {
-        *failure = QStringLiteral("its earlier contents, kept aside, could not be flushed to disk: %1")
+        *failure = QCoreApplication::translate(
+                       "MarkFile", "its earlier contents, kept aside, could not be flushed to disk: %1")
                        .arg(*failure);
         return false;
     }
@@ -625,10 +652,16 @@ std::optional<QStringList> MarkFile::left_alone(const QByteArray& text, const Ma
     QString failure;
     if (!write_kept_copy(kept_at, QByteArray::fromStdString(mark_file_text(lacking)), &failure))
         return std::nullopt;
-    return QStringList{QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open, "
-                                      "and no longer holds %2 that Tolve showed. That version is kept as it is; "
-                                      "the days it lacks are kept as\n%3")
-                           .arg(native(path_), count_of(kept, "marked day", "marked days"), native(kept_at))};
+    return QStringList{
+        counted(kept,
+                "The mark file\n%1\nwas changed by another program while Tolve was open, and no "
+                "longer holds %n marked day that Tolve showed. That version is kept as it is; the "
+                "days it lacks are kept as\n%2",
+                QT_TRANSLATE_N_NOOP("MarkFile", "The mark file\n%1\nwas changed by another program while "
+                                                "Tolve was open, and no longer holds %n marked days that Tolve "
+                                                "showed. That version is kept as it is; the days it lacks are "
+                                                "kept as\n%2"))
+            .arg(native(path_), native(kept_at))};
 }
 
 void MarkFile::remember(const QString& path, const QByteArray& bytes, const MarkTable& table)
@@ -712,23 +745,35 @@ bool MarkFile::merge_with_file(MarkTable& marks, QStringList* notices)
         // that whole version aside instead.
         if (!write_kept_copy(kept_at, QByteArray::fromStdString(mark_file_text(aside)), &failure))
             return false;
-        QString told = QStringLiteral("The mark file\n%1\nwas changed by another program while Tolve was open. "
-                                      "Tolve has merged that version's marks with its own.")
-                           .arg(native(path_));
+        QStringList told{QCoreApplication::translate("MarkFile",
+                                                     "The mark file\n%1\nwas changed by another program while "
+                                                     "Tolve was open. Tolve has merged that version's marks with "
+                                                     "its own.")
+                             .arg(native(path_))};
         const QString comma = QStringLiteral(", ");
         if (!both_changed.isEmpty())
-            told += QStringLiteral("\n\nBoth changed %1: Tolve kept its own marks of %2.")
-                        .arg(both_changed.join(comma),
-                             both_changed.size() == 1 ? QStringLiteral("that day") : QStringLiteral("those days"));
+            told += counted(static_cast<int>(both_changed.size()),
+                            "Both changed %1: Tolve kept its own marks of that day.",
+                            QT_TRANSLATE_N_NOOP("MarkFile",
+                                                "Both changed %1: Tolve kept its own marks of those days."))
+                        .arg(both_changed.join(comma));
         if (!past_hundredth.isEmpty())
-            told += QStringLiteral("\n\n%1 did not fit beside the other marks (at most 100 days can be marked).")
+            told += counted(static_cast<int>(past_hundredth.size()),
+                            "%1 did not fit beside the other marks (at most 100 days can be marked).",
+                            QT_TRANSLATE_N_NOOP("MarkFile", "%1 did not fit beside the other marks (at most 100 "
+                                                            "days can be marked)."))
                         .arg(past_hundredth.join(comma));
         if (!emptied.isEmpty())
-            told += QStringLiteral("\n\nThat version holds no mark at all, not even %1.").arg(emptied.join(comma));
-        told += QStringLiteral("\n\nSo that nothing is lost, the marks of %1 that are not in the file now are "
-                               "kept as\n%2")
-                    .arg(kept == 1 ? QStringLiteral("the day") : QStringLiteral("the days"), native(kept_at));
-        *notices += told;
+            told += counted(static_cast<int>(emptied.size()), "That version holds no mark at all, not even %1.",
+                            QT_TRANSLATE_N_NOOP("MarkFile", "That version holds no mark at all, not even %1."))
+                        .arg(emptied.join(comma));
+        told += counted(
+                    kept,
+                    "So that nothing is lost, the marks of the day that are not in the file now are kept as\n%1",
+                    QT_TRANSLATE_N_NOOP("MarkFile", "So that nothing is lost, the marks of the days that are not "
+                                                    "in the file now are kept as\n%1"))
+                    .arg(native(kept_at));
+        *notices += told.join(QStringLiteral("\n\n"));
     }
     // Should another program replace the file again before the new one takes its place, what
     // it replaced is not this version and is kept aside whole.
@@ -855,13 +900,13 @@ QString MarkFile::save_elsewhere(const QByteArray& text, const QString& failure)
     if (saved) {
         if (fallback_path_ == folder_fallback_)
             fallback_known_ = hash_of(text);
-        return QStringLiteral("Tolve could not write the mark file\n%1\n(%2).\n\n"
-                              "The marks were saved instead in\n%3")
+        return QCoreApplication::translate("MarkFile", "Tolve could not write the mark file\n%1\n(%2).\n\n"
+                                                       "The marks were saved instead in\n%3")
             .arg(native(path_), failure, native(fallback_path_));
     }
-    return QStringLiteral("Tolve could not write the mark file\n%1\n(%2),\n"
-                          "nor save the marks instead in\n%3\n(%4).\n\n"
-                          "The marks of this session could not be saved.")
+    return QCoreApplication::translate("MarkFile", "Tolve could not write the mark file\n%1\n(%2),\n"
+                                                   "nor save the marks instead in\n%3\n(%4).\n\n"
+                                                   "The marks of this session could not be saved.")
         .arg(native(path_), failure, native(fallback_path_), second_failure);
 }
 
@@ -894,8 +939,9 @@ void MarkFile::retire_fallback(QStringList* notices)
                 fallback_lock_.release();
                 return;
             }
-            *notices += QStringLiteral("Tolve has written its marks in\n%1\nagain. The marks it had saved "
-                                       "instead in\n%2\nmay hold some it does not show; they are kept as\n%3")
+            *notices += QCoreApplication::translate(
+                            "MarkFile", "Tolve has written its marks in\n%1\nagain. The marks it had saved "
+                                        "instead in\n%2\nmay hold some it does not show; they are kept as\n%3")
                             .arg(native(path_), native(fallback), native(kept));
         }
     }

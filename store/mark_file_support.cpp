@@ -4,6 +4,7 @@
 #include "store/platform/file_replace.h"
 #include "store/platform/file_system.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,12 +28,13 @@ MarkFileBytes read_file(const QString& path)
     MarkFileBytes read;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        read.failure = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+        read.failure = info.isDir() ? QCoreApplication::translate("MarkFile", "it is a folder")
+                                    : QCoreApplication::translate("MarkFile", "it is not a plain file");
         return read;
     }
 
     if (info.size() > largest_mark_file) {
-        read.failure = QStringLiteral("it is larger than %1 MiB").arg(largest_mark_file >> 20);
+        read.failure = larger_than_largest();
         return read;
     }
 
@@ -91,9 +93,19 @@ QString unused_name_beside(const QString& path, KeptCopy kind)
     }
 }
 
-QString count_of(int n, const char* one, const char* many)
+QString counted(int n, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+    const auto with_n = [n](const char* text) {
+        return QString::fromUtf8(text).replace(QLatin1String("%n"), QString::number(n));
+    };
+    const QString translated = QCoreApplication::translate("MarkFile", many, nullptr, n);
+    // Untranslated, Qt gives back the English text for many, whatever n is.
+    return translated == with_n(many) ? with_n(n == 1 ? one : many) : translated;
+}
+
+QString larger_than_largest()
+{
+    return QCoreApplication::translate("MarkFile", "it is larger than %1 MiB").arg(largest_mark_file >> 20);
 }
 
 }  // namespace tolve

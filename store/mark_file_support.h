@@ -30,7 +30,12 @@ bool write_kept_copy(const QString& path, const QByteArray& bytes, QString* fail
 // A name beside `path` that nothing has yet: tolve-<kind>-<date>-<time>[-n].ini.
 QString unused_name_beside(const QString& path, KeptCopy kind);
 
-// "1 line", "2 lines".
-QString count_of(int n, const char* one, const char* many);
+// A sentence of the mark file's with a count in it, in the user's language: `many`, the text
+// translations are found by (marked with QT_TRANSLATE_N_NOOP for lupdate), has the translation's
+// plural forms; English, never translated, takes `one` for 1. `%n` in either is the count.
+QString counted(int n, const char* one, const char* many);
+
+// Why a file too large is not read.
+QString larger_than_largest();
 
 }  // namespace tolve

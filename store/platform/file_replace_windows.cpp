@@ -9,6 +9,7 @@
 #include "store/platform/file_system.h"
 #include "store/platform/windows_support.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <windows.h>
@@ -102,7 +103,7 @@ QString write_temporary_beside(const QString& path, const QByteArray& bytes, QSt
         }
         return name;
     }
-    *failure = QStringLiteral("no unused temporary name was found");
+    *failure = QCoreApplication::translate("MarkFile", "no unused temporary name was found");
     return {};
 }
 

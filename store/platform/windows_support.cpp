@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/platform/windows_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <windows.h>
@@ -19,7 +20,7 @@ QString windows_error_text(unsigned long error)
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString said = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                              : QStringLiteral("error %1").arg(error);
+                              : QCoreApplication::translate("MarkFile", "error %1").arg(error);
     LocalFree(text);
     // The messages put the reason in brackets after a path.
     if (said.endsWith(QLatin1Char('.')))
