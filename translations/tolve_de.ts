@@ -445,6 +445,429 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+keinen markierten Tag übernommen, konnte die Markierungsdatei aber nicht schreiben; die Kopie bleibt daher, wie sie ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierten Tag übernommen, konnte die Markierungsdatei aber nicht schreiben; die Kopie bleibt daher, wie sie ist.</numerusform>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierte Tage übernommen, konnte die Markierungsdatei aber nicht schreiben; die Kopie bleibt daher, wie sie ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+keinen markierten Tag übernommen, konnte die Kopie aber nicht entfernen; sie bleibt daher, wie sie ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierten Tag übernommen, konnte die Kopie aber nicht entfernen; sie bleibt daher, wie sie ist.</numerusform>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierte Tage übernommen, konnte die Kopie aber nicht entfernen; sie bleibt daher, wie sie ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+keinen markierten Tag übernommen und die Kopie entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierten Tag übernommen und die Kopie entfernt.</numerusform>
+            <numerusform>Tolve hat aus der Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+%n markierte Tage übernommen und die Kopie entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>das ist keine gewöhnliche Datei von Ihnen</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>sie enthält Zeilen, die keine Markierungen sind, wie Tolve sie schreibt, oder mehr als 100 davon</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve konnte die Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+nicht vollständig als Markierungen lesen (%3); sie bleibt daher, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve konnte die Konfliktkopie, die %2 neben der Markierungsdatei hinterlassen hat,
+%1
+nicht zusammenführen: ihre Markierungen, die von denen in Tolve abweichen, konnten nicht beiseitegelegt werden (%3); sie bleibt daher, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>Die Markierungen der Kopie, die Tolve nicht übernehmen konnte (Tage, die Tolve anders markiert, oder solche nach der hundertsten Markierung), werden aufbewahrt als
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n Zeile nach der hundertsten Markierung (höchstens 100 Tage können markiert werden)</numerusform>
+            <numerusform>- %n Zeilen nach der hundertsten Markierung (höchstens 100 Tage können markiert werden)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n Zeile, die einen schon gelesenen Tag wiederholt</numerusform>
+            <numerusform>- %n Zeilen, die einen schon gelesenen Tag wiederholen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n Zeile mit einem Datum, das kein wirklicher Tag der Jahre 100 bis 9999 ist</numerusform>
+            <numerusform>- %n Zeilen mit einem Datum, das kein wirklicher Tag der Jahre 100 bis 9999 ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n Zeile mit einem Datum, das zu groß zum Lesen ist</numerusform>
+            <numerusform>- %n Zeilen mit einem Datum, das zu groß zum Lesen ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n Zeile mit einer anderen Markierungsart als 1, 2 oder 3</numerusform>
+            <numerusform>- %n Zeilen mit einer anderen Markierungsart als 1, 2 oder 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n Zeile, die keine Markierung ist</numerusform>
+            <numerusform>- %n Zeilen, die keine Markierungen sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n Zeile nicht in UTF-8, als Windows-1252 gelesen und von nun an in UTF-8 geschrieben</numerusform>
+            <numerusform>- %n Zeilen nicht in UTF-8, als Windows-1252 gelesen und von nun an in UTF-8 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n Zeile, die künftig anders geschrieben wird</numerusform>
+            <numerusform>- %n Zeilen, die künftig anders geschrieben werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>der Ordner konnte nicht auf den Datenträger geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Ein Speichervorgang der Markierungsdatei
+%1
+wurde unterbrochen und hat daneben eine Fassung hinterlassen, die Markierungen enthalten kann, die Tolve nicht geschrieben hat. Sie konnte nicht umbenannt werden und bleibt daher als
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Ein Speichervorgang der Markierungsdatei
+%1
+wurde unterbrochen und hat daneben eine Fassung hinterlassen, die Markierungen enthalten kann, die Tolve nicht geschrieben hat. Diese Fassung wird aufbewahrt als
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>Die Markierungen in
+%1
+sind neuer als die in
+%2
+(Tolve konnte jene Datei beim letzten Speichern dort nicht schreiben). Tolve zeigt die neueren Markierungen und speichert sie wieder in jener Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve konnte die Markierungsdatei
+%1
+nicht vollständig lesen (%2).
+
+Es zeigt die %n Markierung, die es lesen konnte.</numerusform>
+            <numerusform>Tolve konnte die Markierungsdatei
+%1
+nicht vollständig lesen (%2).
+
+Es zeigt die %n Markierungen, die es lesen konnte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Damit keine der übrigen verloren geht, wird diese Datei nicht überschrieben: Beim Speichern bewahrt Tolve sie neben der neuen als %1 auf.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Diese Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve hat beim Lesen der Markierungsdatei
+%1
+%n Zeile übersprungen oder geändert:
+%2</numerusform>
+            <numerusform>Tolve hat beim Lesen der Markierungsdatei
+%1
+%n Zeilen übersprungen oder geändert:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Damit nichts davon verloren geht, wird die Datei, wie sie war, aufbewahrt als
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Sie konnte jetzt nicht beiseitekopiert werden (%1); beim Speichern bewahrt Tolve die Datei, wie sie war, daher neben der neuen als %2 auf.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve kann seine Markierungen weder neben dem Programm in
+%1
+noch in Ihrem eigenen Ordner
+%2
+schreiben.
+
+Die Markierungen, die Sie in dieser Sitzung setzen, können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Die Markierungsdatei
+%1
+wurde von einem anderen Programm geändert, während Tolve geöffnet war. Diese Fassung wird aufbewahrt als
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve konnte die Markierungsdatei
+%1
+beim Start nicht vollständig lesen. Diese Datei wird aufbewahrt als
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Die Markierungsdatei
+%1
+wird so, wie sie war, bevor Tolve sie zum ersten Mal schrieb, aufbewahrt als
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>der beiseitegelegte frühere Inhalt konnte nicht auf den Datenträger geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>der frühere Inhalt konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>sie konnte nicht in %1 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>der frühere Inhalt konnte nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Die Markierungsdatei
+%1
+wurde von einem anderen Programm geändert, während Tolve geöffnet war, und enthält %n markierten Tag nicht mehr, den Tolve gezeigt hat. Diese Fassung bleibt, wie sie ist; der fehlende Tag wird aufbewahrt als
+%2</numerusform>
+            <numerusform>Die Markierungsdatei
+%1
+wurde von einem anderen Programm geändert, während Tolve geöffnet war, und enthält %n markierte Tage nicht mehr, die Tolve gezeigt hat. Diese Fassung bleibt, wie sie ist; die fehlenden Tage werden aufbewahrt als
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Die Markierungsdatei
+%1
+wurde von einem anderen Programm geändert, während Tolve geöffnet war. Tolve hat die Markierungen dieser Fassung mit den eigenen zusammengeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Beide haben %1 geändert: Tolve hat seine eigenen Markierungen dieses Tages behalten.</numerusform>
+            <numerusform>Beide haben %1 geändert: Tolve hat seine eigenen Markierungen dieser Tage behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 passte nicht mehr neben die anderen Markierungen (höchstens 100 Tage können markiert werden).</numerusform>
+            <numerusform>%1 passten nicht mehr neben die anderen Markierungen (höchstens 100 Tage können markiert werden).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Diese Fassung enthält überhaupt keine Markierung, auch nicht für %1.</numerusform>
+            <numerusform>Diese Fassung enthält überhaupt keine Markierung, auch nicht für %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Damit nichts verloren geht, werden die Markierungen des Tages, die jetzt nicht in der Datei stehen, aufbewahrt als
+%1</numerusform>
+            <numerusform>Damit nichts verloren geht, werden die Markierungen der Tage, die jetzt nicht in der Datei stehen, aufbewahrt als
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve konnte die Markierungsdatei
+%1
+nicht schreiben (%2).
+
+Die Markierungen wurden stattdessen gespeichert in
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve konnte die Markierungsdatei
+%1
+nicht schreiben (%2)
+und die Markierungen auch nicht stattdessen in
+%3
+speichern (%4).
+
+Die Markierungen dieser Sitzung konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve hat seine Markierungen wieder in
+%1
+geschrieben. Die Markierungen, die es stattdessen in
+%2
+gespeichert hatte, können einige enthalten, die es nicht zeigt; sie werden aufbewahrt als
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>es wurde kein freier temporärer Name gefunden</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve no tomó ningún día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo escribir el archivo de marcas, así que la copia se deja como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve tomó %n día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo escribir el archivo de marcas, así que la copia se deja como está.</numerusform>
+            <numerusform>Tolve tomó %n días marcados de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo escribir el archivo de marcas, así que la copia se deja como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve no tomó ningún día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo eliminar la copia, así que se deja como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve tomó %n día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo eliminar la copia, así que se deja como está.</numerusform>
+            <numerusform>Tolve tomó %n días marcados de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, pero no pudo eliminar la copia, así que se deja como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve no tomó ningún día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, y eliminó la copia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve tomó %n día marcado de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, y eliminó la copia.</numerusform>
+            <numerusform>Tolve tomó %n días marcados de la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas, y eliminó la copia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>no es un archivo normal suyo</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>contiene líneas que no son marcas tal como Tolve las escribe, o más de 100</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve no pudo leer completa como marcas la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas (%3), así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve no pudo combinar la copia en conflicto
+%1
+que %2 dejó junto al archivo de marcas: sus marcas que difieren de las de Tolve no se pudieron guardar aparte (%3), así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>Sus marcas que Tolve no pudo tomar (días que Tolve marca de otro modo, o más allá de la marca número cien) se guardan como
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n línea más allá de la marca número cien (se pueden marcar como máximo 100 días)</numerusform>
+            <numerusform>- %n líneas más allá de la marca número cien (se pueden marcar como máximo 100 días)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n línea que repite un día ya leído</numerusform>
+            <numerusform>- %n líneas que repiten un día ya leído</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n línea con una fecha que no es un día real de los años 100 a 9999</numerusform>
+            <numerusform>- %n líneas con una fecha que no es un día real de los años 100 a 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n línea con una fecha demasiado grande para leerla</numerusform>
+            <numerusform>- %n líneas con una fecha demasiado grande para leerla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n línea con un tipo de marca distinto de 1, 2 o 3</numerusform>
+            <numerusform>- %n líneas con un tipo de marca distinto de 1, 2 o 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n línea que no es una marca</numerusform>
+            <numerusform>- %n líneas que no son marcas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n línea que no está en UTF-8, leída como Windows-1252 y escrita en UTF-8 a partir de ahora</numerusform>
+            <numerusform>- %n líneas que no están en UTF-8, leídas como Windows-1252 y escritas en UTF-8 a partir de ahora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n línea que se escribirá de otra forma</numerusform>
+            <numerusform>- %n líneas que se escribirán de otra forma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>su carpeta no se pudo volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Un guardado del archivo de marcas
+%1
+se interrumpió y dejó junto a él una versión que puede contener marcas que Tolve no escribió. No se pudo renombrar, así que se queda como
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Un guardado del archivo de marcas
+%1
+se interrumpió y dejó junto a él una versión que puede contener marcas que Tolve no escribió. Esa versión se guarda como
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>Las marcas de
+%1
+son más recientes que las de
+%2
+(Tolve no pudo escribir ese archivo la última vez que guardó allí). Tolve muestra las marcas más recientes y vuelve a guardarlas en ese archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve no pudo leer todo el archivo de marcas
+%1
+(%2).
+
+Muestra %n marca que pudo leer.</numerusform>
+            <numerusform>Tolve no pudo leer todo el archivo de marcas
+%1
+(%2).
+
+Muestra las %n marcas que pudo leer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Para que no se pierda ninguna de las demás, ese archivo no se sobrescribirá: al guardar, Tolve lo conserva junto al nuevo como %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Ese archivo se deja como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve omitió o cambió %n línea del archivo de marcas
+%1
+al leerlo:
+%2</numerusform>
+            <numerusform>Tolve omitió o cambió %n líneas del archivo de marcas
+%1
+al leerlo:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Para que no se pierda nada de él, el archivo tal como estaba se guarda como
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>No se pudo copiar aparte ahora (%1), así que al guardar, Tolve conservará el archivo tal como estaba junto al nuevo como %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve no puede escribir sus marcas ni junto al programa en
+%1
+ni en su propia carpeta
+%2
+
+Las marcas que haga en esta sesión no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>El archivo de marcas
+%1
+fue cambiado por otro programa mientras Tolve estaba abierto. Esa versión se guarda como
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve no pudo leer todo el archivo de marcas
+%1
+al iniciarse. Ese archivo se guarda como
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>El archivo de marcas
+%1
+tal como estaba antes de que Tolve lo escribiera por primera vez se guarda como
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>su contenido anterior, guardado aparte, no se pudo volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>su contenido anterior no se pudo guardar aparte</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>no se pudo renombrar a %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>su contenido anterior no se pudo guardar aparte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>El archivo de marcas
+%1
+fue cambiado por otro programa mientras Tolve estaba abierto y ya no contiene %n día marcado que Tolve mostraba. Esa versión se deja como está; el día que le falta se guarda como
+%2</numerusform>
+            <numerusform>El archivo de marcas
+%1
+fue cambiado por otro programa mientras Tolve estaba abierto y ya no contiene %n días marcados que Tolve mostraba. Esa versión se deja como está; los días que le faltan se guardan como
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>El archivo de marcas
+%1
+fue cambiado por otro programa mientras Tolve estaba abierto. Tolve ha combinado las marcas de esa versión con las suyas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Ambos cambiaron %1: Tolve conservó sus propias marcas de ese día.</numerusform>
+            <numerusform>Ambos cambiaron %1: Tolve conservó sus propias marcas de esos días.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 no cupo junto a las demás marcas (se pueden marcar como máximo 100 días).</numerusform>
+            <numerusform>%1 no cupieron junto a las demás marcas (se pueden marcar como máximo 100 días).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Esa versión no contiene ninguna marca, ni siquiera la de %1.</numerusform>
+            <numerusform>Esa versión no contiene ninguna marca, ni siquiera las de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Para que no se pierda nada, las marcas del día que no están ahora en el archivo se guardan como
+%1</numerusform>
+            <numerusform>Para que no se pierda nada, las marcas de los días que no están ahora en el archivo se guardan como
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve no pudo escribir el archivo de marcas
+%1
+(%2).
+
+Las marcas se guardaron en su lugar en
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve no pudo escribir el archivo de marcas
+%1
+(%2),
+ni guardar las marcas en su lugar en
+%3
+(%4).
+
+No se pudieron guardar las marcas de esta sesión.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve ha escrito sus marcas en
+%1
+de nuevo. Las marcas que había guardado en su lugar en
+%2
+pueden contener algunas que no muestra; se guardan como
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>no se encontró ningún nombre temporal libre</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve n’a repris aucun jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu écrire le fichier des marques&#xa0;; la copie est donc laissée telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve a repris %n jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu écrire le fichier des marques&#xa0;; la copie est donc laissée telle quelle.</numerusform>
+            <numerusform>Tolve a repris %n jours marqués de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu écrire le fichier des marques&#xa0;; la copie est donc laissée telle quelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve n’a repris aucun jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu supprimer la copie&#xa0;; elle est donc laissée telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve a repris %n jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu supprimer la copie&#xa0;; elle est donc laissée telle quelle.</numerusform>
+            <numerusform>Tolve a repris %n jours marqués de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, mais n’a pas pu supprimer la copie&#xa0;; elle est donc laissée telle quelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve n’a repris aucun jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, et a supprimé la copie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve a repris %n jour marqué de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, et a supprimé la copie.</numerusform>
+            <numerusform>Tolve a repris %n jours marqués de la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques, et a supprimé la copie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>ce n’est pas un fichier ordinaire qui vous appartient</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>elle contient des lignes qui ne sont pas des marques telles que Tolve les écrit, ou plus de 100 marques</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve n’a pas pu lire entièrement comme des marques la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques (%3)&#xa0;; elle est donc laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve n’a pas pu fusionner la copie de conflit
+%1
+que %2 a laissée à côté du fichier des marques&#xa0;: ses marques qui diffèrent de celles de Tolve n’ont pas pu être mises de côté (%3)&#xa0;; elle est donc laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>Ses marques que Tolve n’a pas pu reprendre (des jours que Tolve marque autrement, ou au-delà de la centième marque) sont conservées sous
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n ligne au-delà de la centième marque (100 jours au plus peuvent être marqués)</numerusform>
+            <numerusform>- %n lignes au-delà de la centième marque (100 jours au plus peuvent être marqués)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n ligne répétant un jour déjà lu</numerusform>
+            <numerusform>- %n lignes répétant un jour déjà lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n ligne avec une date qui n’est pas un vrai jour des années 100 à 9999</numerusform>
+            <numerusform>- %n lignes avec une date qui n’est pas un vrai jour des années 100 à 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n ligne avec une date trop grande pour être lue</numerusform>
+            <numerusform>- %n lignes avec une date trop grande pour être lue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n ligne avec un type de marque autre que 1, 2 ou 3</numerusform>
+            <numerusform>- %n lignes avec un type de marque autre que 1, 2 ou 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n ligne qui n’est pas une marque</numerusform>
+            <numerusform>- %n lignes qui ne sont pas des marques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n ligne hors UTF-8, lue comme Windows-1252 et désormais écrite en UTF-8</numerusform>
+            <numerusform>- %n lignes hors UTF-8, lues comme Windows-1252 et désormais écrites en UTF-8</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n ligne qui sera écrite autrement</numerusform>
+            <numerusform>- %n lignes qui seront écrites autrement</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>son dossier n’a pas pu être écrit sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Un enregistrement du fichier des marques
+%1
+a été interrompu et a laissé à côté une version qui peut contenir des marques que Tolve n’a pas écrites. Elle n’a pas pu être renommée&#xa0;; elle reste donc sous
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Un enregistrement du fichier des marques
+%1
+a été interrompu et a laissé à côté une version qui peut contenir des marques que Tolve n’a pas écrites. Cette version est conservée sous
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>Les marques de
+%1
+sont plus récentes que celles de
+%2
+(Tolve n’a pas pu écrire ce fichier lors de son dernier enregistrement). Tolve affiche les marques plus récentes et les enregistre de nouveau dans ce fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve n’a pas pu lire tout le fichier des marques
+%1
+(%2).
+
+Il affiche %n marque qu’il a pu lire.</numerusform>
+            <numerusform>Tolve n’a pas pu lire tout le fichier des marques
+%1
+(%2).
+
+Il affiche les %n marques qu’il a pu lire.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Pour qu’aucune des autres ne soit perdue, ce fichier ne sera pas écrasé&#xa0;: à l’enregistrement, Tolve le conserve à côté du nouveau sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Ce fichier est laissé tel quel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve a ignoré ou modifié %n ligne du fichier des marques
+%1
+en le lisant&#xa0;:
+%2</numerusform>
+            <numerusform>Tolve a ignoré ou modifié %n lignes du fichier des marques
+%1
+en le lisant&#xa0;:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Pour que rien n’en soit perdu, le fichier tel qu’il était est conservé sous
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Il n’a pas pu être copié de côté maintenant (%1)&#xa0;; à l’enregistrement, Tolve conservera donc le fichier tel qu’il était à côté du nouveau sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve ne peut écrire ses marques ni à côté du programme dans
+%1
+ni dans votre propre dossier
+%2
+
+Les marques que vous faites pendant cette session ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Le fichier des marques
+%1
+a été modifié par un autre programme pendant que Tolve était ouvert. Cette version est conservée sous
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve n’a pas pu lire tout le fichier des marques
+%1
+au démarrage. Ce fichier est conservé sous
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Le fichier des marques
+%1
+tel qu’il était avant que Tolve l’écrive pour la première fois est conservé sous
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>son ancien contenu, mis de côté, n’a pas pu être écrit sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>son ancien contenu n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>il n’a pas pu être renommé en %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>son ancien contenu n’a pas pu être mis de côté&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Le fichier des marques
+%1
+a été modifié par un autre programme pendant que Tolve était ouvert et ne contient plus %n jour marqué que Tolve affichait. Cette version est laissée telle quelle&#xa0;; le jour qui lui manque est conservé sous
+%2</numerusform>
+            <numerusform>Le fichier des marques
+%1
+a été modifié par un autre programme pendant que Tolve était ouvert et ne contient plus %n jours marqués que Tolve affichait. Cette version est laissée telle quelle&#xa0;; les jours qui lui manquent sont conservés sous
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Le fichier des marques
+%1
+a été modifié par un autre programme pendant que Tolve était ouvert. Tolve a fusionné les marques de cette version avec les siennes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Les deux ont modifié %1&#xa0;: Tolve a gardé ses propres marques de ce jour.</numerusform>
+            <numerusform>Les deux ont modifié %1&#xa0;: Tolve a gardé ses propres marques de ces jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 n’a pas trouvé place à côté des autres marques (100 jours au plus peuvent être marqués).</numerusform>
+            <numerusform>%1 n’ont pas trouvé place à côté des autres marques (100 jours au plus peuvent être marqués).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Cette version ne contient aucune marque, pas même pour %1.</numerusform>
+            <numerusform>Cette version ne contient aucune marque, pas même pour %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Pour que rien ne soit perdu, les marques du jour qui ne sont pas dans le fichier maintenant sont conservées sous
+%1</numerusform>
+            <numerusform>Pour que rien ne soit perdu, les marques des jours qui ne sont pas dans le fichier maintenant sont conservées sous
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve n’a pas pu écrire le fichier des marques
+%1
+(%2).
+
+Les marques ont été enregistrées à la place dans
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve n’a pas pu écrire le fichier des marques
+%1
+(%2),
+ni enregistrer les marques à la place dans
+%3
+(%4).
+
+Les marques de cette session n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve a écrit ses marques dans
+%1
+à nouveau. Les marques qu’il avait enregistrées à la place dans
+%2
+peuvent en contenir qu’il n’affiche pas&#xa0;; elles sont conservées sous
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>aucun nom temporaire libre n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve non ha preso nessun giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto scrivere il file dei segni, quindi la copia resta com’è.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve ha preso %n giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto scrivere il file dei segni, quindi la copia resta com’è.</numerusform>
+            <numerusform>Tolve ha preso %n giorni segnati dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto scrivere il file dei segni, quindi la copia resta com’è.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve non ha preso nessun giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto rimuovere la copia, quindi resta com’è.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve ha preso %n giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto rimuovere la copia, quindi resta com’è.</numerusform>
+            <numerusform>Tolve ha preso %n giorni segnati dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, ma non ha potuto rimuovere la copia, quindi resta com’è.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve non ha preso nessun giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, e ha rimosso la copia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve ha preso %n giorno segnato dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, e ha rimosso la copia.</numerusform>
+            <numerusform>Tolve ha preso %n giorni segnati dalla copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni, e ha rimosso la copia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>non è un file normale dell’utente</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>contiene righe che non sono segni come li scrive Tolve, o più di 100 segni</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve non ha potuto leggere per intero come segni la copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni (%3), quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve non ha potuto unire la copia in conflitto
+%1
+che %2 ha lasciato accanto al file dei segni: i suoi segni diversi da quelli di Tolve non hanno potuto essere messi da parte (%3), quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>I suoi segni che Tolve non ha potuto prendere (giorni che Tolve segna diversamente, o oltre il centesimo segno) sono conservati come
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n riga oltre il centesimo segno (si possono segnare al massimo 100 giorni)</numerusform>
+            <numerusform>- %n righe oltre il centesimo segno (si possono segnare al massimo 100 giorni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n riga che ripete un giorno già letto</numerusform>
+            <numerusform>- %n righe che ripetono un giorno già letto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n riga con una data che non è un giorno reale degli anni da 100 a 9999</numerusform>
+            <numerusform>- %n righe con una data che non è un giorno reale degli anni da 100 a 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n riga con una data troppo grande per essere letta</numerusform>
+            <numerusform>- %n righe con una data troppo grande per essere letta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n riga con un tipo di segno diverso da 1, 2 o 3</numerusform>
+            <numerusform>- %n righe con un tipo di segno diverso da 1, 2 o 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n riga che non è un segno</numerusform>
+            <numerusform>- %n righe che non sono segni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n riga non in UTF-8, letta come Windows-1252 e d’ora in poi scritta in UTF-8</numerusform>
+            <numerusform>- %n righe non in UTF-8, lette come Windows-1252 e d’ora in poi scritte in UTF-8</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n riga che sarà scritta in modo diverso</numerusform>
+            <numerusform>- %n righe che saranno scritte in modo diverso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>non è stato possibile scrivere su disco la sua cartella: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Un salvataggio del file dei segni
+%1
+è stato interrotto e ha lasciato accanto una versione che può contenere segni non scritti da Tolve. Non è stato possibile rinominarla, quindi resta come
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Un salvataggio del file dei segni
+%1
+è stato interrotto e ha lasciato accanto una versione che può contenere segni non scritti da Tolve. Quella versione è conservata come
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>I segni in
+%1
+sono più recenti di quelli in
+%2
+(Tolve non ha potuto scrivere quel file l’ultima volta che vi ha salvato). Tolve mostra i segni più recenti e li salva di nuovo in quel file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve non ha potuto leggere tutto il file dei segni
+%1
+(%2).
+
+Mostra %n segno che ha potuto leggere.</numerusform>
+            <numerusform>Tolve non ha potuto leggere tutto il file dei segni
+%1
+(%2).
+
+Mostra %n segni che ha potuto leggere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Perché nessuno degli altri vada perso, quel file non sarà sovrascritto: al salvataggio, Tolve lo conserva accanto al nuovo come %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Quel file resta com’è.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve ha saltato o cambiato %n riga del file dei segni
+%1
+leggendolo:
+%2</numerusform>
+            <numerusform>Tolve ha saltato o cambiato %n righe del file dei segni
+%1
+leggendolo:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Perché nulla ne vada perso, il file com’era è conservato come
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Non è stato possibile copiarlo da parte ora (%1), quindi al salvataggio Tolve conserverà il file com’era accanto al nuovo come %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve non può scrivere i suoi segni né accanto al programma in
+%1
+né nella cartella personale
+%2
+
+I segni fatti in questa sessione non possono essere salvati.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Il file dei segni
+%1
+è stato cambiato da un altro programma mentre Tolve era aperto. Quella versione è conservata come
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve non ha potuto leggere tutto il file dei segni
+%1
+all’avvio. Quel file è conservato come
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Il file dei segni
+%1
+com’era prima che Tolve lo scrivesse per la prima volta è conservato come
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>il suo contenuto precedente, messo da parte, non ha potuto essere scritto su disco: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>il suo contenuto precedente non ha potuto essere messo da parte</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>non è stato possibile rinominarlo in %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>il suo contenuto precedente non ha potuto essere messo da parte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Il file dei segni
+%1
+è stato cambiato da un altro programma mentre Tolve era aperto e non contiene più %n giorno segnato che Tolve mostrava. Quella versione resta com’è; il giorno che le manca è conservato come
+%2</numerusform>
+            <numerusform>Il file dei segni
+%1
+è stato cambiato da un altro programma mentre Tolve era aperto e non contiene più %n giorni segnati che Tolve mostrava. Quella versione resta com’è; i giorni che le mancano sono conservati come
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Il file dei segni
+%1
+è stato cambiato da un altro programma mentre Tolve era aperto. Tolve ha unito i segni di quella versione ai propri.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Entrambi hanno cambiato %1: Tolve ha tenuto i propri segni di quel giorno.</numerusform>
+            <numerusform>Entrambi hanno cambiato %1: Tolve ha tenuto i propri segni di quei giorni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 non è entrato accanto agli altri segni (si possono segnare al massimo 100 giorni).</numerusform>
+            <numerusform>%1 non sono entrati accanto agli altri segni (si possono segnare al massimo 100 giorni).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Quella versione non contiene nessun segno, nemmeno per %1.</numerusform>
+            <numerusform>Quella versione non contiene nessun segno, nemmeno per %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Perché nulla vada perso, i segni del giorno che ora non sono nel file sono conservati come
+%1</numerusform>
+            <numerusform>Perché nulla vada perso, i segni dei giorni che ora non sono nel file sono conservati come
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve non ha potuto scrivere il file dei segni
+%1
+(%2).
+
+I segni sono stati salvati invece in
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve non ha potuto scrivere il file dei segni
+%1
+(%2),
+né salvare i segni invece in
+%3
+(%4).
+
+I segni di questa sessione non hanno potuto essere salvati.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve ha scritto i suoi segni in
+%1
+di nuovo. I segni che aveva salvato invece in
+%2
+possono contenerne alcuni che non mostra; sono conservati come
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>supera %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>non è stato trovato nessun nome temporaneo libero</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve heeft geen gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon het markeringsbestand niet schrijven, dus de kopie blijft zoals ze is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve heeft %n gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon het markeringsbestand niet schrijven, dus de kopie blijft zoals ze is.</numerusform>
+            <numerusform>Tolve heeft %n gemarkeerde dagen overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon het markeringsbestand niet schrijven, dus de kopie blijft zoals ze is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve heeft geen gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon de kopie niet verwijderen, dus ze blijft zoals ze is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve heeft %n gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon de kopie niet verwijderen, dus ze blijft zoals ze is.</numerusform>
+            <numerusform>Tolve heeft %n gemarkeerde dagen overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, maar kon de kopie niet verwijderen, dus ze blijft zoals ze is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve heeft geen gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, en heeft de kopie verwijderd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve heeft %n gemarkeerde dag overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, en heeft de kopie verwijderd.</numerusform>
+            <numerusform>Tolve heeft %n gemarkeerde dagen overgenomen uit de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, en heeft de kopie verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>het is geen gewoon bestand van u</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>het bevat regels die geen markeringen zijn zoals Tolve ze schrijft, of meer dan 100 ervan</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve kon de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, niet volledig als markeringen lezen (%3), dus ze blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve kon de conflictkopie
+%1
+die %2 naast het markeringsbestand heeft achtergelaten, niet samenvoegen: de markeringen ervan die afwijken van die van Tolve konden niet apart worden bewaard (%3), dus ze blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>De markeringen ervan die Tolve niet kon overnemen (dagen die Tolve anders markeert, of voorbij de honderdste markering) worden bewaard als
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n regel voorbij de honderdste markering (er kunnen hoogstens 100 dagen worden gemarkeerd)</numerusform>
+            <numerusform>- %n regels voorbij de honderdste markering (er kunnen hoogstens 100 dagen worden gemarkeerd)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n regel die een al gelezen dag herhaalt</numerusform>
+            <numerusform>- %n regels die een al gelezen dag herhalen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n regel met een datum die geen echte dag van de jaren 100 tot 9999 is</numerusform>
+            <numerusform>- %n regels met een datum die geen echte dag van de jaren 100 tot 9999 is</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n regel met een datum die te groot is om te lezen</numerusform>
+            <numerusform>- %n regels met een datum die te groot is om te lezen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n regel met een ander soort markering dan 1, 2 of 3</numerusform>
+            <numerusform>- %n regels met een ander soort markering dan 1, 2 of 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n regel die geen markering is</numerusform>
+            <numerusform>- %n regels die geen markeringen zijn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n regel niet in UTF-8, gelezen als Windows-1252 en voortaan in UTF-8 geschreven</numerusform>
+            <numerusform>- %n regels niet in UTF-8, gelezen als Windows-1252 en voortaan in UTF-8 geschreven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n regel die anders zal worden geschreven</numerusform>
+            <numerusform>- %n regels die anders zullen worden geschreven</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>de map kon niet naar de schijf worden weggeschreven: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Het opslaan van het markeringsbestand
+%1
+werd onderbroken en liet ernaast een versie achter die markeringen kan bevatten die Tolve niet heeft geschreven. Die kon niet worden hernoemd, dus ze blijft staan als
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Het opslaan van het markeringsbestand
+%1
+werd onderbroken en liet ernaast een versie achter die markeringen kan bevatten die Tolve niet heeft geschreven. Die versie wordt bewaard als
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>De markeringen in
+%1
+zijn nieuwer dan die in
+%2
+(Tolve kon dat bestand niet schrijven toen het daar het laatst opsloeg). Tolve toont de nieuwere markeringen en slaat ze weer in dat bestand op.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve kon niet het hele markeringsbestand
+%1
+lezen (%2).
+
+Het toont de %n markering die het kon lezen.</numerusform>
+            <numerusform>Tolve kon niet het hele markeringsbestand
+%1
+lezen (%2).
+
+Het toont de %n markeringen die het kon lezen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Zodat geen van de andere verloren gaat, wordt dat bestand niet overschreven: bij het opslaan bewaart Tolve het naast het nieuwe als %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Dat bestand blijft zoals het is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve heeft bij het lezen van het markeringsbestand
+%1
+%n regel overgeslagen of gewijzigd:
+%2</numerusform>
+            <numerusform>Tolve heeft bij het lezen van het markeringsbestand
+%1
+%n regels overgeslagen of gewijzigd:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Zodat er niets van verloren gaat, wordt het bestand zoals het was bewaard als
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Het kon nu niet apart worden gekopieerd (%1), dus bij het opslaan bewaart Tolve het bestand zoals het was naast het nieuwe als %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve kan zijn markeringen niet schrijven naast het programma in
+%1
+en ook niet in uw eigen map
+%2
+
+De markeringen die u in deze sessie maakt, kunnen niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Het markeringsbestand
+%1
+is door een ander programma gewijzigd terwijl Tolve open was. Die versie wordt bewaard als
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve kon niet het hele markeringsbestand
+%1
+lezen bij het starten. Dat bestand wordt bewaard als
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Het markeringsbestand
+%1
+zoals het was voordat Tolve het voor het eerst schreef, wordt bewaard als
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>de eerdere inhoud, apart bewaard, kon niet naar de schijf worden weggeschreven: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>de eerdere inhoud kon niet apart worden bewaard</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>het kon niet worden hernoemd naar %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>de eerdere inhoud kon niet apart worden bewaard: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Het markeringsbestand
+%1
+is door een ander programma gewijzigd terwijl Tolve open was en bevat %n gemarkeerde dag niet meer die Tolve toonde. Die versie blijft zoals ze is; de dag die ontbreekt wordt bewaard als
+%2</numerusform>
+            <numerusform>Het markeringsbestand
+%1
+is door een ander programma gewijzigd terwijl Tolve open was en bevat %n gemarkeerde dagen niet meer die Tolve toonde. Die versie blijft zoals ze is; de dagen die ontbreken worden bewaard als
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Het markeringsbestand
+%1
+is door een ander programma gewijzigd terwijl Tolve open was. Tolve heeft de markeringen van die versie met de eigen markeringen samengevoegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Beide hebben %1 gewijzigd: Tolve heeft zijn eigen markeringen van die dag behouden.</numerusform>
+            <numerusform>Beide hebben %1 gewijzigd: Tolve heeft zijn eigen markeringen van die dagen behouden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 paste niet meer naast de andere markeringen (er kunnen hoogstens 100 dagen worden gemarkeerd).</numerusform>
+            <numerusform>%1 pasten niet meer naast de andere markeringen (er kunnen hoogstens 100 dagen worden gemarkeerd).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Die versie bevat helemaal geen markering, ook niet voor %1.</numerusform>
+            <numerusform>Die versie bevat helemaal geen markering, ook niet voor %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Zodat er niets verloren gaat, worden de markeringen van de dag die nu niet in het bestand staan bewaard als
+%1</numerusform>
+            <numerusform>Zodat er niets verloren gaat, worden de markeringen van de dagen die nu niet in het bestand staan bewaard als
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve kon het markeringsbestand
+%1
+niet schrijven (%2).
+
+De markeringen zijn in plaats daarvan opgeslagen in
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve kon het markeringsbestand
+%1
+niet schrijven (%2),
+en de markeringen ook niet in plaats daarvan opslaan in
+%3
+(%4).
+
+De markeringen van deze sessie konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve heeft zijn markeringen in
+%1
+opnieuw geschreven. De markeringen die het in plaats daarvan had opgeslagen in
+%2
+kunnen er enkele bevatten die het niet toont; ze worden bewaard als
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>het is groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>er is geen ongebruikte tijdelijke naam gevonden</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fout %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,463 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve nie przejął żadnego zaznaczonego dnia z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł zapisać pliku znaków, więc kopia zostaje bez zmian.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve przejął %n zaznaczony dzień z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł zapisać pliku znaków, więc kopia zostaje bez zmian.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczone dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł zapisać pliku znaków, więc kopia zostaje bez zmian.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczonych dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł zapisać pliku znaków, więc kopia zostaje bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve nie przejął żadnego zaznaczonego dnia z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł usunąć kopii, więc zostaje ona bez zmian.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve przejął %n zaznaczony dzień z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł usunąć kopii, więc zostaje ona bez zmian.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczone dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł usunąć kopii, więc zostaje ona bez zmian.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczonych dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków, ale nie mógł usunąć kopii, więc zostaje ona bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve nie przejął żadnego zaznaczonego dnia z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków i usunął kopię.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve przejął %n zaznaczony dzień z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków i usunął kopię.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczone dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków i usunął kopię.</numerusform>
+            <numerusform>Tolve przejął %n zaznaczonych dni z kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków i usunął kopię.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>to nie jest zwykły plik należący do bieżącego użytkownika</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>zawiera wiersze, które nie są znakami w postaci zapisywanej przez Tolve, albo ponad 100 znaków</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve nie mógł w całości odczytać jako znaków kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków (%3), więc zostaje ona bez zmian.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve nie mógł scalić kopii konfliktowej
+%1
+pozostawionej przez %2 obok pliku znaków: jej znaków różniących się od znaków Tolve nie udało się odłożyć (%3), więc zostaje ona bez zmian.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>Jej znaki, których Tolve nie mógł przejąć (dni, które Tolve zaznacza inaczej, lub wykraczające poza setny znak), są zachowane jako
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n wiersz poza setnym znakiem (można zaznaczyć najwyżej 100 dni)</numerusform>
+            <numerusform>- %n wiersze poza setnym znakiem (można zaznaczyć najwyżej 100 dni)</numerusform>
+            <numerusform>- %n wierszy poza setnym znakiem (można zaznaczyć najwyżej 100 dni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n wiersz powtarzający dzień odczytany wcześniej</numerusform>
+            <numerusform>- %n wiersze powtarzające dzień odczytany wcześniej</numerusform>
+            <numerusform>- %n wierszy powtarzających dzień odczytany wcześniej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n wiersz z datą, która nie jest prawdziwym dniem lat od 100 do 9999</numerusform>
+            <numerusform>- %n wiersze z datą, która nie jest prawdziwym dniem lat od 100 do 9999</numerusform>
+            <numerusform>- %n wierszy z datą, która nie jest prawdziwym dniem lat od 100 do 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n wiersz z datą zbyt dużą, by ją odczytać</numerusform>
+            <numerusform>- %n wiersze z datą zbyt dużą, by ją odczytać</numerusform>
+            <numerusform>- %n wierszy z datą zbyt dużą, by ją odczytać</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n wiersz z rodzajem znaku innym niż 1, 2 lub 3</numerusform>
+            <numerusform>- %n wiersze z rodzajem znaku innym niż 1, 2 lub 3</numerusform>
+            <numerusform>- %n wierszy z rodzajem znaku innym niż 1, 2 lub 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n wiersz, który nie jest znakiem</numerusform>
+            <numerusform>- %n wiersze, które nie są znakami</numerusform>
+            <numerusform>- %n wierszy, które nie są znakami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n wiersz nie w UTF-8, odczytany jako Windows-1252 i odtąd zapisywany w UTF-8</numerusform>
+            <numerusform>- %n wiersze nie w UTF-8, odczytane jako Windows-1252 i odtąd zapisywane w UTF-8</numerusform>
+            <numerusform>- %n wierszy nie w UTF-8, odczytanych jako Windows-1252 i odtąd zapisywanych w UTF-8</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n wiersz, który zostanie zapisany inaczej</numerusform>
+            <numerusform>- %n wiersze, które zostaną zapisane inaczej</numerusform>
+            <numerusform>- %n wierszy, które zostaną zapisane inaczej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>nie udało się zrzucić folderu na dysk: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Zapis pliku znaków
+%1
+został przerwany i pozostawił obok niego wersję, która może zawierać znaki niezapisane przez Tolve. Nie udało się zmienić jej nazwy, więc pozostaje jako
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Zapis pliku znaków
+%1
+został przerwany i pozostawił obok niego wersję, która może zawierać znaki niezapisane przez Tolve. Ta wersja jest zachowana jako
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>Znaki w
+%1
+są nowsze niż te w
+%2
+(Tolve nie mógł zapisać tamtego pliku, gdy ostatnio w nim zapisywał). Tolve pokazuje nowsze znaki i zapisuje je znowu w tamtym pliku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve nie mógł odczytać całego pliku znaków
+%1
+(%2).
+
+Pokazuje %n znak, który udało się odczytać.</numerusform>
+            <numerusform>Tolve nie mógł odczytać całego pliku znaków
+%1
+(%2).
+
+Pokazuje %n znaki, które udało się odczytać.</numerusform>
+            <numerusform>Tolve nie mógł odczytać całego pliku znaków
+%1
+(%2).
+
+Pokazuje %n znaków, które udało się odczytać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Aby żaden z pozostałych nie przepadł, ten plik nie zostanie nadpisany: przy zapisie Tolve zachowa go obok nowego jako %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Ten plik pozostaje bez zmian.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Podczas odczytu pliku znaków
+%1
+Tolve pominął lub zmienił %n wiersz:
+%2</numerusform>
+            <numerusform>Podczas odczytu pliku znaków
+%1
+Tolve pominął lub zmienił %n wiersze:
+%2</numerusform>
+            <numerusform>Podczas odczytu pliku znaków
+%1
+Tolve pominął lub zmienił %n wierszy:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Aby nic z niego nie przepadło, plik w dotychczasowej postaci jest zachowany jako
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Nie udało się go teraz skopiować (%1), więc przy zapisie Tolve zachowa plik w dotychczasowej postaci obok nowego jako %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve nie może zapisywać swoich znaków ani obok programu w
+%1
+ani we własnym folderze użytkownika
+%2
+
+Znaków zaznaczonych w tej sesji nie można zapisać.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Plik znaków
+%1
+został zmieniony przez inny program, gdy Tolve był otwarty. Ta wersja jest zachowana jako
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve nie mógł odczytać całego pliku znaków
+%1
+przy uruchomieniu. Ten plik jest zachowany jako
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Plik znaków
+%1
+w postaci sprzed pierwszego zapisu przez Tolve jest zachowany jako
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>nie udało się zrzucić na dysk jego odłożonej wcześniejszej zawartości: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>nie udało się odłożyć jego wcześniejszej zawartości</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>nie udało się zmienić jego nazwy na %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>nie udało się odłożyć jego wcześniejszej zawartości: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Plik znaków
+%1
+został zmieniony przez inny program, gdy Tolve był otwarty, i nie zawiera już %n zaznaczonego dnia, który Tolve pokazywał. Ta wersja pozostaje bez zmian; brakujący dzień jest zachowany jako
+%2</numerusform>
+            <numerusform>Plik znaków
+%1
+został zmieniony przez inny program, gdy Tolve był otwarty, i nie zawiera już %n zaznaczonych dni, które Tolve pokazywał. Ta wersja pozostaje bez zmian; brakujące dni są zachowane jako
+%2</numerusform>
+            <numerusform>Plik znaków
+%1
+został zmieniony przez inny program, gdy Tolve był otwarty, i nie zawiera już %n zaznaczonych dni, które Tolve pokazywał. Ta wersja pozostaje bez zmian; brakujące dni są zachowane jako
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Plik znaków
+%1
+został zmieniony przez inny program, gdy Tolve był otwarty. Tolve scalił znaki tej wersji ze swoimi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Obie strony zmieniły %1: Tolve zachował własne znaki tego dnia.</numerusform>
+            <numerusform>Obie strony zmieniły %1: Tolve zachował własne znaki tych dni.</numerusform>
+            <numerusform>Obie strony zmieniły %1: Tolve zachował własne znaki tych dni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 nie zmieścił się obok pozostałych znaków (można zaznaczyć najwyżej 100 dni).</numerusform>
+            <numerusform>%1 nie zmieściły się obok pozostałych znaków (można zaznaczyć najwyżej 100 dni).</numerusform>
+            <numerusform>%1 nie zmieściły się obok pozostałych znaków (można zaznaczyć najwyżej 100 dni).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Ta wersja nie zawiera żadnego znaku, nawet dla %1.</numerusform>
+            <numerusform>Ta wersja nie zawiera żadnego znaku, nawet dla %1.</numerusform>
+            <numerusform>Ta wersja nie zawiera żadnego znaku, nawet dla %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Aby nic nie przepadło, znaki tego dnia, których nie ma teraz w pliku, są zachowane jako
+%1</numerusform>
+            <numerusform>Aby nic nie przepadło, znaki tych dni, których nie ma teraz w pliku, są zachowane jako
+%1</numerusform>
+            <numerusform>Aby nic nie przepadło, znaki tych dni, których nie ma teraz w pliku, są zachowane jako
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve nie mógł zapisać pliku znaków
+%1
+(%2).
+
+Znaki zostały zamiast tego zapisane w
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve nie mógł zapisać pliku znaków
+%1
+(%2)
+ani zapisać znaków zamiast tego w
+%3
+(%4).
+
+Znaków z tej sesji nie udało się zapisać.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve zapisał swoje znaki w
+%1
+ponownie. Znaki zapisane zamiast tego w
+%2
+mogą zawierać niektóre, których nie pokazuje; są zachowane jako
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>jest większy niż %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>nie znaleziono wolnej nazwy tymczasowej</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>błąd %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>O Tolve não incorporou nenhum dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu gravar o arquivo de marcas, então a cópia fica como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>O Tolve incorporou %n dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu gravar o arquivo de marcas, então a cópia fica como está.</numerusform>
+            <numerusform>O Tolve incorporou %n dias marcados da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu gravar o arquivo de marcas, então a cópia fica como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>O Tolve não incorporou nenhum dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu remover a cópia, então ela fica como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>O Tolve incorporou %n dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu remover a cópia, então ela fica como está.</numerusform>
+            <numerusform>O Tolve incorporou %n dias marcados da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, mas não conseguiu remover a cópia, então ela fica como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>O Tolve não incorporou nenhum dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, e removeu a cópia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>O Tolve incorporou %n dia marcado da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, e removeu a cópia.</numerusform>
+            <numerusform>O Tolve incorporou %n dias marcados da cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas, e removeu a cópia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>não é um arquivo comum seu</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>contém linhas que não são marcas como o Tolve as grava, ou mais de 100 delas</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>O Tolve não conseguiu ler por inteiro como marcas a cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas (%3), então ela fica como está.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>O Tolve não conseguiu mesclar a cópia de conflito
+%1
+que %2 deixou ao lado do arquivo de marcas: as marcas dela que diferem das do Tolve não puderam ser guardadas à parte (%3), então ela fica como está.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>As marcas dela que o Tolve não conseguiu incorporar (dias que o Tolve marca de outra forma, ou além da centésima marca) estão guardadas como
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n linha além da centésima marca (no máximo 100 dias podem ser marcados)</numerusform>
+            <numerusform>- %n linhas além da centésima marca (no máximo 100 dias podem ser marcados)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n linha que repete um dia já lido</numerusform>
+            <numerusform>- %n linhas que repetem um dia já lido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n linha com uma data que não é um dia real dos anos 100 a 9999</numerusform>
+            <numerusform>- %n linhas com uma data que não é um dia real dos anos 100 a 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n linha com uma data grande demais para ser lida</numerusform>
+            <numerusform>- %n linhas com uma data grande demais para ser lida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n linha com um tipo de marca diferente de 1, 2 ou 3</numerusform>
+            <numerusform>- %n linhas com um tipo de marca diferente de 1, 2 ou 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n linha que não é uma marca</numerusform>
+            <numerusform>- %n linhas que não são marcas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n linha fora de UTF-8, lida como Windows-1252 e gravada em UTF-8 daqui em diante</numerusform>
+            <numerusform>- %n linhas fora de UTF-8, lidas como Windows-1252 e gravadas em UTF-8 daqui em diante</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n linha que será gravada de outra forma</numerusform>
+            <numerusform>- %n linhas que serão gravadas de outra forma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>não foi possível descarregar a pasta no disco: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>Uma gravação do arquivo de marcas
+%1
+foi interrompida e deixou ao lado dele uma versão que pode conter marcas que o Tolve não gravou. Não foi possível renomeá-la, então ela fica como
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>Uma gravação do arquivo de marcas
+%1
+foi interrompida e deixou ao lado dele uma versão que pode conter marcas que o Tolve não gravou. Essa versão está guardada como
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>As marcas em
+%1
+são mais recentes que as de
+%2
+(o Tolve não conseguiu gravar esse arquivo da última vez que salvou lá). O Tolve mostra as marcas mais recentes e as salva de novo nesse arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>O Tolve não conseguiu ler todo o arquivo de marcas
+%1
+(%2).
+
+Ele mostra %n marca que conseguiu ler.</numerusform>
+            <numerusform>O Tolve não conseguiu ler todo o arquivo de marcas
+%1
+(%2).
+
+Ele mostra as %n marcas que conseguiu ler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>Para que nenhuma das outras se perca, esse arquivo não será sobrescrito: ao salvar, o Tolve o guarda ao lado do novo como %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Esse arquivo fica como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>O Tolve ignorou ou alterou %n linha do arquivo de marcas
+%1
+ao lê-lo:
+%2</numerusform>
+            <numerusform>O Tolve ignorou ou alterou %n linhas do arquivo de marcas
+%1
+ao lê-lo:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>Para que nada dele se perca, o arquivo como estava está guardado como
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Não foi possível copiá-lo à parte agora (%1), então, ao salvar, o Tolve guardará o arquivo como estava ao lado do novo como %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>O Tolve não consegue gravar suas marcas nem ao lado do programa em
+%1
+nem na sua própria pasta
+%2
+
+As marcas que você fizer nesta sessão não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>O arquivo de marcas
+%1
+foi alterado por outro programa enquanto o Tolve estava aberto. Essa versão está guardada como
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>O Tolve não conseguiu ler todo o arquivo de marcas
+%1
+ao iniciar. Esse arquivo está guardado como
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>O arquivo de marcas
+%1
+como estava antes de o Tolve gravá-lo pela primeira vez está guardado como
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>o conteúdo anterior, guardado à parte, não pôde ser descarregado no disco: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>o conteúdo anterior não pôde ser guardado à parte</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>não foi possível renomeá-lo para %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>o conteúdo anterior não pôde ser guardado à parte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>O arquivo de marcas
+%1
+foi alterado por outro programa enquanto o Tolve estava aberto e não contém mais %n dia marcado que o Tolve mostrava. Essa versão fica como está; o dia que falta nela está guardado como
+%2</numerusform>
+            <numerusform>O arquivo de marcas
+%1
+foi alterado por outro programa enquanto o Tolve estava aberto e não contém mais %n dias marcados que o Tolve mostrava. Essa versão fica como está; os dias que faltam nela estão guardados como
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>O arquivo de marcas
+%1
+foi alterado por outro programa enquanto o Tolve estava aberto. O Tolve mesclou as marcas dessa versão com as suas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Ambos alteraram %1: o Tolve manteve suas próprias marcas desse dia.</numerusform>
+            <numerusform>Ambos alteraram %1: o Tolve manteve suas próprias marcas desses dias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 não coube ao lado das outras marcas (no máximo 100 dias podem ser marcados).</numerusform>
+            <numerusform>%1 não couberam ao lado das outras marcas (no máximo 100 dias podem ser marcados).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Essa versão não contém marca nenhuma, nem mesmo para %1.</numerusform>
+            <numerusform>Essa versão não contém marca nenhuma, nem mesmo para %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>Para que nada se perca, as marcas do dia que não estão no arquivo agora estão guardadas como
+%1</numerusform>
+            <numerusform>Para que nada se perca, as marcas dos dias que não estão no arquivo agora estão guardadas como
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>O Tolve não conseguiu gravar o arquivo de marcas
+%1
+(%2).
+
+As marcas foram salvas em vez disso em
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>O Tolve não conseguiu gravar o arquivo de marcas
+%1
+(%2),
+nem salvar as marcas em vez disso em
+%3
+(%4).
+
+As marcas desta sessão não puderam ser salvas.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>O Tolve gravou suas marcas em
+%1
+de novo. As marcas que ele tinha salvado em vez disso em
+%2
+podem conter algumas que ele não mostra; elas estão guardadas como
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>é maior que %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>nenhum nome temporário livre foi encontrado</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>

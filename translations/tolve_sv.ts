@@ -445,6 +445,428 @@
     </message>
 </context>
 <context>
+    <name>MarkFile</name>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>Tolve tog inte in någon markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte skriva markeringsfilen, så kopian lämnas som den är.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not write the mark file, so the copy is left as it is.</source>
+        <translation>
+            <numerusform>Tolve tog in %n markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte skriva markeringsfilen, så kopian lämnas som den är.</numerusform>
+            <numerusform>Tolve tog in %n markerade dagar från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte skriva markeringsfilen, så kopian lämnas som den är.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>Tolve tog inte in någon markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte ta bort kopian, så den lämnas som den är.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, but could not remove the copy, so it is left as it is.</source>
+        <translation>
+            <numerusform>Tolve tog in %n markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte ta bort kopian, så den lämnas som den är.</numerusform>
+            <numerusform>Tolve tog in %n markerade dagar från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, men kunde inte ta bort kopian, så den lämnas som den är.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve took in no marked day from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>Tolve tog inte in någon markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, och tog bort kopian.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve took in %n marked days from the conflict copy
+%1
+that %2 left beside the mark file, and removed the copy.</source>
+        <translation>
+            <numerusform>Tolve tog in %n markerad dag från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, och tog bort kopian.</numerusform>
+            <numerusform>Tolve tog in %n markerade dagar från konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen, och tog bort kopian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a plain file of yours</source>
+        <translation>det är ingen vanlig fil som tillhör dig</translation>
+    </message>
+    <message>
+        <source>it holds lines that are not marks as Tolve writes them, or more than 100 of them</source>
+        <translation>den innehåller rader som inte är markeringar så som Tolve skriver dem, eller fler än 100 av dem</translation>
+    </message>
+    <message>
+        <source>Tolve could not read the conflict copy
+%1
+that %2 left beside the mark file whole as marks (%3), so it is left as it is.</source>
+        <translation>Tolve kunde inte läsa konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen i sin helhet som markeringar (%3), så den lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>Tolve could not merge the conflict copy
+%1
+that %2 left beside the mark file: its marks that differ from Tolve&apos;s could not be kept aside (%3), so it is left as it is.</source>
+        <translation>Tolve kunde inte slå samman konfliktkopian
+%1
+som %2 lämnade bredvid markeringsfilen: dess markeringar som skiljer sig från Tolves kunde inte sparas undan (%3), så den lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>Its marks that Tolve could not take in (days Tolve marks otherwise, or past the hundredth mark) are kept as
+%1</source>
+        <translation>Dess markeringar som Tolve inte kunde ta in (dagar som Tolve markerar annorlunda, eller bortom den hundrade markeringen) sparas som
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines past the hundredth mark (at most 100 days can be marked)</source>
+        <translation>
+            <numerusform>- %n rad bortom den hundrade markeringen (högst 100 dagar kan markeras)</numerusform>
+            <numerusform>- %n rader bortom den hundrade markeringen (högst 100 dagar kan markeras)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines repeating a day read before</source>
+        <translation>
+            <numerusform>- %n rad som upprepar en dag som redan lästs</numerusform>
+            <numerusform>- %n rader som upprepar en dag som redan lästs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date that is no real day of the years 100 to 9999</source>
+        <translation>
+            <numerusform>- %n rad med ett datum som inte är någon verklig dag under åren 100 till 9999</numerusform>
+            <numerusform>- %n rader med ett datum som inte är någon verklig dag under åren 100 till 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a date too large to be read</source>
+        <translation>
+            <numerusform>- %n rad med ett datum som är för stort för att läsas</numerusform>
+            <numerusform>- %n rader med ett datum som är för stort för att läsas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines with a kind of mark other than 1, 2 or 3</source>
+        <translation>
+            <numerusform>- %n rad med en annan sorts markering än 1, 2 eller 3</numerusform>
+            <numerusform>- %n rader med en annan sorts markering än 1, 2 eller 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that are not marks</source>
+        <translation>
+            <numerusform>- %n rad som inte är en markering</numerusform>
+            <numerusform>- %n rader som inte är markeringar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines not in UTF-8, read as Windows-1252 and written in UTF-8 from now on</source>
+        <translation>
+            <numerusform>- %n rad som inte är i UTF-8, läst som Windows-1252 och skrivs i UTF-8 från och med nu</numerusform>
+            <numerusform>- %n rader som inte är i UTF-8, lästa som Windows-1252 och skrivs i UTF-8 från och med nu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n lines that will be written differently</source>
+        <translation>
+            <numerusform>- %n rad som kommer att skrivas annorlunda</numerusform>
+            <numerusform>- %n rader som kommer att skrivas annorlunda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder could not be flushed to disk: %1</source>
+        <translation>mappen kunde inte skrivas till disken: %1</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. It could not be renamed, so it is left as
+%2</source>
+        <translation>En sparning av markeringsfilen
+%1
+avbröts och lämnade bredvid den en version som kan innehålla markeringar som Tolve inte skrev. Den kunde inte byta namn, så den ligger kvar som
+%2</translation>
+    </message>
+    <message>
+        <source>A save of the mark file
+%1
+was interrupted and left beside it a version that may hold marks Tolve did not write. That version is kept as
+%2</source>
+        <translation>En sparning av markeringsfilen
+%1
+avbröts och lämnade bredvid den en version som kan innehålla markeringar som Tolve inte skrev. Den versionen sparas som
+%2</translation>
+    </message>
+    <message>
+        <source>The marks in
+%1
+are newer than those in
+%2
+(Tolve could not write that file when it last saved there). Tolve shows the newer marks and saves them in that file again.</source>
+        <translation>Markeringarna i
+%1
+är nyare än de i
+%2
+(Tolve kunde inte skriva den filen när det senast sparade där). Tolve visar de nyare markeringarna och sparar dem i den filen igen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve could not read all of the mark file
+%1
+(%2).
+
+It shows the %n marks it could read.</source>
+        <translation>
+            <numerusform>Tolve kunde inte läsa hela markeringsfilen
+%1
+(%2).
+
+Det visar den %n markering som det kunde läsa.</numerusform>
+            <numerusform>Tolve kunde inte läsa hela markeringsfilen
+%1
+(%2).
+
+Det visar de %n markeringar som det kunde läsa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that none of the others is lost, that file will not be overwritten: when Tolve saves, it is kept beside the new one as %1.</source>
+        <translation>För att ingen av de andra ska gå förlorad skrivs den filen inte över: när Tolve sparar behålls den bredvid den nya som %1.</translation>
+    </message>
+    <message>
+        <source>That file is left as it is.</source>
+        <translation>Den filen lämnas som den är.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tolve skipped or changed %n lines of the mark file
+%1
+when it read it:
+%2</source>
+        <translation>
+            <numerusform>Tolve hoppade över eller ändrade %n rad i markeringsfilen
+%1
+när det läste den:
+%2</numerusform>
+            <numerusform>Tolve hoppade över eller ändrade %n rader i markeringsfilen
+%1
+när det läste den:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So that nothing of it is lost, the file as it was is kept as
+%1</source>
+        <translation>För att inget av den ska gå förlorat sparas filen som den var som
+%1</translation>
+    </message>
+    <message>
+        <source>It could not be copied aside now (%1), so when Tolve saves, the file as it was is kept beside the new one as %2.</source>
+        <translation>Den kunde inte kopieras undan nu (%1), så när Tolve sparar behålls filen som den var bredvid den nya som %2.</translation>
+    </message>
+    <message>
+        <source>Tolve can write its marks neither beside the program in
+%1
+nor in your own folder
+%2
+
+The marks you make in this session cannot be saved.</source>
+        <translation>Tolve kan skriva sina markeringar varken bredvid programmet i
+%1
+eller i din egen mapp
+%2
+
+Markeringarna du gör under den här sessionen kan inte sparas.</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. That version is kept as
+%2</source>
+        <translation>Markeringsfilen
+%1
+ändrades av ett annat program medan Tolve var öppet. Den versionen sparas som
+%2</translation>
+    </message>
+    <message>
+        <source>Tolve could not read all of the mark file
+%1
+when it started. That file is kept as
+%2</source>
+        <translation>Tolve kunde inte läsa hela markeringsfilen
+%1
+när det startade. Den filen sparas som
+%2</translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+as it was before Tolve first wrote it is kept as
+%2</source>
+        <translation>Markeringsfilen
+%1
+som den var innan Tolve skrev den första gången sparas som
+%2</translation>
+    </message>
+    <message>
+        <source>its earlier contents, kept aside, could not be flushed to disk: %1</source>
+        <translation>dess tidigare innehåll, som sparats undan, kunde inte skrivas till disken: %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside</source>
+        <translation>dess tidigare innehåll kunde inte sparas undan</translation>
+    </message>
+    <message>
+        <source>it could not be renamed to %1</source>
+        <translation>den kunde inte byta namn till %1</translation>
+    </message>
+    <message>
+        <source>its earlier contents could not be kept aside: %1</source>
+        <translation>dess tidigare innehåll kunde inte sparas undan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mark file
+%1
+was changed by another program while Tolve was open, and no longer holds %n marked days that Tolve showed. That version is kept as it is; the days it lacks are kept as
+%2</source>
+        <translation>
+            <numerusform>Markeringsfilen
+%1
+ändrades av ett annat program medan Tolve var öppet och innehåller inte längre %n markerad dag som Tolve visade. Den versionen lämnas som den är; dagen den saknar sparas som
+%2</numerusform>
+            <numerusform>Markeringsfilen
+%1
+ändrades av ett annat program medan Tolve var öppet och innehåller inte längre %n markerade dagar som Tolve visade. Den versionen lämnas som den är; dagarna den saknar sparas som
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mark file
+%1
+was changed by another program while Tolve was open. Tolve has merged that version&apos;s marks with its own.</source>
+        <translation>Markeringsfilen
+%1
+ändrades av ett annat program medan Tolve var öppet. Tolve har slagit samman den versionens markeringar med sina egna.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both changed %1: Tolve kept its own marks of those days.</source>
+        <translation>
+            <numerusform>Båda ändrade %1: Tolve behöll sina egna markeringar för den dagen.</numerusform>
+            <numerusform>Båda ändrade %1: Tolve behöll sina egna markeringar för de dagarna.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not fit beside the other marks (at most 100 days can be marked).</source>
+        <translation>
+            <numerusform>%1 fick inte plats bredvid de andra markeringarna (högst 100 dagar kan markeras).</numerusform>
+            <numerusform>%1 fick inte plats bredvid de andra markeringarna (högst 100 dagar kan markeras).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That version holds no mark at all, not even %1.</source>
+        <translation>
+            <numerusform>Den versionen innehåller ingen markering alls, inte ens för %1.</numerusform>
+            <numerusform>Den versionen innehåller ingen markering alls, inte ens för %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So that nothing is lost, the marks of the days that are not in the file now are kept as
+%1</source>
+        <translation>
+            <numerusform>För att inget ska gå förlorat sparas markeringarna för dagen som inte finns i filen nu som
+%1</numerusform>
+            <numerusform>För att inget ska gå förlorat sparas markeringarna för dagarna som inte finns i filen nu som
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2).
+
+The marks were saved instead in
+%3</source>
+        <translation>Tolve kunde inte skriva markeringsfilen
+%1
+(%2).
+
+Markeringarna sparades i stället i
+%3</translation>
+    </message>
+    <message>
+        <source>Tolve could not write the mark file
+%1
+(%2),
+nor save the marks instead in
+%3
+(%4).
+
+The marks of this session could not be saved.</source>
+        <translation>Tolve kunde inte skriva markeringsfilen
+%1
+(%2)
+och inte heller spara markeringarna i stället i
+%3
+(%4).
+
+Markeringarna från den här sessionen kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Tolve has written its marks in
+%1
+again. The marks it had saved instead in
+%2
+may hold some it does not show; they are kept as
+%3</source>
+        <translation>Tolve har skrivit sina markeringar i
+%1
+igen. Markeringarna som det hade sparat i stället i
+%2
+kan innehålla några som det inte visar; de sparas som
+%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det är en mapp</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>den är större än %1 MiB</translation>
+    </message>
+    <message>
+        <source>no unused temporary name was found</source>
+        <translation>inget oanvänt tillfälligt namn hittades</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fel %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkLimitMessage</name>
     <message>
         <source>You have marked%1 days (max)</source>
