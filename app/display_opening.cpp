@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_opening.h"
 
+#include "app/translations.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -57,6 +59,8 @@ bool display_named()
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // Made before the lock is taken: a message while the translation loads is only held back.
+    const QByteArray line = type == QtFatalMsg ? no_display_line().toLocal8Bit() + '\n' : QByteArray();
     Holding& h = holding();
     const std::lock_guard lock(h.mutex);
     if (type != QtFatalMsg) {
@@ -70,7 +74,6 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
     // Qt's closing advice to reinstall the program is left out.
     if (display_named())
         pass_on(h);
-    const QByteArray line = no_display_line().toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     // Nothing has been opened that needs closing; the font thread may still be running.
@@ -81,7 +84,11 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 
 QString no_display_line()
 {
-    return QStringLiteral("tolve: Tolve needs a graphical display (X11 or Wayland), and none could be opened");
+    // No application exists yet, so the translation is read here and not installed.
+    return QStringLiteral("tolve: ") +
+           translated_before_application(
+               "DisplayOpening", QT_TRANSLATE_NOOP("DisplayOpening", "Tolve needs a graphical display (X11 or "
+                                                                     "Wayland), and none could be opened"));
 }
 
 DisplayOpening::DisplayOpening()

@@ -24,7 +24,8 @@ private:
     bool open_ = true;
 };
 
-// The line told on standard error when no display could be opened.
+// The line told on standard error when no display could be opened, in the language the
+// locale chooses.
 QString no_display_line();
 
 }  // namespace tolve

@@ -111,10 +111,30 @@ std::optional<QString> chosen_translation(const QStringList& wanted,
     return std::nullopt;
 }
 
+namespace {
+
+std::optional<QString> chosen_by_locale()
+{
+    return chosen_translation(wanted_languages(),
+                              [](const QString& language) { return QFile::exists(translation_file(language)); });
+}
+
+}  // namespace
+
+QString translated_before_application(const char* context, const char* text)
+{
+    QTranslator translator;
+    if (const std::optional<QString> language = chosen_by_locale();
+        language && translator.load(translation_file(*language))) {
+        if (QString translated = translator.translate(context, text); !translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(text);
+}
+
 Translations::Translations()
 {
-    install(chosen_translation(wanted_languages(),
-                               [](const QString& language) { return QFile::exists(translation_file(language)); }));
+    install(chosen_by_locale());
 }
 
 Translations::Translations(const QString& language)

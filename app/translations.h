@@ -26,6 +26,10 @@ QStringList wanted_languages();
 std::optional<QString> chosen_translation(const QStringList& wanted,
                                           const std::function<bool(const QString&)>& has);
 
+// The text in the language the locale chooses, from the same translations, for a line told
+// before any application exists: nothing is installed. English where no translation fits.
+QString translated_before_application(const char* context, const char* text);
+
 // Installs the translation for the running QCoreApplication and puts its words in use;
 // removes it again when it goes. Make one for each application object.
 class Translations {

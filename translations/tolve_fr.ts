@@ -445,6 +445,13 @@
     </message>
 </context>
 <context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
+        <translation>Tolve a besoin d’un affichage graphique (X11 ou Wayland), et aucun n’a pu être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>MarkFile</name>
     <message>
         <source>Tolve took in no marked day from the conflict copy

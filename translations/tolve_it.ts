@@ -445,6 +445,13 @@
     </message>
 </context>
 <context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
+        <translation>Tolve ha bisogno di un display grafico (X11 o Wayland), e non è stato possibile aprirne nessuno</translation>
+    </message>
+</context>
+<context>
     <name>MarkFile</name>
     <message>
         <source>Tolve took in no marked day from the conflict copy

@@ -445,6 +445,13 @@
     </message>
 </context>
 <context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
+        <translation>Tolve potrzebuje ekranu graficznego (X11 lub Wayland), a nie udało się otworzyć żadnego</translation>
+    </message>
+</context>
+<context>
     <name>MarkFile</name>
     <message>
         <source>Tolve took in no marked day from the conflict copy

@@ -57,10 +57,11 @@ class Program:
                 f.write(mark_file_bytes)
             os.chmod(self.mark_path, 0o444)  # as the calendar leaves it between runs
 
-    def run(self, *args, cwd=None, platform="xcb"):
-        """platform=None leaves Qt to choose, as on a desktop without QT_QPA_PLATFORM."""
+    def run(self, *args, cwd=None, platform="xcb", locale=None):
+        """platform=None leaves Qt to choose, as on a desktop without QT_QPA_PLATFORM; locale
+        gives variables that replace the C locale."""
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "LANG": "C.UTF-8",
-               "TZ": "UTC"}
+               "TZ": "UTC", **(locale or {})}
         if platform is not None:
             env["QT_QPA_PLATFORM"] = platform
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
@@ -81,29 +82,39 @@ class WithoutDisplay(unittest.TestCase):
     """Neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM: the calendar says in one line that it
     needs a display and ends with status 1, touching no mark file; what opens no window works."""
 
-    LINE = b"tolve: Tolve needs a graphical display (X11 or Wayland), and none could be opened\n"
+    # The line in the user's language, read before any application exists.
+    LINES = (
+        ("English", None, b"tolve: Tolve needs a graphical display (X11 or Wayland), and none could be opened\n"),
+        ("German", {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
+         "tolve: Tolve braucht eine grafische Anzeige (X11 oder Wayland), und es konnte keine geöffnet "
+         "werden\n".encode()),
+    )
 
     def test_the_calendar_says_it_needs_a_display(self):
         for name, content in (("no mark file", None), ("a mark file", mark_file(MARKS))):
             for platform in (None, "xcb"):
-                with self.subTest(name, platform=platform):
-                    program = Program(self, content)
-                    before = {}
-                    if content is not None:
-                        before = {"bytes": content, "stat": os.stat(program.mark_path)}
-                    result = program.run(platform=platform)
-                    self.assertEqual(result.returncode, 1, result.stderr)
-                    self.assertEqual(result.stderr, self.LINE)
-                    self.assertEqual(result.stdout, b"")
-                    self.assertEqual(program.files(), set() if content is None else {"tolve.ini"},
-                                     "the failed start made or left files")
-                    if content is not None:
-                        with open(program.mark_path, "rb") as f:
-                            self.assertEqual(f.read(), before["bytes"])
-                        after = os.stat(program.mark_path)
-                        self.assertEqual((after.st_mtime_ns, after.st_ino, after.st_mode),
-                                         (before["stat"].st_mtime_ns, before["stat"].st_ino,
-                                          before["stat"].st_mode))
+                for language, locale, line in self.LINES:
+                    with self.subTest(name, platform=platform, language=language):
+                        self.check_failed_start(content, platform, locale, line)
+
+    def check_failed_start(self, content, platform, locale, line):
+        program = Program(self, content)
+        before = {}
+        if content is not None:
+            before = {"bytes": content, "stat": os.stat(program.mark_path)}
+        result = program.run(platform=platform, locale=locale)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, line)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(program.files(), set() if content is None else {"tolve.ini"},
+                         "the failed start made or left files")
+        if content is not None:
+            with open(program.mark_path, "rb") as f:
+                self.assertEqual(f.read(), before["bytes"])
+            after = os.stat(program.mark_path)
+            self.assertEqual((after.st_mtime_ns, after.st_ino, after.st_mode),
+                             (before["stat"].st_mtime_ns, before["stat"].st_ino,
+                              before["stat"].st_mode))
 
     def test_what_opens_no_window_still_works(self):
         program = Program(self, mark_file(MARKS[:1]))
