@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks that every desktop file lies where
 # its id says and that the ids agree: the entry's Icon and Exec, the metainfo's id and
 # launchable. Run by CTest with -DBUILD_DIR, STAGE_DIR, APP_ID, DATADIR, MANDIR, BINDIR,
-# ICON_SIZES (comma separated, may be empty) and EXPECT_BINARY (1 when tolve is built).
+# MAN_LANGUAGES and ICON_SIZES (comma separated, may be empty) and EXPECT_BINARY (1 when tolve is built).
 
 include(${CMAKE_CURRENT_LIST_DIR}/install_into_stage.cmake)
 
@@ -22,6 +22,10 @@ expect_file("${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
 expect_file("${DATADIR}/doc/tolve/copyright")
 expect_file("${DATADIR}/doc/tolve/changelog.gz")
 expect_file("${MANDIR}/man1/tolve.1.gz")
+string(REPLACE "," ";" man_languages "${MAN_LANGUAGES}")
+foreach(language IN LISTS man_languages)
+  expect_file("${MANDIR}/${language}/man1/tolve.1.gz")
+endforeach()
 string(REPLACE "," ";" sizes "${ICON_SIZES}")
 foreach(size IN LISTS sizes)
   expect_file("${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
