@@ -32,6 +32,11 @@ DESKTOP_FILES = (
     f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
     f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
 )
+# The manual page, in English and in each language of packaging/man/.
+MAN_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "man")
+MAN_PAGES = ("/usr/share/man/man1/tolve.1.gz",) + tuple(
+    f"/usr/share/man/{language}/man1/tolve.1.gz" for language in sorted(os.listdir(MAN_SOURCES))
+    if os.path.isfile(os.path.join(MAN_SOURCES, language, "tolve.1")))
 
 # With today 1 August 2019 the grid starts on Monday 15 July; cell 18 is Friday 2 August.
 DAY = datetime.date(2019, 8, 2)
@@ -120,14 +125,14 @@ def test(deb, artifacts, check_marks):
     check(os.path.isfile(deb), f"no package at {deb}")
     package = must("dpkg-deb", "--field", deb, "Package").strip()
     files = package_files(deb)
-    for path in DESKTOP_FILES:
+    for path in DESKTOP_FILES + MAN_PAGES:
         check(path in files, f"the package does not hold {path}; it holds {files}")
 
     must("apt-get", "install", "-y", "-q", os.path.abspath(deb), env=APT_ENV)
     session = None
     try:
         check(installed(package), f"{package} is not installed after apt-get install")
-        missing = [path for path in DESKTOP_FILES if not os.path.exists(path)]
+        missing = [path for path in DESKTOP_FILES + MAN_PAGES if not os.path.exists(path)]
         check(not missing, f"installed, yet missing: {missing}")
 
         account = unprivileged_account()

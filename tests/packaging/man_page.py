@@ -66,6 +66,9 @@ def main():
         return 2
     page, program = sys.argv[1:3]
     ts_file = sys.argv[3] if len(sys.argv) == 4 else None
+    if not os.path.isfile(page):
+        print(f"{page} is missing: every language the program speaks has its manual page", file=sys.stderr)
+        return 1
     failures = []
     warnings = man_warnings(page)
     if warnings:
