@@ -20,6 +20,7 @@ windows are ordinary X windows, driven and read like the Linux program's.
 
 import argparse
 import ctypes
+import fcntl
 import glob
 import os
 import pwd
@@ -66,6 +67,15 @@ def wait_until(probe, timeout, what, interval=0.01):
         if time.monotonic() >= deadline:
             raise Timeout(f"timed out after {timeout:g} s waiting for {what}")
         time.sleep(interval)
+
+
+def output_log():
+    """A file for a process's output, read while the process runs. The process shares the
+    file's offset: without O_APPEND, what it writes while a read has gone back to the start
+    lands over what it wrote before."""
+    log = tempfile.TemporaryFile()
+    fcntl.fcntl(log.fileno(), fcntl.F_SETFL, fcntl.fcntl(log.fileno(), fcntl.F_GETFL) | os.O_APPEND)
+    return log
 
 
 def _die_with_parent():
@@ -122,7 +132,7 @@ class Xvfb:
     """A private X server on a display it chooses itself (-displayfd), so parallel runs never collide."""
 
     def __init__(self, size=SCREEN_SIZE, timeout=DEFAULT_TIMEOUT):
-        self._log = tempfile.TemporaryFile()
+        self._log = output_log()
         read_end, write_end = os.pipe()
         try:
             self.proc = subprocess.Popen(
@@ -275,7 +285,7 @@ class WindowManager:
         self.round_trip_on_root = kind in self.ROUND_TRIP_ON_ROOT
         self.folder = tempfile.mkdtemp(prefix=f"{kind}-e2e-")
         self._helpers = []  # started before the manager, stopped after it, last first
-        self._log = tempfile.TemporaryFile()
+        self._log = output_log()
         self.proc = None
         self.environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -995,7 +1005,7 @@ class App:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        self._log = tempfile.TemporaryFile()
+        self._log = output_log()
         self.started = time.monotonic()
         before_exec = _die_with_parent
         if account is not None:

@@ -15,7 +15,6 @@ import secrets
 import signal
 import socket
 import subprocess
-import tempfile
 import time
 import urllib.error
 import urllib.request
@@ -76,7 +75,7 @@ class Syncthing:
         self.api_key = secrets.token_urlsafe(24)
         self.proc = None
         self.pgid = None
-        self._log = tempfile.TemporaryFile()
+        self._log = harness.output_log()
         os.makedirs(self.home, 0o700)
         generated = subprocess.run(
             ["syncthing", "generate", f"--home={self.home}", "--no-default-folder",
