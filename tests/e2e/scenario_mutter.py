@@ -9,7 +9,9 @@ list window's 600 right of and 200 below it. The note dialog, opened by a real r
 title bar without buttons and stands centred on the screen by its frame. Minimised, the main
 window comes back in front and active when the calendar is started again; that second copy ends
 with status 0. With the Wayland platform forced, the calendar runs as a Wayland client and writes
-its marks at a close by SIGTERM.
+its marks at a close by SIGTERM; there real keys (through mutter's remote-desktop interface) find
+the focus on today's cell, whose keyboard right click marks today and opens the note dialog, and a
+SIGTERM with the dialog still open writes that mark and not the text typed.
 
 mutter runs on a session bus of the test's own, with its settings in memory, in mount, network
 and process namespaces of the test's own with a fresh /tmp: its Xwayland meets no other X server,
@@ -42,8 +44,9 @@ if __name__ == "__main__":
 sys.path.insert(0, HERE)
 import harness  # noqa: E402
 from harness import check  # noqa: E402
-from calendar_model import LIST_TITLE, MAIN_TITLE, cell_centre, cell_of  # noqa: E402
-from close_support import ALL_DATES, DIALOG_LEFT_BUTTON, caption, check_ended_cleanly, click, mark_file  # noqa: E402
+from calendar_model import LIST_TITLE, MAIN_TITLE, TODAY, cell_centre, cell_of  # noqa: E402
+from close_support import (ALL_DATES, DIALOG_LEFT_BUTTON, caption, check_ended_cleanly, click, mark_file,  # noqa: E402
+                           wait_for_file)
 from wayland_support import check_title_bar  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
@@ -279,9 +282,89 @@ def on_wayland_when_forced(session):
     check_ended_cleanly(app, "a SIGTERM on Wayland", mark_file(marks))
 
 
+class Keyboard:
+    """Real key presses for Wayland clients: a remote-desktop session of mutter's own, on its bus.
+    Wayland has no round trip to the client's widgets; the client's own protocol log
+    (WAYLAND_DEBUG) tells what reached it."""
+
+    SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
+    SHIFT, MENU = 0xFFE1, 0xFF67
+    ENTER = re.compile(r"wl_keyboard@\d+\.enter\(")
+    KEY = re.compile(r"wl_keyboard@\d+\.key\(")
+
+    def __init__(self, mutter, app):
+        from gi.repository import Gio, GLib
+        self._variant = GLib.Variant
+        self._app = app
+        flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+        # The session lasts as long as this connection.
+        self._bus = Gio.DBusConnection.new_for_address_sync(
+            mutter.environment["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
+        self._path = self._call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
+                                "CreateSession").unpack()[0]
+        self._call(self._path, self.SESSION, "Start")
+
+    def _call(self, path, interface, method, arguments=None):
+        return self._bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method, arguments,
+                                   None, 0, int(harness.DEFAULT_TIMEOUT * 1000), None)
+
+    def count(self, pattern):
+        return len(pattern.findall(self._app.output()))
+
+    def wait_for(self, pattern, count, what):
+        harness.wait_until(lambda: self.count(pattern) >= count, harness.DEFAULT_TIMEOUT, what, 0.05)
+
+    def _press_and_release(self, keysym):
+        for pressed in (True, False):
+            self._call(self._path, self.SESSION, "NotifyKeyboardKeysym", self._variant("(ub)", (keysym, pressed)))
+
+    def key(self, keysym):
+        """Presses and releases a key; returns once the client has both."""
+        wanted = self.count(self.KEY) + 2
+        self._press_and_release(keysym)
+        self.wait_for(self.KEY, wanted, f"the key {keysym:#x} to reach the calendar")
+
+    def warm_up(self):
+        """Shift, which does nothing in the calendar, until one reaches it: mutter gives its
+        seat a keyboard only at the first key of a remote-desktop session, and drops that key;
+        and a key reaches the main window only once it has the keyboard focus."""
+        def reached():
+            before = self.count(self.KEY)
+            self._press_and_release(self.SHIFT)
+            try:
+                harness.wait_until(lambda: self.count(self.KEY) > before, 1, "Shift to reach the calendar", 0.05)
+                return True
+            except harness.Timeout:
+                return False
+        harness.wait_until(reached, harness.DEFAULT_TIMEOUT, "a first key to reach the calendar", 0)
+
+    def close(self):
+        self._call(self._path, self.SESSION, "Stop")
+        self._bus.close_sync(None)
+
+
+def keys_on_wayland(session):
+    app = session.start_on("wayland", files={"tolve.ini": mark_file([])}, env={"WAYLAND_DEBUG": "client"})
+    keyboard = Keyboard(session.mutter, app)
+    try:
+        keyboard.warm_up()
+        # With no mark, the focus starts on today's cell.
+        keyboard.key(Keyboard.MENU)
+        wait_for_file(app, mark_file([(TODAY, 1, "")]), "the Menu key on today's cell marked it")
+        keyboard.wait_for(Keyboard.ENTER, 2, "the note dialog to get the keyboard")
+        for letter in "Gym":
+            keyboard.key(ord(letter))
+    finally:
+        keyboard.close()
+    check(app.running(), f"tolve on Wayland ended under the keys\n{app.output()[-4000:]}")
+    app.send_signal(signal.SIGTERM)
+    check_ended_cleanly(app, "a SIGTERM on Wayland with the note dialog open", mark_file([(TODAY, 1, "")]))
+
+
 def scenario(session):
     on_xwayland_by_default(session)
     on_wayland_when_forced(session)
+    keys_on_wayland(session)
 
 
 def left_running():
