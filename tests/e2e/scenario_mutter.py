@@ -66,7 +66,7 @@ class Mutter:
         self.runtime = os.path.join(self.folder, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.socket = os.path.join(self.runtime, "wayland-tolve")
-        self._log = open(os.path.join(self.folder, "mutter.log"), "w+b")
+        self._log = open(os.path.join(self.folder, "mutter.log"), "a+b")  # see harness.output_log
         self.bus = None
         self.proc = None
         bus_socket = os.path.join(self.folder, "bus")
