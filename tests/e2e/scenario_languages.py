@@ -5,8 +5,8 @@
 Each run's locale is its own environment's (LANG and LC_TIME; Qt reads the locale's name, so no
 system locale need be generated). The grid's cells are the English run's pixel for pixel; the
 weekday row, the buttons, the month display and the month letters show the language's own
-words; the note dialog's caption and the list's title follow the language; and a note stored
-there leaves the mark file byte for byte as the English run leaves it."""
+words; the note dialog's caption, the list's title and its row's date follow the language; and a
+note stored there leaves the mark file byte for byte as the English run leaves it."""
 
 import datetime
 import os
@@ -32,6 +32,7 @@ LANGUAGES = (
 
 # Parts of the main window's client area: (x, y, width, height).
 CELLS = (32, 56, 507, 521)
+LIST_AREA = (4, 5, 352, 248)  # the marked-dates window's rows, inside the list's frame
 TRANSLATED = {
     "the weekday row": (33, 9, 503, 27),
     "the Current Month button": (35, 610, 109, 17),
@@ -64,23 +65,28 @@ def run(session, name, locale, caption, list_title, _):
 
     window.focus()
     window.key("ctrl+d")
-    session.screen.wait_for_window(list_title, app=app)
+    rows = part(session.screen.wait_for_window(list_title, app=app).idle(), LIST_AREA)
 
     window.request_close()
     status = app.wait_exit()
     check(status == 0, f"the {name} run ended with status {status}\n{app.output()}")
-    return shot, read(app.path("tolve.ini"))
+    return shot, read(app.path("tolve.ini")), rows
 
 
 def scenario(session):
     runs = {language[0]: run(session, *language) for language in LANGUAGES}
     as_in_english = {language[0]: language[4] for language in LANGUAGES}
-    english_shot, english_file = runs["english"]
+    caption_of = {language[0]: language[2] for language in LANGUAGES}
+    english_shot, english_file, english_rows = runs["english"]
     check(english_file == HEADER + f"marked1={DAY:%Y%m%d} {NOTE}\r\n".encode(),
           f"the English run's mark file holds {english_file!r}")
-    for name, (shot, text) in runs.items():
+    for name, (shot, text, rows) in runs.items():
         if name == "english":
             continue
+        # The list's row reads the day's date as the caption does: "Okt" in German, "Oct" in French.
+        same_rows = rows == english_rows
+        check(same_rows == (caption_of[name] == caption_of["english"]),
+              f"the {name} list's row " + ("reads as the English one" if same_rows else "differs from the English one"))
         check(text == english_file, f"the {name} run's mark file holds\n{text!r}\nthe English one\n{english_file!r}")
         check(part(shot, CELLS) == part(english_shot, CELLS), f"the {name} grid's cells differ from the English ones")
         for what, rect in TRANSLATED.items():
