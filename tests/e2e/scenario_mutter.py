@@ -47,7 +47,7 @@ from harness import check  # noqa: E402
 from calendar_model import LIST_TITLE, MAIN_TITLE, TODAY, cell_centre, cell_of  # noqa: E402
 from close_support import (ALL_DATES, DIALOG_LEFT_BUTTON, caption, check_ended_cleanly, click, mark_file,  # noqa: E402
                            wait_for_file)
-from wayland_support import check_title_bar  # noqa: E402
+from wayland_support import CompositorSession, check_title_bar  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
@@ -135,30 +135,18 @@ class Mutter:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
-class MutterSession(harness.Session):
+class MutterSession(CompositorSession):
     """A harness session whose X server is mutter's Xwayland, managed by mutter."""
 
-    def __init__(self, binary=None, *args, **kwargs):
-        self.binary = binary
-        self.apps = []
-        self.wm = None
-        self.wine = None
-        self.artifacts = "."
-        self.fonts = harness.PrivateFontCache()
-        try:
-            self.xvfb = self.mutter = Mutter()
-        except BaseException:
-            self._remove_fonts()
-            raise
-        try:
-            # Xwayland admits only the clients with mutter's key.
-            os.environ["XAUTHORITY"] = self.mutter.xauthority
-            self.screen = harness.Screen(self.mutter.name)
-            self.screen.wait_for_window_manager(self.mutter)
-        except BaseException:
-            self.mutter.stop()
-            self._remove_fonts()
-            raise
+    def start_compositor(self):
+        self.mutter = Mutter()
+        return self.mutter
+
+    def connect(self):
+        # Xwayland admits only the clients with mutter's key.
+        os.environ["XAUTHORITY"] = self.mutter.xauthority
+        self.screen = harness.Screen(self.mutter.name)
+        self.screen.wait_for_window_manager(self.mutter)
 
     def start_on(self, platform, **options):
         """The calendar with Qt's Wayland platform at hand, as a GNOME session on Wayland starts
@@ -166,10 +154,8 @@ class MutterSession(harness.Session):
         env = {"WAYLAND_DISPLAY": self.mutter.socket, "XDG_SESSION_TYPE": "wayland",
                "XDG_CURRENT_DESKTOP": "GNOME", "XAUTHORITY": self.mutter.xauthority,
                "QT_QPA_PLATFORM": platform}
-        if platform == "wayland" and "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
         env.update(options.pop("env", {}))
-        return self.start(env=env, **options)
+        return self.start_wayland_client(platform, env, **options)
 
     def save_failure(self, stem):
         saved = super().save_failure(stem)

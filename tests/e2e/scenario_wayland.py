@@ -42,7 +42,7 @@ import harness  # noqa: E402
 from harness import check  # noqa: E402
 from calendar_model import MAIN_TITLE, cell_centre, cell_of  # noqa: E402
 from close_support import caption, check_ended_cleanly, click, mark_file  # noqa: E402
-from wayland_support import check_title_bar  # noqa: E402
+from wayland_support import CompositorSession, check_title_bar  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
@@ -94,37 +94,19 @@ class Weston:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-class WestonSession(harness.Session):
+class WestonSession(CompositorSession):
     """A harness session whose X server is weston's Xwayland."""
 
-    def __init__(self, binary=None, *args, **kwargs):
-        self.binary = binary
-        self.apps = []
-        self.wm = None
-        self.wine = None
-        self.artifacts = "."
-        self.fonts = harness.PrivateFontCache()
-        try:
-            self.xvfb = Weston()
-        except BaseException:
-            self._remove_fonts()
-            raise
-        try:
-            self.screen = harness.Screen(self.xvfb.name)
-        except BaseException:
-            self.xvfb.stop()
-            self._remove_fonts()
-            raise
+    def start_compositor(self):
+        return Weston()
+
+    def connect(self):
+        self.screen = harness.Screen(self.xvfb.name)
 
     def start_on(self, platform, **options):
         """The calendar with Qt's Wayland platform at hand; platform "" leaves the choice to it."""
         env = {"WAYLAND_DISPLAY": self.xvfb.socket, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": platform}
-        # In the sanitized build: Mesa's EGL driver, which Qt's Wayland platform loads, keeps what
-        # it allocates for the life of the process, from code without frame pointers; only the
-        # slow unwinder reaches the frames the leak suppressions name.
-        if platform == "wayland" and "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
-        return self.start(env=env, **options)
+        return self.start_wayland_client(platform, env, **options)
 
     def save_failure(self, stem):
         saved = super().save_failure(stem)

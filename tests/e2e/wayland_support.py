@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the scenarios on a Wayland compositor share: a run in namespaces of its own with a fresh
 /tmp, so that the compositor's Xwayland meets no other X server, and the note dialog's title bar
-as its _MOTIF_WM_HINTS ask for it."""
+as its _MOTIF_WM_HINTS ask for it, and a harness session whose X server is the compositor's
+Xwayland."""
 
 import os
 import shutil
 import subprocess
 import sys
 
+import harness
 from harness import check
 
 PRIVATE = "TOLVE_E2E_PRIVATE_TMP"
@@ -40,3 +42,36 @@ def check_title_bar(dialog):
           f"the note dialog's hints allow the functions {functions:#x} (flags {flags:#x})")
     check(flags & MWM_HINTS_DECORATIONS and decorations & MWM_DECOR_TITLE and not decorations & MWM_BUTTON_DECORATIONS,
           f"the note dialog's hints ask for the decorations {decorations:#x} (flags {flags:#x})")
+
+
+class CompositorSession(harness.Session):
+    """A harness session whose X server is a Wayland compositor's Xwayland: start_compositor()
+    starts it, connect() then opens the session's X connection to it."""
+
+    def __init__(self, binary=None, *args, **kwargs):
+        self.binary = binary
+        self.apps = []
+        self.wm = None
+        self.wine = None
+        self.artifacts = "."
+        self.fonts = harness.PrivateFontCache()
+        try:
+            self.xvfb = self.start_compositor()
+        except BaseException:
+            self._remove_fonts()
+            raise
+        try:
+            self.connect()
+        except BaseException:
+            self.xvfb.stop()
+            self._remove_fonts()
+            raise
+
+    def start_wayland_client(self, platform, env, **options):
+        """The calendar with Qt's Wayland platform at hand, its environment env."""
+        # In the sanitized build: Mesa's EGL driver, which Qt's Wayland platform loads, keeps what
+        # it allocates for the life of the process, from code without frame pointers; only the
+        # slow unwinder reaches the frames the leak suppressions name.
+        if platform == "wayland" and "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+        return self.start(env=env, **options)
