@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,18 @@ public:
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        started_ = process_.waitForStarted(10000);
+        // Under Wine on a busy machine a start now and then fails at once with "Internal
+        // error", most often right after another helper was killed; the next try starts it.
+        for (int attempt = 0; attempt < 5 && !started_; ++attempt) {
+            if (attempt > 0)
+                QThread::msleep(200);
+            process_.start();
+            started_ = process_.waitForStarted(10000);
+            if (!started_ && process_.error() != QProcess::FailedToStart)
+                break;
+        }
+        if (!started_)
+            ADD_FAILURE() << program.toStdString() << ": " << process_.errorString().toStdString();
     }
 
     ~Helper()
