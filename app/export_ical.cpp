@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_ical.h"
 
+#include "app/ical/ical_calendar.h"
 #include "app/platform/console.h"
 #include "app/start_up.h"
-#include "core/ical_export.h"
 #include "store/mark_file.h"
 #include "store/platform/file_system.h"
 

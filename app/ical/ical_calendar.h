@@ -5,7 +5,7 @@
 // depends on its day alone, so exporting again updates the events already imported
 // instead of adding copies.
 
-#include "mark_table.h"
+#include "core/mark_table.h"
 
 #include <chrono>
 #include <string>

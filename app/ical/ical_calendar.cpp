@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ical_export.h"
+#include "ical_calendar.h"
 
-#include "marked_dates.h"
+#include "core/marked_dates.h"
 
 #include <cstdio>
 

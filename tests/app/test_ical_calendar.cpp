@@ -2,9 +2,9 @@
 // The marks as an iCalendar file: escaping of text values, folding of long lines, and the
 // events a table gives.
 
-#include "core/ical_export.h"
+#include "app/ical/ical_calendar.h"
+#include "core/core_test_support.h"
 #include "core/mark_table.h"
-#include "core_test_support.h"
 
 #include <gtest/gtest.h>
 
