@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_ical.h"
 
-#include "app/ical/ical_calendar.h"
 #include "app/platform/console.h"
 #include "app/start_up.h"
 #include "store/mark_file.h"
@@ -9,6 +8,10 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
+
+#ifdef TOLVE_ICAL
+#include "app/ical/ical_calendar.h"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -27,15 +30,30 @@ int fail(const QString& message)
 
 int export_ical(const QString& target)
 {
+#ifndef TOLVE_ICAL
+    Q_UNUSED(target);
+    return fail(QStringLiteral("this build of Tolve has no iCalendar support; nothing was exported"));
+#else
+    // Without changing the mark file, its time is what tells a client that this export is
+    // newer than one it took before (LAST-MODIFIED, SEQUENCE). The time is taken before the
+    // marks are read, so that a save in between can only make the export look older than
+    // it is, never newer: the next export is then newer still.
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    MarksVersion version{now, now};
     MarkTable table;
-    const MarkFileLook look = look_at_marks(mark_file_places(), table);
+    MarkFileLook look = look_at_marks(mark_file_places(), table);
+    if (const std::optional<FileStamp> stamp = look.found ? file_stamp(look.path) : std::nullopt) {
+        version.modified = std::chrono::floor<std::chrono::seconds>(
+            std::chrono::sys_time<std::chrono::nanoseconds>{std::chrono::nanoseconds{stamp->modified_ns}});
+        table = MarkTable{};
+        look = look_at_marks(mark_file_places(), table);
+    }
     if (!look.complete) {
         return fail(QCoreApplication::translate(
                         "CommandLine", "the marks in %1 could not be read whole (%2); nothing was exported")
                         .arg(look.path, look.failure));
     }
-    const std::string text = ical_calendar(
-        table, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    const std::string text = ical_calendar(table, version);
     const QByteArray bytes = QByteArray::fromStdString(text);
 
     if (target == QStringLiteral("-")) {
@@ -58,6 +76,7 @@ int export_ical(const QString& target)
         return fail(
             QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(target, file.errorString()));
     return 0;
+#endif
 }
 
 }  // namespace tolve

@@ -22,6 +22,8 @@ packages=(
   mutter
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi libglib2.0-bin
   python3-icalendar lintian man-db
+  # The one iCalendar library, for the export and the import.
+  libical-dev
   clang-format
   # The store tests watch and fault the saves' system calls.
   strace

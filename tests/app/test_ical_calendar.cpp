@@ -128,6 +128,9 @@ TEST(IcalFoldBroken, ARunOfStrayContinuationBytesIsStillCutToLength)
 }
 
 const sys_seconds stamp = sys_days{2026y / December / 24} + hours{8} + minutes{5} + seconds{9};
+// The mark file was last written a week before.
+const sys_seconds modified = sys_days{2026y / December / 17} + hours{19} + minutes{30};
+const MarksVersion version{stamp, modified};
 
 void add(MarkTable& table, int slot, DateKey key, MarkKind kind, std::string note)
 {
@@ -138,21 +141,23 @@ void add(MarkTable& table, int slot, DateKey key, MarkKind kind, std::string not
 
 TEST(IcalCalendar, AnEmptyTableIsACalendarWithoutEvents)
 {
-    EXPECT_EQ(ical_calendar(MarkTable{}, stamp), "BEGIN:VCALENDAR\r\n"
-                                                 "VERSION:2.0\r\n"
-                                                 "PRODID:-//Tolve//Tolve marked days//EN\r\n"
-                                                 "CALSCALE:GREGORIAN\r\n"
-                                                 "END:VCALENDAR\r\n");
+    EXPECT_EQ(ical_calendar(MarkTable{}, version), "BEGIN:VCALENDAR\r\n"
+                                                   "VERSION:2.0\r\n"
+                                                   "PRODID:-//Tolve//Tolve marked days//EN\r\n"
+                                                   "CALSCALE:GREGORIAN\r\n"
+                                                   "END:VCALENDAR\r\n");
 }
 
 TEST(IcalCalendar, AMarkWithANoteIsAnAllDayEvent)
 {
     MarkTable table;
     add(table, 0, 20190815, 2, "Dentist, 10:30\nbring the card");
-    const std::string calendar = ical_calendar(table, stamp);
+    const std::string calendar = ical_calendar(table, version);
     EXPECT_NE(calendar.find("BEGIN:VEVENT\r\n"
                             "UID:tolve-mark-20190815\r\n"
                             "DTSTAMP:20261224T080509Z\r\n"
+                            "LAST-MODIFIED:20261217T193000Z\r\n"
+                            "SEQUENCE:219699000\r\n"
                             "DTSTART;VALUE=DATE:20190815\r\n"
                             "DTEND;VALUE=DATE:20190816\r\n"
                             "SUMMARY:Dentist\\, 10:30\r\n"
@@ -162,6 +167,56 @@ TEST(IcalCalendar, AMarkWithANoteIsAnAllDayEvent)
                             "END:VEVENT\r\n"),
               std::string::npos)
         << calendar;
+}
+
+// A client keeps the version of an event with the highest SEQUENCE, so every later save of
+// the mark file must give a higher one, for as long as an iCalendar integer can say it.
+struct SequenceCase {
+    const char* name;
+    sys_seconds modified;
+    int sequence;
+};
+
+class IcalSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(IcalSequence, GrowsWithTheMarkFilesTime)
+{
+    EXPECT_EQ(ical_sequence(GetParam().modified), GetParam().sequence);
+    MarkTable table;
+    add(table, 0, 20190815, 1, "");
+    EXPECT_NE(ical_calendar(table, {stamp, GetParam().modified})
+                  .find("\r\nSEQUENCE:" + std::to_string(GetParam().sequence) + "\r\n"),
+              std::string::npos);
+}
+
+constexpr sys_days start_of_2020 = 2020y / January / 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, IcalSequence,
+    ::testing::Values(SequenceCase{"Before2020", sys_days{2019y / December / 31}, 0},
+                      SequenceCase{"StartOf2020", start_of_2020, 0},
+                      SequenceCase{"ASecondLater", start_of_2020 + seconds{1}, 1},
+                      SequenceCase{"ADayLater", start_of_2020 + days{1}, 86400},
+                      SequenceCase{"TheLastSecondThatFits", start_of_2020 + seconds{2147483647}, 2147483647},
+                      SequenceCase{"LaterStaysAtTheLargest", start_of_2020 + seconds{2147483648LL}, 2147483647},
+                      SequenceCase{"FarAhead", sys_days{9999y / December / 31}, 2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IcalCalendar, ALaterSaveGivesEveryEventAHigherSequenceAndItsTime)
+{
+    MarkTable table;
+    add(table, 0, 20190815, 1, "Dentist");
+    add(table, 1, 20190816, 2, "");
+    const std::string first = ical_calendar(table, {stamp, modified});
+    const std::string second = ical_calendar(table, {stamp + hours{1}, modified + minutes{2}});
+    for (const char* line : {"SEQUENCE:219699000\r\n", "LAST-MODIFIED:20261217T193000Z\r\n"}) {
+        const std::size_t one = first.find(line);
+        ASSERT_NE(one, std::string::npos) << first;
+        EXPECT_NE(first.find(line, one + 1), std::string::npos) << "not on every event: " << line;
+    }
+    EXPECT_EQ(second.find("SEQUENCE:219699000"), std::string::npos) << second;
+    EXPECT_NE(second.find("SEQUENCE:219699120\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("LAST-MODIFIED:20261217T193200Z\r\n"), std::string::npos) << second;
 }
 
 struct EventCase {
@@ -179,7 +234,7 @@ TEST_P(IcalEvent, Lines)
 {
     MarkTable table;
     add(table, 0, GetParam().key, GetParam().kind, GetParam().note);
-    const std::string calendar = ical_calendar(table, stamp);
+    const std::string calendar = ical_calendar(table, version);
     for (const std::string& line : GetParam().lines)
         EXPECT_NE(calendar.find("\r\n" + line + "\r\n"), std::string::npos) << line << " in\n" << calendar;
     for (const std::string& line : GetParam().absent)
@@ -208,6 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"DTSTART;VALUE=DATE:01000101", "DTEND;VALUE=DATE:01000102", "UID:tolve-mark-01000101"},
                   {}},
+        // libical's own dates end with the year 3000.
+        EventCase{"AfterTheYear3000",
+                  50000615,
+                  1,
+                  "",
+                  {"DTSTART;VALUE=DATE:50000615", "DTEND;VALUE=DATE:50000616", "UID:tolve-mark-50000615"},
+                  {}},
         EventCase{"EndOfAYear", 20191231, 1, "", {"DTSTART;VALUE=DATE:20191231", "DTEND;VALUE=DATE:20200101"}, {}},
         EventCase{"LeapDay", 20200229, 1, "", {"DTEND;VALUE=DATE:20200301"}, {}},
         // The next day would be in the year 10000, which a date value cannot hold.
@@ -226,7 +288,7 @@ TEST(IcalCalendar, EventsComeInDateOrderAndKeysThatAreNoDayAreLeftOut)
     add(table, 1, 20190230, 1, "");  // 30 February: no day to write
     add(table, 2, 10000101, 1, "");
     add(table, 3, 20190105, 1, "");
-    const std::string calendar = ical_calendar(table, stamp);
+    const std::string calendar = ical_calendar(table, version);
     const std::size_t first = calendar.find("DTSTART;VALUE=DATE:10000101");
     const std::size_t second = calendar.find("DTSTART;VALUE=DATE:20190105");
     const std::size_t third = calendar.find("DTSTART;VALUE=DATE:20190815");
@@ -240,7 +302,7 @@ TEST(IcalCalendar, EveryLineIsFoldedAndEndsInCrLf)
 {
     MarkTable table;
     add(table, 0, 20190815, 1, repeat("Zahnarzt, \xC3\xA4\xC3\xB6; ", 20));
-    const std::string calendar = ical_calendar(table, stamp);
+    const std::string calendar = ical_calendar(table, version);
     std::size_t lf = 0;
     std::size_t previous = 0;
     while ((lf = calendar.find('\n', previous)) != std::string::npos) {

@@ -288,6 +288,19 @@ class ExportIcal(unittest.TestCase):
         self.assertEqual([(str(e["UID"]), e.decoded("DTSTART")) for e in events(first)],
                          [(str(e["UID"]), e.decoded("DTSTART")) for e in events(second)])
 
+    def test_a_later_save_of_the_marks_is_a_newer_version_of_every_event(self):
+        # Clients that take a calendar in again keep the event with the higher SEQUENCE.
+        program = Program(self, mark_file(MARKS))
+        versions = []
+        for written in (1767225600, 1767225601, 1798761600):  # 2026-01-01, a second later, 2027
+            os.utime(program.mark_path, (written, written))
+            calendar = icalendar.Calendar.from_ical(self.export(program))
+            versions.append([(int(e["SEQUENCE"]), e.decoded("LAST-MODIFIED").timestamp()) for e in events(calendar)])
+            self.assertEqual({modified for _, modified in versions[-1]}, {written})
+        for older, newer in zip(versions, versions[1:]):
+            for (old_sequence, _), (new_sequence, _) in zip(older, newer):
+                self.assertLess(old_sequence, new_sequence)
+
     def test_no_marks_give_a_calendar_without_events(self):
         for name, content in (("header alone", HEADER), ("no mark file", None)):
             with self.subTest(name):
