@@ -12,6 +12,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+
+#include <algorithm>
+#include <optional>
 
 namespace tolve {
 
@@ -35,6 +39,108 @@ void single_copy::bring_calendar_forward(WindowSet& windows)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+namespace {
+
+// A whole number of plain digits, with a minus sign at most; nothing else is a number here.
+std::optional<qint64> strict_number(QByteArrayView text)
+{
+    const QByteArrayView digits = text.startsWith('-') ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 12)
+        return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = text.toByteArray().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// Days from 1970 of the years 1 to 9999, and a little more either side.
+constexpr qint64 farthest_day = 3'000'000;
+
+std::optional<Date> day_number(QByteArrayView text)
+{
+    const std::optional<qint64> days = strict_number(text);
+    if (!days || *days < -farthest_day || *days > farthest_day)
+        return std::nullopt;
+    return Date{std::chrono::days{*days}};
+}
+
+QByteArray with_length(const char* word, const QByteArray& bytes)
+{
+    return QByteArray(word) + ' ' + QByteArray::number(bytes.size()) + '\n' + bytes;
+}
+
+}  // namespace
+
+QByteArray single_copy::import_request_bytes(const ImportRequest& request)
+{
+    QByteArray line = import_word + QByteArray::number(request.text.size()) + ' ' +
+                      QByteArray::number(qint64(request.from.time_since_epoch().count())) + ' ' +
+                      QByteArray::number(qint64(request.to.time_since_epoch().count())) + ' ' +
+                      QByteArray::number(request.kind) + ' ' + (request.dry_run ? "1" : "0") + '\n';
+    return line + request.text;
+}
+
+std::optional<single_copy::ImportHeader> single_copy::read_import_header(QByteArrayView line)
+{
+    if (!line.startsWith(import_word) || !line.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> words = line.sliced(import_word.size()).chopped(1).toByteArray().split(' ');
+    if (words.size() != 5)
+        return std::nullopt;
+    const std::optional<qint64> length = strict_number(words[0]);
+    const std::optional<Date> from = day_number(words[1]);
+    const std::optional<Date> to = day_number(words[2]);
+    const std::optional<qint64> kind = strict_number(words[3]);
+    if (!length || *length < 0 || !from || !to || !kind || *kind < 0 || *kind > 3 ||
+        (words[4] != "0" && words[4] != "1"))
+        return std::nullopt;
+    ImportHeader header;
+    header.length = qsizetype(std::min<qint64>(*length, longest_import + 1));
+    header.request.from = *from;
+    header.request.to = *to;
+    header.request.kind = int(*kind);
+    header.request.dry_run = words[4] == "1";
+    return header;
+}
+
+QByteArray single_copy::import_answer_bytes(const ImportAnswer& answer)
+{
+    switch (answer.outcome) {
+    case ImportAnswer::Outcome::imported: return with_length("imported", answer.report.toUtf8());
+    case ImportAnswer::Outcome::not_ical: return with_length("not-ical", answer.report.toUtf8());
+    case ImportAnswer::Outcome::busy: return "busy\n";
+    case ImportAnswer::Outcome::too_big: return "too-big\n";
+    case ImportAnswer::Outcome::no_answer: break;
+    }
+    return {};
+}
+
+std::optional<ImportAnswer> single_copy::read_import_answer(const QByteArray& got)
+{
+    const qsizetype end = got.indexOf('\n');
+    if (end < 0)
+        return got.size() > longest_request ? std::optional<ImportAnswer>(ImportAnswer{}) : std::nullopt;
+    const QByteArray line = got.left(end);
+    if (line == "busy" || line == "too-big") {
+        const auto outcome = line == "busy" ? ImportAnswer::Outcome::busy : ImportAnswer::Outcome::too_big;
+        return ImportAnswer{got.size() == end + 1 ? outcome : ImportAnswer::Outcome::no_answer, {}};
+    }
+    const QList<QByteArray> words = line.split(' ');
+    const qint64 length = words.size() == 2 ? strict_number(words[1]).value_or(-1) : -1;
+    if ((words[0] != "imported" && words[0] != "not-ical") || length < 0 || length > longest_import)
+        return ImportAnswer{};
+    const qsizetype whole = end + 1 + qsizetype(length);
+    if (got.size() < whole)
+        return std::nullopt;
+    if (got.size() > whole)
+        return ImportAnswer{};
+    return ImportAnswer{words[0] == "imported" ? ImportAnswer::Outcome::imported : ImportAnswer::Outcome::not_ical,
+                        QString::fromUtf8(got.mid(end + 1))};
 }
 
 void show_running_copy(const QString& lock_path, const QString& mark_file)

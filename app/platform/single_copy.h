@@ -8,19 +8,49 @@
 // Anything of this user's can connect to the channel, so the listener keeps each caller
 // small: a few callers at a time (a new one pushes out the one waiting longest), a short
 // time to ask, and a request of a few bytes. Idle or flooding callers therefore neither
-// use up the calendar's handles nor keep a real second copy from its answer.
+// use up the calendar's handles nor keep a real second copy from its answer. The one longer
+// request, an import, says its length first, is held to a bound and read within a time
+// limit; it carries the file's bytes, never a path for the running copy to open.
 
+#include "core/date_key.h"
+
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tolve {
 
 class WindowSet;
 
+// A second copy's iCalendar import, for the running calendar to carry out.
+struct ImportRequest {
+    QByteArray text;  // the file's bytes
+    Date from{};      // a recurring event's occurrences from this day
+    Date to{};        // up to this one
+    int kind = 0;     // every day's kind, 1 to 3; 0: each event's own
+    bool dry_run = false;
+};
+
+struct ImportAnswer {
+    enum class Outcome {
+        imported,   // done (or worked out, for a dry run); `report` says what it did
+        not_ical,   // nothing changed; `report` says why
+        busy,       // a box or the note dialog is open there: nothing changed
+        too_big,    // longer than the channel carries: nothing changed
+        no_answer,  // nobody answered as a calendar would
+    };
+    Outcome outcome = Outcome::no_answer;
+    QString report;
+};
+
+using ImportHandler = std::function<ImportAnswer(const ImportRequest&)>;
+
 class RunningCopy {
 public:
-    RunningCopy(const QString& lock_path, WindowSet& windows);
+    // Without an import handler, an import request is hung up on like any unknown word.
+    RunningCopy(const QString& lock_path, WindowSet& windows, ImportHandler import = {});
     ~RunningCopy();
     RunningCopy(const RunningCopy&) = delete;
     RunningCopy& operator=(const RunningCopy&) = delete;
@@ -40,5 +70,8 @@ private:
 // answer (another user's copy, an old one), tells the user that Tolve is already open with
 // the marks in `mark_file`.
 void show_running_copy(const QString& lock_path, const QString& mark_file);
+
+// For the second copy: has the running copy import `request`, waiting for its report.
+ImportAnswer ask_running_copy_to_import(const QString& lock_path, const ImportRequest& request);
 
 }  // namespace tolve

@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -88,11 +90,12 @@ private:
     bool valid_ = false;
 };
 
-// Waits for the events on fd, at most until the deadline; false on a timeout or an error.
-bool wait_for(int fd, short events, const QElapsedTimer& clock)
+// Waits for the events on fd, at most until `wait_ms` after the clock's start; false on a
+// timeout or an error.
+bool wait_for(int fd, short events, const QElapsedTimer& clock, int wait_ms)
 {
     for (;;) {
-        const qint64 left = answer_wait_ms - clock.elapsed();
+        const qint64 left = wait_ms - clock.elapsed();
         if (left <= 0)
             return false;
         pollfd one{fd, events, 0};
@@ -114,8 +117,8 @@ bool connect_within(int fd, const SocketAddress& address, const QElapsedTimer& c
         if (errno == EINPROGRESS) {
             int error = 0;
             socklen_t length = sizeof error;
-            return wait_for(fd, POLLOUT, clock) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
-                   error == 0;
+            return wait_for(fd, POLLOUT, clock, answer_wait_ms) &&
+                   ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
         }
         if ((errno != EAGAIN && errno != EINTR) || clock.elapsed() >= answer_wait_ms)
             return false;
@@ -123,48 +126,68 @@ bool connect_within(int fd, const SocketAddress& address, const QElapsedTimer& c
     }
 }
 
-// Asks the copy listening at path to show its window; true when it says it did.
-bool ask_to_show(const QString& path)
+// What a reply is so far: to be read on, whole, or not a reply.
+enum class ReplyState { more, whole, wrong };
+
+// Sends `request` to the copy listening at path and reads its reply until `judge` calls it
+// whole, all within `wait_ms`; nothing when the exchange failed.
+std::optional<QByteArray> exchange(const QString& path, const QByteArray& request, int wait_ms,
+                                   const std::function<ReplyState(const QByteArray&)>& judge)
 {
     const SocketAddress address(path);
     if (!address.valid())
-        return false;
+        return std::nullopt;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    const auto done = [fd](bool result) {
+        return std::nullopt;
+    const auto done = [fd](std::optional<QByteArray> result) {
         ::close(fd);
         return result;
     };
     QElapsedTimer clock;
     clock.start();
     if (!connect_within(fd, address, clock))
-        return done(false);
+        return done(std::nullopt);
     qsizetype sent = 0;
-    while (sent < show_request.size()) {
-        const ssize_t n = ::send(fd, show_request.constData() + sent, size_t(show_request.size() - sent),
-                                 MSG_NOSIGNAL);
+    while (sent < request.size()) {
+        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
         if (n > 0)
             sent += n;
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            if (!wait_for(fd, POLLOUT, clock))
-                return done(false);
+            if (!wait_for(fd, POLLOUT, clock, wait_ms))
+                return done(std::nullopt);
         } else
-            return done(false);
+            return done(std::nullopt);
     }
     QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < longest_request) {
-        char buffer[64];
+    for (;;) {
+        const ReplyState state = judge(reply);
+        if (state == ReplyState::whole)
+            return done(reply);
+        if (state == ReplyState::wrong)
+            return done(std::nullopt);
+        char buffer[65536];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n > 0)
             reply.append(buffer, n);
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            if (!wait_for(fd, POLLIN, clock))
-                return done(false);
+            if (!wait_for(fd, POLLIN, clock, wait_ms))
+                return done(std::nullopt);
         } else
-            return done(false);
+            return done(std::nullopt);
     }
-    return done(reply.left(reply.indexOf('\n') + 1) == shown_reply);
+}
+
+// Asks the copy listening at path to show its window; true when it says it did.
+bool ask_to_show(const QString& path)
+{
+    const std::optional<QByteArray> reply = exchange(
+        path, show_request, answer_wait_ms, [](const QByteArray& got) {
+            if (got.contains('\n'))
+                return ReplyState::whole;
+            return got.size() < longest_request ? ReplyState::more : ReplyState::wrong;
+        });
+    return reply && reply->left(reply->indexOf('\n') + 1) == shown_reply;
 }
 
 }  // namespace
@@ -172,7 +195,7 @@ bool ask_to_show(const QString& path)
 // The listening socket and its callers, each a descriptor.
 class RunningCopy::Listener : public QObject {
 public:
-    Listener(const QString& lock_path, WindowSet& windows);
+    Listener(const QString& lock_path, WindowSet& windows, ImportHandler import);
     ~Listener() override;
 
     bool listening() const { return listen_fd_ >= 0; }
@@ -186,6 +209,10 @@ private:
         QTimer* time_limit = nullptr;
         QByteArray pending;
         std::uint64_t arrival = 0;
+        qsizetype whole = -1;  // an import's request: its first line and text, once that line is in
+        QByteArray outgoing;   // an import's answer, being sent
+        qsizetype sent = 0;
+        bool importing = false;  // its import runs now: it is not hung up on meanwhile
     };
 
     void accept_callers();
@@ -193,10 +220,14 @@ private:
     void pause_listening();
     void read_from(int fd);
     void answer(int fd);
+    bool took_import_line(int fd, Caller& caller);
+    void carry_out_import(int fd);
+    void send_answer(int fd);
     void hang_up(int fd);
     void hang_up_longest_waiting();
 
     WindowSet& windows_;
+    ImportHandler import_;
     QString path_;
     int listen_fd_ = -1;
     std::unique_ptr<QSocketNotifier> listening_;
@@ -204,8 +235,8 @@ private:
     std::uint64_t arrivals_ = 0;
 };
 
-RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows)
-    : listener_(std::make_unique<Listener>(lock_path, windows))
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows, ImportHandler import)
+    : listener_(std::make_unique<Listener>(lock_path, windows, std::move(import)))
 {
 }
 
@@ -221,7 +252,8 @@ int RunningCopy::callers() const
     return listener_->callers();
 }
 
-RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows) : windows_(windows)
+RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows, ImportHandler import)
+    : windows_(windows), import_(std::move(import))
 {
     const QString path = socket_path(lock_path);
     const SocketAddress address(path);
@@ -313,14 +345,20 @@ void RunningCopy::Listener::read_from(int fd)
     const auto found = callers_.find(fd);
     if (found == callers_.end())
         return;
-    QByteArray& pending = found->second.pending;
+    Caller& caller = found->second;
+    QByteArray& pending = caller.pending;
     for (;;) {
-        char buffer[longest_request];
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        // Short for a line; an import's text comes in larger pieces.
+        static char buffer[65536];
+        const size_t room = caller.whole < 0 ? size_t(longest_request) : sizeof buffer;
+        const ssize_t n = ::recv(fd, buffer, room, 0);
         if (n > 0) {
             pending.append(buffer, n);
-            // A request is one short line; anything longer is not one.
-            if (pending.size() > longest_request) {
+            if (caller.whole < 0 && !took_import_line(fd, caller))
+                return;
+            // A request is one short line, or an import of the length it gave; anything
+            // longer is not one.
+            if (pending.size() > (caller.whole < 0 ? longest_request : caller.whole)) {
                 hang_up(fd);
                 return;
             }
@@ -333,12 +371,87 @@ void RunningCopy::Listener::read_from(int fd)
         hang_up(fd);  // the caller has gone, or the socket failed
         return;
     }
+    if (caller.whole >= 0) {
+        if (pending.size() == caller.whole)
+            carry_out_import(fd);
+        return;  // the rest of the text may follow, within the time limit
+    }
     const qsizetype end = pending.indexOf('\n');
     if (end < 0)
         return;  // the rest of the line may follow, within the time limit
     if (pending.left(end + 1) == show_request)
         answer(fd);
     hang_up(fd);  // one request per caller
+}
+
+// An import's first line gives the length of what follows, and the caller the time to
+// send it; false when the caller has been hung up on.
+bool RunningCopy::Listener::took_import_line(int fd, Caller& caller)
+{
+    const qsizetype end = caller.pending.indexOf('\n');
+    if (!import_ || end < 0 || end >= longest_request || !caller.pending.startsWith(import_word))
+        return true;
+    const std::optional<ImportHeader> header = read_import_header(QByteArrayView(caller.pending).first(end + 1));
+    if (!header) {
+        hang_up(fd);
+        return false;
+    }
+    if (header->length > longest_import) {
+        const QByteArray refused = import_answer_bytes({ImportAnswer::Outcome::too_big, {}});
+        (void)::send(fd, refused.constData(), size_t(refused.size()), MSG_NOSIGNAL);
+        hang_up(fd);
+        return false;
+    }
+    caller.whole = end + 1 + header->length;
+    caller.time_limit->start(import_time_limit);
+    return true;
+}
+
+void RunningCopy::Listener::carry_out_import(int fd)
+{
+    Caller& caller = callers_.at(fd);
+    const qsizetype end = caller.pending.indexOf('\n');
+    std::optional<ImportHeader> header = read_import_header(QByteArrayView(caller.pending).first(end + 1));
+    ImportRequest request = std::move(header->request);
+    request.text = caller.pending.mid(end + 1);
+    caller.pending.clear();
+    caller.pending.squeeze();
+    // The import may show a box, whose loop runs this listener's events: meanwhile the caller
+    // is neither read nor hung up, and its descriptor is not handed to another.
+    caller.notifier->setEnabled(false);
+    caller.time_limit->stop();
+    caller.importing = true;
+    const ImportAnswer answer = import_(request);
+    Caller& answering = callers_.at(fd);
+    answering.importing = false;
+    answering.outgoing = import_answer_bytes(answer);
+    answering.notifier->deleteLater();
+    answering.notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    connect(answering.notifier, &QSocketNotifier::activated, this, [this, fd] { send_answer(fd); });
+    answering.time_limit->start(import_time_limit);
+    send_answer(fd);
+}
+
+// A long report goes out in pieces, as the caller reads it.
+void RunningCopy::Listener::send_answer(int fd)
+{
+    const auto found = callers_.find(fd);
+    if (found == callers_.end())
+        return;
+    Caller& caller = found->second;
+    while (caller.sent < caller.outgoing.size()) {
+        const ssize_t n = ::send(fd, caller.outgoing.constData() + caller.sent,
+                                 size_t(caller.outgoing.size() - caller.sent), MSG_NOSIGNAL);
+        if (n > 0)
+            caller.sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        else
+            break;
+    }
+    hang_up(fd);
 }
 
 void RunningCopy::Listener::answer(int fd)
@@ -366,8 +479,12 @@ void RunningCopy::Listener::hang_up(int fd)
 void RunningCopy::Listener::hang_up_longest_waiting()
 {
     const auto oldest = std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+        if (a.second.importing != b.second.importing)
+            return b.second.importing;
         return a.second.arrival < b.second.arrival;
     });
+    if (oldest != callers_.end() && oldest->second.importing)
+        return;
     if (oldest != callers_.end())
         hang_up(oldest->first);
 }
@@ -375,6 +492,19 @@ void RunningCopy::Listener::hang_up_longest_waiting()
 bool single_copy::ask_running_copy_to_show(const QString& lock_path)
 {
     return ask_to_show(socket_path(lock_path));
+}
+
+ImportAnswer ask_running_copy_to_import(const QString& lock_path, const ImportRequest& request)
+{
+    if (request.text.size() > longest_import)
+        return {ImportAnswer::Outcome::too_big, {}};
+    std::optional<ImportAnswer> answer;
+    const std::optional<QByteArray> reply = exchange(socket_path(lock_path), import_request_bytes(request),
+                                                     import_answer_wait_ms, [&answer](const QByteArray& got) {
+                                                         answer = read_import_answer(got);
+                                                         return !answer ? ReplyState::more : ReplyState::whole;
+                                                     });
+    return reply && answer ? *answer : ImportAnswer{};
 }
 
 }  // namespace tolve

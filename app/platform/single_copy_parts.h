@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two sides of the single-copy channel share on every platform: its limits, its
-// two short lines, its name, and what a request to show does.
+// two short lines, its name, and what a request to show does; and the import's request and
+// answer, each a first line that gives the length of the bytes after it.
+
+#include "app/platform/single_copy.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 namespace tolve {
 
@@ -22,6 +27,33 @@ constexpr qsizetype longest_request = 64;
 constexpr int accepts_per_turn = 64;  // then the window's own events run again
 inline const QByteArray show_request = "show\n";
 inline const QByteArray shown_reply = "shown\n";
+
+// An import's bytes: a bigger file is not iCalendar a calendar of 100 days wants.
+constexpr qsizetype longest_import = 16 * 1024 * 1024;
+// The time its caller has to send it, and the running copy to send the report back.
+constexpr std::chrono::milliseconds import_time_limit{10000};
+// How long a second copy waits for the whole exchange of an import.
+constexpr int import_answer_wait_ms = 20000;
+inline const QByteArray import_word = "import ";
+
+// "import LENGTH FROM TO KIND DRY\n", the days as days since 1970; the text follows it.
+QByteArray import_request_bytes(const ImportRequest& request);
+
+struct ImportHeader {
+    qsizetype length = 0;   // of the text that follows, at most longest_import
+    ImportRequest request;  // without its text
+};
+
+// The import's first line, with its line end; nothing when it is not one. A length beyond
+// longest_import is read, so that the caller can be told.
+std::optional<ImportHeader> read_import_header(QByteArrayView line);
+
+// "imported LENGTH\n" or "not-ical LENGTH\n", then the report in UTF-8; or "busy\n", "too-big\n".
+QByteArray import_answer_bytes(const ImportAnswer& answer);
+
+// The answer from what has arrived so far: nothing while more is to come, no_answer when
+// what came is not an answer.
+std::optional<ImportAnswer> read_import_answer(const QByteArray& got);
 
 // The channel's name for the lock at lock_path: 32 hexadecimal digits of its absolute path.
 QString channel_id(const QString& lock_path);

@@ -199,7 +199,7 @@ private:
     int accepted_this_turn_ = 0;
 };
 
-RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows)
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows, ImportHandler)
     : listener_(std::make_unique<Listener>(lock_path, windows))
 {
 }
@@ -486,6 +486,12 @@ bool single_copy::ask_running_copy_to_show(const QString& lock_path)
 {
     const std::wstring name = single_copy_pipe_name(lock_path);
     return !name.empty() && ask_to_show(name);
+}
+
+// The Windows build imports no iCalendar yet: its pipe carries the request to show alone.
+ImportAnswer ask_running_copy_to_import(const QString&, const ImportRequest&)
+{
+    return {};
 }
 
 }  // namespace tolve

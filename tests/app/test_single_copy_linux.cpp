@@ -12,12 +12,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ostream>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -176,6 +178,141 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"AnotherWord", "hello\n", ""}, RequestCase{"ShowWithoutItsLineEnd", "show", ""},
                       RequestCase{"ALongLineWithoutEnd", QByteArray(1000, 'x'), ""},
                       RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The import: the file's bytes with their length, held to a bound and to a time limit.
+class SingleCopyImport : public SingleCopyTest {
+protected:
+    // Answers with a report that names what it was given.
+    ImportHandler recording_handler()
+    {
+        return [this](const ImportRequest& request) {
+            received_.push_back(request);
+            return ImportAnswer{ImportAnswer::Outcome::imported,
+                                QStringLiteral("got %1 bytes").arg(request.text.size())};
+        };
+    }
+
+    // The second copy's import, from a thread of its own as from its own process.
+    ImportAnswer import_from_another_thread(const ImportRequest& request)
+    {
+        std::atomic<bool> done = false;
+        ImportAnswer answer;
+        std::thread second([&] {
+            answer = ask_running_copy_to_import(lock_path_, request);
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        second.join();
+        return answer;
+    }
+
+    std::vector<ImportRequest> received_;
+};
+
+constexpr Date day(int y, unsigned m, unsigned d)
+{
+    return std::chrono::sys_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+}
+
+TEST_F(SingleCopyImport, TheSecondCopysTextAndOptionsArriveAndItsReportComesBack)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler());
+    const QByteArray text = "BEGIN:VCALENDAR\r\n" + QByteArray(3 * 1024 * 1024, 'x') + "END:VCALENDAR\r\n";
+    const ImportAnswer answer = import_from_another_thread({text, day(2027, 1, 4), day(2028, 1, 4), 2, true});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
+    EXPECT_EQ(answer.report, QStringLiteral("got %1 bytes").arg(text.size()));
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, text);
+    EXPECT_EQ(received_[0].from, day(2027, 1, 4));
+    EXPECT_EQ(received_[0].to, day(2028, 1, 4));
+    EXPECT_EQ(received_[0].kind, 2);
+    EXPECT_TRUE(received_[0].dry_run);
+}
+
+TEST_F(SingleCopyImport, AReportLongerThanTheSocketHoldsArrivesWhole)
+{
+    const QString report = QString(2 * 1024 * 1024, QChar(0x00e9));  // two bytes each in UTF-8
+    RunningCopy running(lock_path_, *windows, [&report](const ImportRequest&) {
+        return ImportAnswer{ImportAnswer::Outcome::not_ical, report};
+    });
+    const ImportAnswer answer = import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::not_ical);
+    EXPECT_EQ(answer.report, report);
+}
+
+// A box the import shows runs the listener's events: callers flooding in meanwhile push out
+// others, never the caller whose import runs, nor take its descriptor.
+TEST_F(SingleCopyImport, CallersFloodingInDuringTheImportDoNotTakeItsAnswer)
+{
+    RunningCopy running(lock_path_, *windows, [this](const ImportRequest&) {
+        for (int i = 0; i < 40; ++i)
+            call();
+        QTest::qWait(200);
+        return ImportAnswer{ImportAnswer::Outcome::imported, QStringLiteral("done")};
+    });
+    const ImportAnswer answer = import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
+    EXPECT_EQ(answer.report, QStringLiteral("done"));
+    EXPECT_LE(running.callers(), 9);
+}
+
+TEST_F(SingleCopyImport, ACalendarThatImportsNothingLeavesTheSecondCopyUnanswered)
+{
+    RunningCopy running(lock_path_, *windows);
+    EXPECT_EQ(import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+              ImportAnswer::Outcome::no_answer);
+}
+
+TEST_F(SingleCopyImport, AFileBeyondTheBoundIsNotSent)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler());
+    const QByteArray text(16 * 1024 * 1024 + 1, 'x');
+    EXPECT_EQ(import_from_another_thread({text, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+              ImportAnswer::Outcome::too_big);
+    EXPECT_TRUE(received_.empty());
+}
+
+// What other programs of the user may say on the channel.
+struct ImportCase {
+    const char* name;
+    QByteArray says;
+    QByteArray reply;  // "(still connected)" for a caller the calendar waits for
+    bool imported;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleCopyImportRequest : public SingleCopyImport, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(SingleCopyImportRequest, IsCarriedOutOnlyWhenWholeAndAsLongAsItSaid)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler());
+    const int fd = call(GetParam().says);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(reply_before_hang_up(fd).value_or("(still connected)"), GetParam().reply);
+    EXPECT_EQ(received_.size(), GetParam().imported ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SingleCopyImportRequest,
+    ::testing::Values(ImportCase{"Whole", "import 4 20000 20365 0 0\nabcd", "imported 11\ngot 4 bytes", true},
+                      ImportCase{"Empty", "import 0 20000 20365 3 1\n", "imported 11\ngot 0 bytes", true},
+                      ImportCase{"LongerThanItSaid", "import 4 20000 20365 0 0\nabcde", "", false},
+                      ImportCase{"ShorterThanItSaid", "import 40 20000 20365 0 0\nabcd", "(still connected)",
+                                 false},
+                      ImportCase{"BeyondTheBound", "import 16777217 20000 20365 0 0\nabcd", "too-big\n", false},
+                      ImportCase{"AFarLength", "import 99999999999999999999 20000 20365 0 0\n", "", false},
+                      ImportCase{"ANegativeLength", "import -4 20000 20365 0 0\nabcd", "", false},
+                      ImportCase{"AKindOfFour", "import 4 20000 20365 4 0\nabcd", "", false},
+                      ImportCase{"ADayBeyondTheYears", "import 4 20000 9999999 0 0\nabcd", "", false},
+                      ImportCase{"AWordMissing", "import 4 20000 20365 0\nabcd", "", false},
+                      ImportCase{"APlusSign", "import +4 20000 20365 0 0\nabcd", "", false},
+                      ImportCase{"APathForAText", "import /etc/passwd 20000 20365 0 0\n", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A runtime folder deeper than a socket address holds (108 bytes on Linux) still gets its
