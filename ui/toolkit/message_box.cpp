@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdio>
 #include <vector>
@@ -60,6 +61,13 @@ MessageAnswer show_real_box(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Ok);
         run_box(box);
         return MessageAnswer::ok;
+    }
+    if (request.buttons == MessageButtons::accept_cancel) {
+        QPushButton* accept = box.addButton(request.accept_text, QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(accept);
+        run_box(box);
+        return box.clickedButton() == accept ? MessageAnswer::yes : MessageAnswer::no;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

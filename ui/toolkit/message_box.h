@@ -14,7 +14,8 @@ namespace tolve {
 
 inline const QString application_title = QStringLiteral("Tolve");
 
-enum class MessageButtons { ok, yes_no };
+// accept_cancel: a button named accept_text, first and the default, answers yes; Cancel no.
+enum class MessageButtons { ok, yes_no, accept_cancel };
 enum class MessageAnswer { ok, yes, no };
 
 struct MessageRequest {
@@ -22,6 +23,7 @@ struct MessageRequest {
     QString text;
     QString title = application_title;
     MessageButtons buttons = MessageButtons::ok;
+    QString accept_text = {};
 };
 
 using MessageBoxHandler = std::function<MessageAnswer(const MessageRequest&)>;
