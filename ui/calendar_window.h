@@ -19,8 +19,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
+class QDropEvent;
 class QFrame;
+class QMimeData;
 class QLabel;
 class QPushButton;
 
@@ -95,6 +98,11 @@ public:
 
     // The key that presses "All  Dates" from anywhere in the window: Ctrl+D.
     static QKeySequence all_dates_shortcut();
+    // From now on the window takes a drop of local .ics files (ical_files_dropped), and refuses
+    // every drop while `refused_now` says so (a box or the note dialog is open).
+    void accept_ical_drops(std::function<bool()> refused_now);
+    // The local files a drag brings when every one of them is an .ics file; else none.
+    static QStringList dropped_ical_files(const QMimeData& data);
 
 signals:
     // A day cell made, cycled or removed a mark.
@@ -108,10 +116,15 @@ signals:
     // The window is closing, and the close is not refused: the other windows are to be
     // unloaded and every box closed, and what is to be written must be written now.
     void closing();
+    // Local .ics files were dropped on the window; sent once the drop itself is over.
+    void ical_files_dropped(const QStringList& paths);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void create_cells();
@@ -132,6 +145,8 @@ private:
     void day_cell_clicked(int index);
     void day_cell_released(int index, Qt::MouseButton button);
     void day_cell_focused(int index);
+    // Whether the drop in hand is taken: ical files, and nothing open that refuses it.
+    bool takes_drop(QDropEvent& event) const;
 
     CalendarState& state_;
     DayFocusLedger focus_ledger_;
@@ -150,6 +165,7 @@ private:
     QPushButton* year_down_ = nullptr;
     Date clicked_date_{};
     int build_count_ = 0;
+    std::function<bool()> drops_refused_;  // set once drops are taken
 };
 
 }  // namespace tolve
