@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/calendar_import.h"
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
 #include "app/display_opening.h"
@@ -68,9 +69,11 @@ int main(int argc, char* argv[])
     // application icon already set, it sends the icon to the X server twice, made first, once.
     windows.calendar_window().winId();
     QApplication::setWindowIcon(tolve::tolve_app_icon());
-    tolve::RunningCopy running_copy(mark_file.lock_path(), windows);
     const auto saver = tolve::mark_saver(mark_file, windows);
     tolve::CalendarWiring wiring(windows, *saver);
+    // A drop of iCalendar files, and a second copy's import, carried out by this calendar.
+    tolve::CalendarImport import(windows, *saver);
+    tolve::RunningCopy running_copy(mark_file.lock_path(), windows, import.second_copy_handler());
     // Another machine's version, brought by a synced folder, shows while the calendar runs.
     const tolve::MarkFileWatch watch(mark_file, windows, *saver);
     // The first build draws the first text.

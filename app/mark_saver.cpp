@@ -86,6 +86,17 @@ void MarkSaver::marks_changed()
         timer_.start();
 }
 
+void MarkSaver::save_now()
+{
+    if (closed_) {
+        marks_changed();
+        return;
+    }
+    timer_.stop();
+    changed_ = false;
+    session_save_();
+}
+
 void MarkSaver::save_at_close()
 {
     timer_.stop();
