@@ -568,7 +568,7 @@ ImportOptions default_import_options(Date today)
 IcalReading read_ical_days(std::string_view text, const ImportOptions& options)
 {
     IcalReading reading;
-    if (text.size() > largest_text) {
+    if (text.size() > largest_ical_text) {
         reading.failure = failure_text(QT_TRANSLATE_NOOP("Import", "it is larger than 64 MiB"));
         return reading;
     }
