@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -29,6 +30,21 @@ QString help_text(const QCommandLineParser& parser)
     if (named != started_as && at >= 0 && at < text.indexOf(QLatin1Char('\n')))
         text.replace(at, started_as.size(), named);
     return text;
+}
+
+// A day as YYYY-MM-DD, inside the calendar's range.
+std::optional<Date> date_argument(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year{match.captured(1).toInt()},
+                                          std::chrono::month{match.captured(2).toUInt()},
+                                          std::chrono::day{match.captured(3).toUInt()}};
+    if (!day.ok() || !in_supported_range(std::chrono::sys_days{day}))
+        return std::nullopt;
+    return std::chrono::sys_days{day};
 }
 
 CommandLine done(int status)
@@ -60,10 +76,46 @@ CommandLine read_command_line(const QStringList& arguments)
             "(- for standard output) and exit, without opening a window or changing the marks.",
             "<file> names the value, as the help shows it"),
         QCoreApplication::translate("CommandLine", "file", "the value's name in the help"));
+    const QCommandLineOption import_ical(
+        QStringLiteral("import-ical"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Mark the days of the events in the iCalendar file <file> (- for standard input), print "
+            "what was taken and what was not, and exit, without opening a window. May be given more "
+            "than once.",
+            "<file> names the value, as the help shows it"),
+        QCoreApplication::translate("CommandLine", "file", "the value's name in the help"));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --import-ical: the occurrences of recurring events from <date> (YYYY-MM-DD); "
+            "today when not given.",
+            "<date> names the value, as the help shows it"),
+        QCoreApplication::translate("CommandLine", "date", "the value's name in the help"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --import-ical: the occurrences of recurring events up to <date> (YYYY-MM-DD), "
+            "included; a year after the start when not given.",
+            "<date> names the value, as the help shows it"),
+        QCoreApplication::translate("CommandLine", "date", "the value's name in the help"));
+    const QCommandLineOption kind(QStringLiteral("kind"),
+                                  QCoreApplication::translate("CommandLine",
+                                                              "With --import-ical: give every imported day the "
+                                                              "mark <n> (1, 2 or 3) instead of its "
+                                                              "event's.",
+                                                              "<n> names the value, as the help shows it"),
+                                  QCoreApplication::translate("CommandLine", "n", "the value's name in the help"));
+    const QCommandLineOption dry_run(
+        QStringLiteral("dry-run"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --import-ical: print what the import would do, and change nothing."));
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Restore a desktop session."),
                                QStringLiteral("id"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, export_ical, session});
+    parser.addOptions({help, version, export_ical, import_ical, from, to, kind, dry_run, session});
 
     const auto usage_error = [&](const QString& error) {
         print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, help_text(parser)));
@@ -90,6 +142,47 @@ CommandLine read_command_line(const QStringList& arguments)
             return usage_error(QCoreApplication::translate(
                 "CommandLine", "--export-ical needs a file name, or - for standard output"));
     }
+    if (parser.isSet(import_ical)) {
+        if (command.action == CommandLine::Action::export_ical)
+            return usage_error(QCoreApplication::translate(
+                "CommandLine", "--export-ical and --import-ical cannot be given together"));
+        command.action = CommandLine::Action::import_ical;
+        command.import_sources = parser.values(import_ical);
+        for (const QString& source : command.import_sources)
+            if (source.isEmpty())
+                return usage_error(QCoreApplication::translate(
+                    "CommandLine", "--import-ical needs a file name, or - for standard input"));
+        if (command.import_sources.count(QStringLiteral("-")) > 1)
+            return usage_error(
+                QCoreApplication::translate("CommandLine", "standard input can be imported only once"));
+    }
+    for (const QCommandLineOption* option : {&from, &to, &kind, &dry_run})
+        if (parser.isSet(*option) && command.action != CommandLine::Action::import_ical)
+            return usage_error(QCoreApplication::translate("CommandLine", "--%1 goes with --import-ical")
+                                   .arg(option->names().constFirst()));
+    const auto date_of = [&](const QCommandLineOption& option, std::optional<Date>& day) {
+        if (!parser.isSet(option))
+            return true;
+        const QStringList values = parser.values(option);
+        day = date_argument(values.constLast());
+        return values.size() == 1 && day.has_value();
+    };
+    if (!date_of(from, command.import_from))
+        return usage_error(QCoreApplication::translate(
+            "CommandLine", "--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31"));
+    if (!date_of(to, command.import_to))
+        return usage_error(QCoreApplication::translate(
+            "CommandLine", "--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31"));
+    if (command.import_from && command.import_to && *command.import_to < *command.import_from)
+        return usage_error(QCoreApplication::translate("CommandLine", "--to is before --from"));
+    if (parser.isSet(kind)) {
+        const QStringList values = parser.values(kind);
+        static const QRegularExpression one_digit(QStringLiteral("^[1-3]$"));
+        if (values.size() != 1 || !one_digit.match(values.constFirst()).hasMatch())
+            return usage_error(QCoreApplication::translate("CommandLine", "--kind needs one mark: 1, 2 or 3"));
+        command.import_kind = static_cast<MarkKind>(values.constFirst().toInt());
+    }
+    command.import_dry_run = parser.isSet(dry_run);
     return command;
 }
 

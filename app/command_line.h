@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar's command line: --help, --version and --export-ical FILE. It is read before
-// anything else is opened, so that the paths without a window need no display.
+// The calendar's command line: --help, --version, --export-ical FILE and --import-ical FILE
+// with its window, kind and dry run. It is read before anything else is opened, so that the
+// paths without a window need no display.
+
+#include "core/date_key.h"
+#include "core/mark_table.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace tolve {
 
@@ -12,10 +18,16 @@ struct CommandLine {
     enum class Action {
         open_calendar,  // no option: the calendar's windows
         export_ical,    // write the marks to export_target and end
+        import_ical,    // take the events of import_sources into the marks and end
         done,           // help, version or an error was printed; end with exit_status
     };
     Action action = Action::open_calendar;
-    QString export_target;  // a file, or "-" for standard output
+    QString export_target;            // a file, or "-" for standard output
+    QStringList import_sources;       // files, or "-" for standard input
+    std::optional<Date> import_from;  // --from; else today
+    std::optional<Date> import_to;    // --to; else a year after the start
+    std::optional<MarkKind> import_kind;
+    bool import_dry_run = false;
     int exit_status = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/display_opening.h"
 #include "app/export_ical.h"
+#include "app/import_command.h"
 #include "app/mark_file_watch.h"
 #include "app/mark_saver.h"
 #include "app/platform/font_warm_up.h"
@@ -29,13 +30,15 @@ int main(int argc, char* argv[])
     // Before anything opens a file, so that the reserve holds the lowest numbers.
     tolve::keep_descriptor_reserve();
     {
-        // The command line is read without a display: the help, the version and the export
-        // open no window.
+        // The command line is read without a display: the help, the version, the export and
+        // the import open no window.
         QCoreApplication command_app(argc, argv);
         const tolve::Translations command_translations;
         const tolve::CommandLine command = tolve::read_command_line(QCoreApplication::arguments());
         if (command.action == tolve::CommandLine::Action::export_ical)
             return tolve::export_ical(command.export_target);
+        if (command.action == tolve::CommandLine::Action::import_ical)
+            return tolve::import_command(command);
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }

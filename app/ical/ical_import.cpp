@@ -24,12 +24,13 @@ using namespace std::chrono;
 
 // What a hostile or broken file may cost at most. A mark table holds 100 days, so these
 // are far beyond any real import; what they leave out is counted, never dropped silently.
-constexpr std::size_t largest_text = std::size_t{64} * 1024 * 1024;     // bytes of one text
-constexpr std::size_t most_days = 500'000;                              // days of one text
+constexpr std::size_t most_days = 400'000;                              // days of one text
 constexpr std::size_t most_text_bytes = std::size_t{64} * 1024 * 1024;  // summaries and descriptions kept
 constexpr std::size_t longest_kept_text = 8 * 1024;  // of one summary or description: far over 200 characters
-constexpr long most_steps_per_rule = 500'000;        // occurrences libical is asked for, per rule
-constexpr long most_steps = 5'000'000;               // the same, for the whole text
+constexpr long most_steps_per_rule = 400'000;        // occurrences libical is asked for, per rule
+constexpr long most_steps = 2'000'000;               // the same, for the whole text
+constexpr std::int64_t most_periods = 1'000'000;     // periods libical searches through, per rule
+constexpr int most_components = 100'000;             // events, to-dos and journal entries libical holds at once
 
 // The reasons an event or an occurrence is left out, in English; the report translates them.
 const char* const why_todo = QT_TRANSLATE_NOOP("Import", "to-dos");
@@ -38,6 +39,7 @@ const char* const why_out_of_range = QT_TRANSLATE_NOOP("Import", "events outside
 const char* const why_no_start = QT_TRANSLATE_NOOP("Import", "events without a start");
 const char* const why_cancelled = QT_TRANSLATE_NOOP("Import", "cancelled events and occurrences");
 const char* const why_too_many = QT_TRANSLATE_NOOP("Import", "occurrences beyond what one import works out");
+const char* const why_too_many_events = QT_TRANSLATE_NOOP("Import", "events beyond the 100000 one import reads");
 const char* const why_rule = QT_TRANSLATE_NOOP("Import", "recurrence rules libical cannot follow");
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
@@ -232,6 +234,37 @@ Length length_of(icalcomponent* event, const icaltimetype& start, icalcomponent*
     return length;
 }
 
+// How far apart a rule's periods are, at least: the step libical searches by.
+std::int64_t period_seconds(const icalrecurrencetype& rule)
+{
+    std::int64_t unit = 86400;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE: unit = 1; break;
+    case ICAL_MINUTELY_RECURRENCE: unit = 60; break;
+    case ICAL_HOURLY_RECURRENCE: unit = 3600; break;
+    case ICAL_WEEKLY_RECURRENCE: unit = 7 * 86400; break;
+    case ICAL_MONTHLY_RECURRENCE: unit = 28 * 86400; break;
+    case ICAL_YEARLY_RECURRENCE: unit = 365 * 86400; break;
+    default: break;
+    }
+    return unit * std::max<std::int64_t>(1, rule.interval);
+}
+
+// An UNTIL read as the series' start reads: in UTC when it says so, else in its zone.
+icaltimetype zoned_like(icaltimetype until, const icaltimetype& start)
+{
+    if (until.zone == nullptr && !until.is_date && !start.is_date)
+        until.zone = start.zone;
+    if (until.is_date && !start.is_date) {
+        until.is_date = 0;
+        until.hour = 23;
+        until.minute = 59;
+        until.second = 59;
+        until.zone = start.zone;
+    }
+    return until;
+}
+
 // One occurrence: its start, and its end when other than the length gives.
 struct Occurrence {
     icaltimetype start;
@@ -374,21 +407,47 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
     bool stopped = false;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        icalrecurrencetype rule = icalproperty_get_rrule(p);
         icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
         if (!it) {
             skip(why_rule);
             continue;
         }
         // Without a COUNT, libical can start at the window instead of the series' start.
+        std::int64_t begin = field_seconds(start);
         if (rule.count == 0 && date_of(start) < first_day) {
-            icaltimetype from = start;
-            const year_month_day ymd{first_day};
-            from.year = static_cast<int>(ymd.year());
-            from.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-            from.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
-            icalrecur_iterator_set_start(it, from);
+            icaltimetype from = from_field_seconds(sys_seconds{first_day}.time_since_epoch().count(), start);
+            from.hour = start.hour;
+            from.minute = start.minute;
+            from.second = start.second;
+            if (icalrecur_iterator_set_start(it, from))
+                begin = field_seconds(from);
         }
+        icalrecur_iterator_free(it);
+        // libical looks for the next occurrence one period at a time, however long it takes:
+        // a rule that never matches (FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30) would search
+        // for ever. An UNTIL at the window's end, or after most_periods periods, bounds it.
+        const std::int64_t period = period_seconds(rule);
+        std::int64_t end = sys_seconds{last_day + days{1}}.time_since_epoch().count();
+        bool cut_short = false;
+        if ((end - begin) / period > most_periods) {
+            end = begin + most_periods * period;
+            cut_short = true;
+        }
+        const icaltimetype until = from_field_seconds(end, start);
+        if (icaltime_is_null_time(rule.until) ||
+            absolute_seconds(zoned_like(rule.until, start)) > absolute_seconds(until))
+            rule.until = until;
+        else
+            cut_short = false;
+        it = icalrecur_iterator_new(rule, start);
+        if (!it) {
+            skip(why_rule);
+            continue;
+        }
+        if (begin != field_seconds(start))
+            icalrecur_iterator_set_start(it, from_field_seconds(begin, start));
+        bool ended = false;
         long rule_steps = 0;
         for (;;) {
             if (rule_steps >= most_steps_per_rule || steps_ >= most_steps) {
@@ -398,8 +457,10 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
             ++rule_steps;
             ++steps_;
             icaltimetype next = icalrecur_iterator_next(it);
-            if (icaltime_is_null_time(next) || !fields_valid(next))
+            if (icaltime_is_null_time(next) || !fields_valid(next)) {
+                ended = true;
                 break;
+            }
             next.zone = start.zone;
             next.is_date = start.is_date;
             const Date day = date_of(next);
@@ -409,6 +470,9 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
                 consider(next, std::nullopt);
         }
         icalrecur_iterator_free(it);
+        // Ended at the bound rather than at the window's end: the rest was not looked at.
+        if (ended && cut_short)
+            stopped = true;
     }
     if (stopped)
         skip(why_too_many);
@@ -535,6 +599,49 @@ void Reader::calendar(icalcomponent* calendar)
     }
 }
 
+bool named(std::string_view line, std::string_view word)
+{
+    return line.size() >= word.size() && std::equal(word.begin(), word.end(), line.begin(), [](char a, char b) {
+               return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
+           });
+}
+
+// The text with at most most_components events, to-dos and journal entries for libical to
+// hold at once (each costs it about a kilobyte); how many were left out in `left_out`.
+std::string bounded_text(std::string_view text, int& left_out)
+{
+    std::string out;
+    out.reserve(text.size());
+    int depth = 0;
+    int components = 0;
+    int skipping_from = -1;  // the depth of the component being left out
+    left_out = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end);
+        const bool begins = named(line, "BEGIN:");
+        const bool ends = named(line, "END:");
+        if (begins) {
+            if (depth == 1 && skipping_from < 0 && !named(line, "BEGIN:VTIMEZONE") &&
+                ++components > most_components) {
+                skipping_from = depth;
+                ++left_out;
+            }
+            ++depth;
+        }
+        if (skipping_from < 0)
+            out.append(line);
+        if (ends && depth > 0) {
+            --depth;
+            if (depth == skipping_from)
+                skipping_from = -1;
+        }
+    }
+    return out;
+}
+
 std::string failure_text(const char* text)
 {
     return QCoreApplication::translate("Import", text).toStdString();
@@ -568,7 +675,7 @@ ImportOptions default_import_options(Date today)
 IcalReading read_ical_days(std::string_view text, const ImportOptions& options)
 {
     IcalReading reading;
-    if (text.size() > largest_text) {
+    if (text.size() > largest_ical_text) {
         reading.failure = failure_text(QT_TRANSLATE_NOOP("Import", "it is larger than 64 MiB"));
         return reading;
     }
@@ -580,8 +687,9 @@ IcalReading read_ical_days(std::string_view text, const ImportOptions& options)
     icalerror_set_errors_are_fatal(0);
     // The process's time zone may have changed since the last reading.
     tzset();
-    const std::string copy(text);
-    Component root(icalparser_parse_string(copy.c_str()), icalcomponent_free);
+    int left_out = 0;
+    const std::string bounded = bounded_text(text, left_out);
+    Component root(icalparser_parse_string(bounded.c_str()), icalcomponent_free);
     std::vector<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         calendars.push_back(root.get());
@@ -595,6 +703,8 @@ IcalReading read_ical_days(std::string_view text, const ImportOptions& options)
         return reading;
     }
     reading.read = true;
+    if (left_out > 0)
+        reading.skipped.push_back({why_too_many_events, left_out});
     Reader reader(options, reading);
     for (icalcomponent* calendar : calendars)
         reader.calendar(calendar);

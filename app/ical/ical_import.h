@@ -28,6 +28,9 @@ struct ImportOptions {
 // The default window for recurring events: from today to one year ahead.
 ImportOptions default_import_options(Date today);
 
+// The largest text an import reads; a larger one is not read.
+inline constexpr std::size_t largest_ical_text = std::size_t{64} * 1024 * 1024;
+
 // What one iCalendar text gave.
 struct IcalReading {
     bool read = false;           // false: not iCalendar at all; nothing is taken from it
