@@ -103,7 +103,10 @@ ImportAnswer CalendarImport::import_for_second_copy([[maybe_unused]] const Impor
     options.dry_run = request.dry_run;
     MarkTable& marks = windows_.state().marks;
     const MarkTable before = marks;
-    const ImportOutcome outcome = import_ical(marks, {request.text.toStdString()}, options);
+    std::vector<std::string> texts;
+    for (const QByteArray& text : request.texts)
+        texts.push_back(text.toStdString());
+    const ImportOutcome outcome = import_ical(marks, texts, options);
     if (!outcome.ok)
         return {ImportAnswer::Outcome::not_ical, outcome.failure};
     if (marks != before) {

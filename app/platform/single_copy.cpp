@@ -78,11 +78,34 @@ QByteArray with_length(const char* word, const QByteArray& bytes)
 
 QByteArray single_copy::import_request_bytes(const ImportRequest& request)
 {
-    QByteArray line = import_word + QByteArray::number(request.text.size()) + ' ' +
+    QByteArray texts;
+    for (const QByteArray& text : request.texts)
+        texts += QByteArray::number(text.size()) + '\n' + text;
+    QByteArray line = import_word + QByteArray::number(texts.size()) + ' ' +
+                      QByteArray::number(qsizetype(request.texts.size())) + ' ' +
                       QByteArray::number(qint64(request.from.time_since_epoch().count())) + ' ' +
                       QByteArray::number(qint64(request.to.time_since_epoch().count())) + ' ' +
                       QByteArray::number(request.kind) + ' ' + (request.dry_run ? "1" : "0") + '\n';
-    return line + request.text;
+    return line + texts;
+}
+
+std::optional<std::vector<QByteArray>> single_copy::read_import_texts(QByteArrayView bytes, int count)
+{
+    std::vector<QByteArray> texts;
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0 || end - at > 12)
+            return std::nullopt;
+        const std::optional<qint64> length = strict_number(bytes.sliced(at, end - at));
+        if (!length || *length < 0 || *length > bytes.size() - (end + 1))
+            return std::nullopt;
+        texts.push_back(bytes.sliced(end + 1, qsizetype(*length)).toByteArray());
+        at = end + 1 + qsizetype(*length);
+    }
+    if (at != bytes.size())
+        return std::nullopt;
+    return texts;
 }
 
 std::optional<single_copy::ImportHeader> single_copy::read_import_header(QByteArrayView line)
@@ -90,21 +113,23 @@ std::optional<single_copy::ImportHeader> single_copy::read_import_header(QByteAr
     if (!line.startsWith(import_word) || !line.endsWith('\n'))
         return std::nullopt;
     const QList<QByteArray> words = line.sliced(import_word.size()).chopped(1).toByteArray().split(' ');
-    if (words.size() != 5)
+    if (words.size() != 6)
         return std::nullopt;
     const std::optional<qint64> length = strict_number(words[0]);
-    const std::optional<Date> from = day_number(words[1]);
-    const std::optional<Date> to = day_number(words[2]);
-    const std::optional<qint64> kind = strict_number(words[3]);
-    if (!length || *length < 0 || !from || !to || !kind || *kind < 0 || *kind > 3 ||
-        (words[4] != "0" && words[4] != "1"))
+    const std::optional<qint64> count = strict_number(words[1]);
+    const std::optional<Date> from = day_number(words[2]);
+    const std::optional<Date> to = day_number(words[3]);
+    const std::optional<qint64> kind = strict_number(words[4]);
+    if (!length || *length < 0 || !count || *count < 1 || *count > most_import_texts || !from || !to || !kind ||
+        *kind < 0 || *kind > 3 || (words[5] != "0" && words[5] != "1"))
         return std::nullopt;
     ImportHeader header;
     header.length = qsizetype(std::min<qint64>(*length, longest_import + 1));
+    header.count = int(*count);
     header.request.from = *from;
     header.request.to = *to;
     header.request.kind = int(*kind);
-    header.request.dry_run = words[4] == "1";
+    header.request.dry_run = words[5] == "1";
     return header;
 }
 

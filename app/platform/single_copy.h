@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tolve {
 
@@ -26,10 +27,10 @@ class WindowSet;
 
 // A second copy's iCalendar import, for the running calendar to carry out.
 struct ImportRequest {
-    QByteArray text;  // the file's bytes
-    Date from{};      // a recurring event's occurrences from this day
-    Date to{};        // up to this one
-    int kind = 0;     // every day's kind, 1 to 3; 0: each event's own
+    std::vector<QByteArray> texts;  // each file's bytes, taken in at once
+    Date from{};                    // a recurring event's occurrences from this day
+    Date to{};                      // up to this one
+    int kind = 0;                   // every day's kind, 1 to 3; 0: each event's own
     bool dry_run = false;
 };
 

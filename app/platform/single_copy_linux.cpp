@@ -412,8 +412,14 @@ void RunningCopy::Listener::carry_out_import(int fd)
     Caller& caller = callers_.at(fd);
     const qsizetype end = caller.pending.indexOf('\n');
     std::optional<ImportHeader> header = read_import_header(QByteArrayView(caller.pending).first(end + 1));
+    std::optional<std::vector<QByteArray>> texts = read_import_texts(
+        QByteArrayView(caller.pending).sliced(end + 1), header->count);
+    if (!texts) {
+        hang_up(fd);
+        return;
+    }
     ImportRequest request = std::move(header->request);
-    request.text = caller.pending.mid(end + 1);
+    request.texts = std::move(*texts);
     caller.pending.clear();
     caller.pending.squeeze();
     // The import may show a box, whose loop runs this listener's events: meanwhile the caller
@@ -496,11 +502,12 @@ bool single_copy::ask_running_copy_to_show(const QString& lock_path)
 
 ImportAnswer ask_running_copy_to_import(const QString& lock_path, const ImportRequest& request)
 {
-    if (request.text.size() > longest_import)
+    const QByteArray bytes = import_request_bytes(request);
+    if (bytes.size() - bytes.indexOf('\n') - 1 > longest_import || request.texts.size() > most_import_texts)
         return {ImportAnswer::Outcome::too_big, {}};
     std::optional<ImportAnswer> answer;
-    const std::optional<QByteArray> reply = exchange(socket_path(lock_path), import_request_bytes(request),
-                                                     import_answer_wait_ms, [&answer](const QByteArray& got) {
+    const std::optional<QByteArray> reply = exchange(socket_path(lock_path), bytes, import_answer_wait_ms,
+                                                     [&answer](const QByteArray& got) {
                                                          answer = read_import_answer(got);
                                                          return !answer ? ReplyState::more : ReplyState::whole;
                                                      });

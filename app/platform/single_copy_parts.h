@@ -28,21 +28,28 @@ constexpr int accepts_per_turn = 64;  // then the window's own events run again
 inline const QByteArray show_request = "show\n";
 inline const QByteArray shown_reply = "shown\n";
 
-// An import's bytes: a bigger file is not iCalendar a calendar of 100 days wants.
+// An import's bytes, all its files together: more is not iCalendar a calendar of 100 days wants.
 constexpr qsizetype longest_import = 16 * 1024 * 1024;
+constexpr int most_import_texts = 64;
 // The time its caller has to send it, and the running copy to send the report back.
 constexpr std::chrono::milliseconds import_time_limit{10000};
 // How long a second copy waits for the whole exchange of an import.
 constexpr int import_answer_wait_ms = 20000;
 inline const QByteArray import_word = "import ";
 
-// "import LENGTH FROM TO KIND DRY\n", the days as days since 1970; the text follows it.
+// "import LENGTH COUNT FROM TO KIND DRY\n", the days as days since 1970; then LENGTH bytes:
+// COUNT texts, each as "ITS-LENGTH\n" and its bytes.
 QByteArray import_request_bytes(const ImportRequest& request);
 
 struct ImportHeader {
-    qsizetype length = 0;   // of the text that follows, at most longest_import
-    ImportRequest request;  // without its text
+    qsizetype length = 0;   // of the texts that follow, at most longest_import
+    int count = 0;          // how many
+    ImportRequest request;  // without its texts
 };
+
+// The texts of an import's bytes after its first line; nothing unless they are exactly
+// `count` texts, each as long as it says.
+std::optional<std::vector<QByteArray>> read_import_texts(QByteArrayView bytes, int count);
 
 // The import's first line, with its line end; nothing when it is not one. A length beyond
 // longest_import is read, so that the caller can be told.

@@ -188,8 +188,11 @@ protected:
     {
         return [this](const ImportRequest& request) {
             received_.push_back(request);
+            QStringList sizes;
+            for (const QByteArray& text : request.texts)
+                sizes.append(QString::number(text.size()));
             return ImportAnswer{ImportAnswer::Outcome::imported,
-                                QStringLiteral("got %1 bytes").arg(request.text.size())};
+                                QStringLiteral("got ") + sizes.join(QLatin1Char(','))};
         };
     }
 
@@ -220,11 +223,12 @@ TEST_F(SingleCopyImport, TheSecondCopysTextAndOptionsArriveAndItsReportComesBack
 {
     RunningCopy running(lock_path_, *windows, recording_handler());
     const QByteArray text = "BEGIN:VCALENDAR\r\n" + QByteArray(3 * 1024 * 1024, 'x') + "END:VCALENDAR\r\n";
-    const ImportAnswer answer = import_from_another_thread({text, day(2027, 1, 4), day(2028, 1, 4), 2, true});
+    const std::vector<QByteArray> texts{text, "", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"};
+    const ImportAnswer answer = import_from_another_thread({texts, day(2027, 1, 4), day(2028, 1, 4), 2, true});
     EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
-    EXPECT_EQ(answer.report, QStringLiteral("got %1 bytes").arg(text.size()));
+    EXPECT_EQ(answer.report, QStringLiteral("got %1,0,32").arg(text.size()));
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, text);
+    EXPECT_EQ(received_[0].texts, texts);
     EXPECT_EQ(received_[0].from, day(2027, 1, 4));
     EXPECT_EQ(received_[0].to, day(2028, 1, 4));
     EXPECT_EQ(received_[0].kind, 2);
@@ -237,7 +241,7 @@ TEST_F(SingleCopyImport, AReportLongerThanTheSocketHoldsArrivesWhole)
     RunningCopy running(lock_path_, *windows, [&report](const ImportRequest&) {
         return ImportAnswer{ImportAnswer::Outcome::not_ical, report};
     });
-    const ImportAnswer answer = import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    const ImportAnswer answer = import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false});
     EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::not_ical);
     EXPECT_EQ(answer.report, report);
 }
@@ -252,7 +256,7 @@ TEST_F(SingleCopyImport, CallersFloodingInDuringTheImportDoNotTakeItsAnswer)
         QTest::qWait(200);
         return ImportAnswer{ImportAnswer::Outcome::imported, QStringLiteral("done")};
     });
-    const ImportAnswer answer = import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    const ImportAnswer answer = import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false});
     EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
     EXPECT_EQ(answer.report, QStringLiteral("done"));
     EXPECT_LE(running.callers(), 9);
@@ -261,15 +265,15 @@ TEST_F(SingleCopyImport, CallersFloodingInDuringTheImportDoNotTakeItsAnswer)
 TEST_F(SingleCopyImport, ACalendarThatImportsNothingLeavesTheSecondCopyUnanswered)
 {
     RunningCopy running(lock_path_, *windows);
-    EXPECT_EQ(import_from_another_thread({"text", day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+    EXPECT_EQ(import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
               ImportAnswer::Outcome::no_answer);
 }
 
 TEST_F(SingleCopyImport, AFileBeyondTheBoundIsNotSent)
 {
     RunningCopy running(lock_path_, *windows, recording_handler());
-    const QByteArray text(16 * 1024 * 1024 + 1, 'x');
-    EXPECT_EQ(import_from_another_thread({text, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+    const QByteArray half(8 * 1024 * 1024, 'x');
+    EXPECT_EQ(import_from_another_thread({{half, half}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
               ImportAnswer::Outcome::too_big);
     EXPECT_TRUE(received_.empty());
 }
@@ -300,19 +304,25 @@ TEST_P(SingleCopyImportRequest, IsCarriedOutOnlyWhenWholeAndAsLongAsItSaid)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SingleCopyImportRequest,
-    ::testing::Values(ImportCase{"Whole", "import 4 20000 20365 0 0\nabcd", "imported 11\ngot 4 bytes", true},
-                      ImportCase{"Empty", "import 0 20000 20365 3 1\n", "imported 11\ngot 0 bytes", true},
-                      ImportCase{"LongerThanItSaid", "import 4 20000 20365 0 0\nabcde", "", false},
-                      ImportCase{"ShorterThanItSaid", "import 40 20000 20365 0 0\nabcd", "(still connected)",
-                                 false},
-                      ImportCase{"BeyondTheBound", "import 16777217 20000 20365 0 0\nabcd", "too-big\n", false},
-                      ImportCase{"AFarLength", "import 99999999999999999999 20000 20365 0 0\n", "", false},
-                      ImportCase{"ANegativeLength", "import -4 20000 20365 0 0\nabcd", "", false},
-                      ImportCase{"AKindOfFour", "import 4 20000 20365 4 0\nabcd", "", false},
-                      ImportCase{"ADayBeyondTheYears", "import 4 20000 9999999 0 0\nabcd", "", false},
-                      ImportCase{"AWordMissing", "import 4 20000 20365 0\nabcd", "", false},
-                      ImportCase{"APlusSign", "import +4 20000 20365 0 0\nabcd", "", false},
-                      ImportCase{"APathForAText", "import /etc/passwd 20000 20365 0 0\n", "", false}),
+    ::testing::Values(
+        ImportCase{"Whole", "import 6 1 20000 20365 0 0\n4\nabcd", "imported 5\ngot 4", true},
+        ImportCase{"TwoTexts", "import 9 2 20000 20365 0 0\n4\nabcd1\ne", "imported 7\ngot 4,1", true},
+        ImportCase{"AnEmptyText", "import 2 1 20000 20365 3 1\n0\n", "imported 5\ngot 0", true},
+        ImportCase{"LongerThanItSaid", "import 6 1 20000 20365 0 0\n4\nabcde", "", false},
+        ImportCase{"ShorterThanItSaid", "import 40 1 20000 20365 0 0\n4\nabcd", "(still connected)", false},
+        ImportCase{"ATextLongerThanTheWhole", "import 6 1 20000 20365 0 0\n9\nabcd", "", false},
+        ImportCase{"ATextShorterThanTheWhole", "import 6 1 20000 20365 0 0\n3\nabcd", "", false},
+        ImportCase{"FewerTextsThanItSaid", "import 6 2 20000 20365 0 0\n4\nabcd", "", false},
+        ImportCase{"NoText", "import 0 0 20000 20365 0 0\n", "", false},
+        ImportCase{"TooManyTexts", "import 2 65 20000 20365 0 0\n0\n", "", false},
+        ImportCase{"BeyondTheBound", "import 16777217 1 20000 20365 0 0\n4\nabcd", "too-big\n", false},
+        ImportCase{"AFarLength", "import 99999999999999999999 1 20000 20365 0 0\n", "", false},
+        ImportCase{"ANegativeLength", "import -6 1 20000 20365 0 0\n4\nabcd", "", false},
+        ImportCase{"AKindOfFour", "import 6 1 20000 20365 4 0\n4\nabcd", "", false},
+        ImportCase{"ADayBeyondTheYears", "import 6 1 20000 9999999 0 0\n4\nabcd", "", false},
+        ImportCase{"AWordMissing", "import 6 1 20000 20365 0\n4\nabcd", "", false},
+        ImportCase{"APlusSign", "import +6 1 20000 20365 0 0\n4\nabcd", "", false},
+        ImportCase{"APathForAText", "import /etc/passwd 1 20000 20365 0 0\n", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A runtime folder deeper than a socket address holds (108 bytes on Linux) still gets its
