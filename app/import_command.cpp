@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/platform/console.h"
+#include "app/platform/single_copy.h"
 #include "app/start_up.h"
 #include "core/clock.h"
 #include "store/mark_file.h"
@@ -125,12 +126,32 @@ bool changed(const ImportReport& report)
 int import_through_running_copy(const QString& lock_path, const QStringList& sources,
                                 const std::vector<std::string>& texts, const ImportOptions& options)
 {
-    Q_UNUSED(lock_path);
     Q_UNUSED(sources);
-    Q_UNUSED(texts);
-    Q_UNUSED(options);
+    // The texts go, not the paths: the calendar opens nothing a caller names.
+    ImportRequest request;
+    for (const std::string& text : texts)
+        request.texts.push_back(QByteArray::fromStdString(text));
+    request.from = options.from;
+    request.to = options.to;
+    request.kind = options.kind.value_or(0);
+    request.dry_run = options.dry_run;
+    const ImportAnswer answer = ask_running_copy_to_import(lock_path, request);
+    switch (answer.outcome) {
+    case ImportAnswer::Outcome::imported: print(standard_output(), answer.report); return 0;
+    case ImportAnswer::Outcome::not_ical: return fail(answer.report);
+    case ImportAnswer::Outcome::busy:
+        return fail(QCoreApplication::translate("CommandLine",
+                                                "Tolve is open on these marks with a box or the note dialog "
+                                                "open; close it and import again. Nothing was imported."));
+    case ImportAnswer::Outcome::too_big:
+        return fail(QCoreApplication::translate("CommandLine",
+                                                "the open Tolve takes at most 16 MiB of iCalendar at a time; "
+                                                "nothing was imported"));
+    case ImportAnswer::Outcome::no_answer: break;
+    }
     return fail(QCoreApplication::translate(
-        "CommandLine", "Tolve is open on these marks; close it and import again. Nothing was imported."));
+        "CommandLine", "Tolve is open on these marks and did not answer; close it and import again. Nothing was "
+                       "imported."));
 }
 
 int import_command(const CommandLine& command)

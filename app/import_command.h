@@ -23,8 +23,10 @@ struct CommandLine;
 int import_command(const CommandLine& command);
 
 // The import when a running calendar holds the mark file's lock at `lock_path`: the texts
-// of `sources`, already read and found to be iCalendar, are for that calendar to take.
-// For now it says that the calendar is open on these marks and changes nothing (status 1).
+// of `sources`, already read and found to be iCalendar, are sent to that calendar, which
+// takes them, shows them and saves them under its lock; its report is printed (status 0).
+// A calendar with a box or the note dialog open, or one that does not answer, changes
+// nothing and is told (status 1).
 int import_through_running_copy(const QString& lock_path, const QStringList& sources,
                                 const std::vector<std::string>& texts, const ImportOptions& options);
 
