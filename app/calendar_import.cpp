@@ -41,17 +41,21 @@ FileText read_dropped_file(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{},
-                QCoreApplication::translate("Import", "The file %1 could not be read: %2")
+                QCoreApplication::translate("CalendarImport", "The file %1 could not be read: %2")
                     .arg(shown, file.errorString())};
     if (file.size() > longest_dropped_file)
-        return {{}, QCoreApplication::translate("Import", "The file %1 is too big for a calendar.").arg(shown)};
+        return {
+            {},
+            QCoreApplication::translate("CalendarImport", "The file %1 is too big for a calendar.").arg(shown)};
     const QByteArray bytes = file.read(longest_dropped_file + 1);
     if (file.error() != QFileDevice::NoError)
         return {{},
-                QCoreApplication::translate("Import", "The file %1 could not be read: %2")
+                QCoreApplication::translate("CalendarImport", "The file %1 could not be read: %2")
                     .arg(shown, file.errorString())};
     if (bytes.size() > longest_dropped_file)
-        return {{}, QCoreApplication::translate("Import", "The file %1 is too big for a calendar.").arg(shown)};
+        return {
+            {},
+            QCoreApplication::translate("CalendarImport", "The file %1 is too big for a calendar.").arg(shown)};
     return {bytes.toStdString(), {}};
 }
 
@@ -151,7 +155,7 @@ void CalendarImport::import_dropped_files([[maybe_unused]] const QStringList& pa
     }
     MessageRequest box{&calendar, import_summary_text(worked_out)};
     box.buttons = MessageButtons::accept_cancel;
-    box.accept_text = QCoreApplication::translate("Import", "Import");
+    box.accept_text = QCoreApplication::translate("CalendarImport", "Import");
     if (show_message(box) != MessageAnswer::yes || windows_.state().quitting)
         return;
     // Taken into the table as it is now, not the copy: a save while the box was open may

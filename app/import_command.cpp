@@ -140,18 +140,18 @@ int import_through_running_copy(const QString& lock_path, const QStringList& sou
     case ImportAnswer::Outcome::imported: print(standard_output(), answer.report); return 0;
     case ImportAnswer::Outcome::not_ical: return fail(answer.report);
     case ImportAnswer::Outcome::busy:
-        return fail(QCoreApplication::translate("CommandLine",
+        return fail(QCoreApplication::translate("SingleCopy",
                                                 "Tolve is open on these marks with a box or the note dialog "
                                                 "open; close it and import again. Nothing was imported."));
     case ImportAnswer::Outcome::too_big:
-        return fail(QCoreApplication::translate("CommandLine",
+        return fail(QCoreApplication::translate("SingleCopy",
                                                 "the open Tolve takes at most 16 MiB of iCalendar at a time; "
                                                 "nothing was imported"));
     case ImportAnswer::Outcome::no_answer: break;
     }
     return fail(QCoreApplication::translate(
-        "CommandLine", "Tolve is open on these marks and did not answer; close it and import again. Nothing was "
-                       "imported."));
+        "SingleCopy", "Tolve is open on these marks and did not answer; close it and import again. Nothing was "
+                      "imported."));
 }
 
 int import_command(const CommandLine& command)

@@ -927,6 +927,10 @@ gespeichert hatte, können einige enthalten, die es nicht zeigt; sie werden aufb
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -942,6 +946,33 @@ gespeichert hatte, können einige enthalten, die es nicht zeigt; sie werden aufb
 %1</source>
         <translation>Tolve ist bereits geöffnet, mit den Markierungen in
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve ist mit diesen Markierungen geöffnet, und ein Hinweisfenster oder der Notizdialog ist offen; schließen Sie es und importieren Sie erneut. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>das geöffnete Tolve nimmt höchstens 16 MiB iCalendar auf einmal an; es wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve ist mit diesen Markierungen geöffnet und hat nicht geantwortet; schließen Sie es und importieren Sie erneut. Es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Die Datei %1 ist für einen Kalender zu groß.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,10 @@ pueden contener algunas que no muestra; se guardan como
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ pueden contener algunas que no muestra; se guardan como
 %1</source>
         <translation>Tolve ya está abierto con las marcas de
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve está abierto con estas marcas y tiene abierto un cuadro de mensaje o el diálogo de nota; ciérrelo e importe de nuevo. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>el Tolve abierto admite como mucho 16 MiB de iCalendar a la vez; no se importó nada</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve está abierto con estas marcas y no ha respondido; ciérrelo e importe de nuevo. No se importó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>El archivo %1 es demasiado grande para un calendario.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>

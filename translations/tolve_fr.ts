@@ -926,6 +926,10 @@ peuvent en contenir qu’il n’affiche pas&#xa0;; elles sont conservées sous
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ peuvent en contenir qu’il n’affiche pas&#xa0;; elles sont conservées sous
 %1</source>
         <translation>Tolve est déjà ouvert avec les marques de
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve est ouvert avec ces marques, et une boîte de message ou la fenêtre de note est ouverte&#xa0;; fermez-la et importez à nouveau. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>le Tolve ouvert accepte au plus 16 Mio d’iCalendar à la fois&#xa0;; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve est ouvert avec ces marques et n’a pas répondu&#xa0;; fermez-le et importez à nouveau. Rien n’a été importé.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Le fichier %1 n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Le fichier %1 est trop gros pour un calendrier.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>

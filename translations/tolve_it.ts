@@ -926,6 +926,10 @@ possono contenerne alcuni che non mostra; sono conservati come
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ possono contenerne alcuni che non mostra; sono conservati come
 %1</source>
         <translation>Tolve è già aperto con i segni in
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve è aperto con questi segni e ha aperto un messaggio o la finestra della nota; chiudila e importa di nuovo. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>il Tolve aperto accetta al massimo 16 MiB di iCalendar alla volta; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve è aperto con questi segni e non ha risposto; chiudilo e importa di nuovo. Non è stato importato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Impossibile leggere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Il file %1 è troppo grande per un calendario.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
     </message>
 </context>
 <context>

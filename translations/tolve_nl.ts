@@ -926,6 +926,10 @@ kunnen er enkele bevatten die het niet toont; ze worden bewaard als
         <source>&amp;No</source>
         <translation>&amp;Nee</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ kunnen er enkele bevatten die het niet toont; ze worden bewaard als
 %1</source>
         <translation>Tolve is al geopend met de markeringen in
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve is geopend met deze markeringen en heeft een meldingsvenster of het notitievenster open; sluit het en importeer opnieuw. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>de geopende Tolve neemt hoogstens 16 MiB iCalendar tegelijk aan; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve is geopend met deze markeringen en heeft niet geantwoord; sluit het en importeer opnieuw. Er is niets geïmporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Het bestand %1 is te groot voor een kalender.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
     </message>
 </context>
 <context>

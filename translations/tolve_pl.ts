@@ -961,6 +961,10 @@ mogą zawierać niektóre, których nie pokazuje; są zachowane jako
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -976,6 +980,33 @@ mogą zawierać niektóre, których nie pokazuje; są zachowane jako
 %1</source>
         <translation>Tolve jest już otwarty ze znakami z
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve jest otwarty z tymi znakami i ma otwarte okno komunikatu lub okno notatki; zamknij je i zaimportuj ponownie. Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>otwarty Tolve przyjmuje naraz najwyżej 16 MiB danych iCalendar; nic nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve jest otwarty z tymi znakami i nie odpowiedział; zamknij go i zaimportuj ponownie. Nic nie zaimportowano.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Nie można odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Plik %1 jest za duży na kalendarz.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,10 @@ podem conter algumas que ele não mostra; elas estão guardadas como
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ podem conter algumas que ele não mostra; elas estão guardadas como
 %1</source>
         <translation>O Tolve já está aberto com as marcas em
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>O Tolve está aberto com estas marcas e tem uma caixa de mensagem ou o diálogo de nota aberto; feche-o e importe de novo. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>o Tolve aberto aceita no máximo 16 MiB de iCalendar de uma vez; nada foi importado</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>O Tolve está aberto com estas marcas e não respondeu; feche-o e importe de novo. Nada foi importado.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Não foi possível ler o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>O arquivo %1 é grande demais para um calendário.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,10 @@ kan innehålla några som det inte visar; de sparas som
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -941,6 +945,33 @@ kan innehålla några som det inte visar; de sparas som
 %1</source>
         <translation>Tolve är redan öppet med markeringarna i
 %1</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks with a box or the note dialog open; close it and import again. Nothing was imported.</source>
+        <translation>Tolve är öppet med de här markeringarna och har en meddelanderuta eller anteckningsfönstret öppet; stäng det och importera igen. Inget importerades.</translation>
+    </message>
+    <message>
+        <source>the open Tolve takes at most 16 MiB of iCalendar at a time; nothing was imported</source>
+        <translation>det öppna Tolve tar emot högst 16 MiB iCalendar åt gången; inget importerades</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks and did not answer; close it and import again. Nothing was imported.</source>
+        <translation>Tolve är öppet med de här markeringarna och svarade inte; stäng det och importera igen. Inget importerades.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarImport</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Filen %1 kunde inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too big for a calendar.</source>
+        <translation>Filen %1 är för stor för en kalender.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
     </message>
 </context>
 <context>
