@@ -26,11 +26,13 @@ using namespace std::chrono;
 // are far beyond any real import; what they leave out is counted, never dropped silently.
 constexpr std::size_t most_days = 400'000;                              // days of one text
 constexpr std::size_t most_text_bytes = std::size_t{64} * 1024 * 1024;  // summaries and descriptions kept
-constexpr std::size_t longest_kept_text = 8 * 1024;  // of one summary or description: far over 200 characters
-constexpr long most_steps_per_rule = 400'000;        // occurrences libical is asked for, per rule
-constexpr long most_steps = 2'000'000;               // the same, for the whole text
-constexpr std::int64_t most_periods = 1'000'000;     // periods libical searches through, per rule
-constexpr int most_components = 100'000;             // events, to-dos and journal entries libical holds at once
+constexpr std::size_t longest_kept_text = 8 * 1024;    // of one summary or description: far over 200 characters
+constexpr long most_steps_per_rule = 100'000;          // occurrences libical is asked for, per rule
+constexpr long most_steps = 2'000'000;                 // the same, for the whole text
+constexpr std::int64_t most_periods = 200'000;         // periods libical may search through, per rule
+constexpr std::int64_t most_all_periods = 40'000'000;  // the same, for the whole text
+constexpr std::size_t most_occurrences = 100'000;      // of one series inside the window
+constexpr int most_components = 100'000;               // events, to-dos and journal entries libical holds at once
 
 // The reasons an event or an occurrence is left out, in English; the report translates them.
 const char* const why_todo = QT_TRANSLATE_NOOP("Import", "to-dos");
@@ -158,10 +160,100 @@ std::optional<icaltimetype> time_property(icalcomponent* event, icalproperty_kin
     return t;
 }
 
+bool named(std::string_view line, std::string_view word)
+{
+    return line.size() >= word.size() && std::equal(word.begin(), word.end(), line.begin(), [](char a, char b) {
+               return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
+           });
+}
+
+// libical drops the blanks at both ends of a value, and a note may begin or end with
+// spaces. Before the text is parsed, those of SUMMARY and DESCRIPTION become noncharacters
+// that no exchanged text holds (U+FDD0 for a space, U+FDD1 for a tab), turned back after.
+constexpr std::string_view kept_space = "\xEF\xB7\x90";
+constexpr std::string_view kept_tab = "\xEF\xB7\x91";
+
+std::string blanks_marked(std::string_view blanks)
+{
+    std::string out;
+    for (const char c : blanks)
+        out += c == '\t' ? kept_tab : kept_space;
+    return out;
+}
+
+std::string blanks_kept(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return blanks_marked(value);
+    const std::size_t last = value.find_last_not_of(" \t") + 1;
+    return blanks_marked(value.substr(0, first)) + std::string(value.substr(first, last - first)) +
+           blanks_marked(value.substr(last));
+}
+
+std::string blanks_restored(std::string text)
+{
+    std::string front;
+    std::size_t at = 0;
+    for (;; at += kept_space.size()) {
+        if (text.compare(at, kept_space.size(), kept_space) == 0)
+            front += ' ';
+        else if (text.compare(at, kept_tab.size(), kept_tab) == 0)
+            front += '\t';
+        else
+            break;
+    }
+    std::string back;
+    std::size_t end = text.size();
+    while (end >= at + kept_space.size()) {
+        const std::string_view tail = std::string_view(text).substr(end - kept_space.size(), kept_space.size());
+        if (tail == kept_space)
+            back.insert(back.begin(), ' ');
+        else if (tail == kept_tab)
+            back.insert(back.begin(), '\t');
+        else
+            break;
+        end -= kept_space.size();
+    }
+    return front + text.substr(at, end - at) + back;
+}
+
+// A content line of SUMMARY or DESCRIPTION, whose value is text a note may come from.
+bool text_property(std::string_view line)
+{
+    for (const std::string_view name : {std::string_view("SUMMARY"), std::string_view("DESCRIPTION")})
+        if (named(line, name) && line.size() > name.size() &&
+            (line[name.size()] == ':' || line[name.size()] == ';'))
+            return true;
+    return false;
+}
+
+// Where a content line's value starts: after the first colon outside a quoted parameter.
+std::size_t value_start(std::string_view line)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+std::string_view without_break(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 // A text cut to what the import keeps, never inside a UTF-8 sequence.
 std::string kept_text(const char* text)
 {
-    std::string out = text ? text : "";
+    std::string out = blanks_restored(text ? text : "");
     if (out.size() > longest_kept_text) {
         std::size_t end = longest_kept_text;
         while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80)
@@ -294,13 +386,15 @@ private:
                 const std::vector<icalcomponent*>& moved);
     bool in_window(const icaltimetype& start) const;
     // The days of one occurrence, added to the reading unless the limits stop it.
+    // `seen`: the days the series gave already, which another occurrence does not repeat.
     void add_days(icalcomponent* event, const icaltimetype& start, const Length& length,
-                  const std::optional<icaltimetype>& end);
+                  const std::optional<icaltimetype>& end, std::set<Date>* seen = nullptr);
 
     const ImportOptions& options_;
     IcalReading& reading_;
     std::size_t text_bytes_ = 0;
     long steps_ = 0;
+    std::int64_t periods_ = 0;
 };
 
 bool Reader::in_window(const icaltimetype& start) const
@@ -310,7 +404,7 @@ bool Reader::in_window(const icaltimetype& start) const
 }
 
 void Reader::add_days(icalcomponent* event, const icaltimetype& start, const Length& length,
-                      const std::optional<icaltimetype>& end)
+                      const std::optional<icaltimetype>& end, std::set<Date>* seen)
 {
     std::vector<Date> days_of;
     if (start.is_date) {
@@ -352,6 +446,12 @@ void Reader::add_days(icalcomponent* event, const icaltimetype& start, const Len
         days_of = timed_days(*from, *to);
     }
 
+    // One event on one day is one mark's worth, however often it recurs that day.
+    if (seen) {
+        std::erase_if(days_of, [seen](Date day) { return !seen->insert(day).second; });
+        if (days_of.empty())
+            return;
+    }
     const std::string summary = kept_text(icalcomponent_get_summary(event));
     const bool own = std::string_view(icalcomponent_get_uid(event) ? icalcomponent_get_uid(event) : "")
                          .starts_with(tolve_uid_prefix);
@@ -394,7 +494,7 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
         const std::int64_t key = absolute_seconds(t);
         if (taken_out.contains(key) || (!start.is_date && taken_out_days.contains(date_of(t))))
             return;
-        if (occurrences.size() >= most_days) {
+        if (occurrences.size() >= most_occurrences) {
             skip(why_too_many);
             return;
         }
@@ -434,6 +534,12 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
             end = begin + most_periods * period;
             cut_short = true;
         }
+        const std::int64_t searched = std::max<std::int64_t>(0, (end - begin) / period);
+        if (periods_ + searched > most_all_periods) {
+            stopped = true;
+            continue;
+        }
+        periods_ += searched;
         const icaltimetype until = from_field_seconds(end, start);
         if (icaltime_is_null_time(rule.until) ||
             absolute_seconds(zoned_like(rule.until, start)) > absolute_seconds(until))
@@ -504,12 +610,13 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
     }
 
     std::size_t left = occurrences.size();
+    std::set<Date> seen;
     for (const auto& [key, occurrence] : occurrences) {
         if (reading_.days.size() >= most_days) {
             skip(why_too_many, static_cast<int>(std::min<std::size_t>(left, 1'000'000'000)));
             break;
         }
-        add_days(event, occurrence.start, length, occurrence.end);
+        add_days(event, occurrence.start, length, occurrence.end, &seen);
         --left;
     }
 }
@@ -599,13 +706,6 @@ void Reader::calendar(icalcomponent* calendar)
     }
 }
 
-bool named(std::string_view line, std::string_view word)
-{
-    return line.size() >= word.size() && std::equal(word.begin(), word.end(), line.begin(), [](char a, char b) {
-               return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
-           });
-}
-
 // The text with at most most_components events, to-dos and journal entries for libical to
 // hold at once (each costs it about a kilobyte); how many were left out in `left_out`.
 std::string bounded_text(std::string_view text, int& left_out)
@@ -631,8 +731,23 @@ std::string bounded_text(std::string_view text, int& left_out)
             }
             ++depth;
         }
-        if (skipping_from < 0)
+        if (skipping_from < 0 && text_property(line)) {
+            // The whole value on one line, its blanks at both ends kept.
+            std::string logical(without_break(line));
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+                std::size_t next = text.find('\n');
+                next = next == std::string_view::npos ? text.size() : next + 1;
+                logical.append(without_break(text.substr(1, next - 1)));
+                text.remove_prefix(next);
+            }
+            const std::size_t start = value_start(logical);
+            if (start != std::string_view::npos)
+                logical = logical.substr(0, start) + blanks_kept(std::string_view(logical).substr(start));
+            out.append(logical);
+            out.append("\r\n");
+        } else if (skipping_from < 0) {
             out.append(line);
+        }
         if (ends && depth > 0) {
             --depth;
             if (depth == skipping_from)

@@ -3,7 +3,8 @@
 """The command line of the built calendar, run without any display (a window would abort it):
 --help and --version, wrong options with the usage and status 2, and --export-ical, whose output
 Python's icalendar library reads back into the same days, kinds and notes, while the mark file is
-neither locked, created nor changed.
+neither locked, created nor changed; --import-ical from a file or standard input, its report, its
+dry run, and files that are no iCalendar, which change nothing.
 
     command_line.py <program>
 """
@@ -57,25 +58,35 @@ class Program:
                 f.write(mark_file_bytes)
             os.chmod(self.mark_path, 0o444)  # as the calendar leaves it between runs
 
-    def run(self, *args, cwd=None, platform="xcb", locale=None):
+    def run(self, *args, cwd=None, platform="xcb", locale=None, input=None, runtime=False):
         """platform=None leaves Qt to choose, as on a desktop without QT_QPA_PLATFORM; locale
-        gives variables that replace the C locale."""
+        gives variables that replace the C locale; input is what standard input reads; runtime
+        gives the program a runtime folder of its own, for the mark file's lock."""
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "LANG": "C.UTF-8",
                "TZ": "UTC", **(locale or {})}
+        if runtime:
+            env["XDG_RUNTIME_DIR"] = self.runtime_dir()
         if platform is not None:
             env["QT_QPA_PLATFORM"] = platform
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
-        return subprocess.run([self.exe, *args], cwd=cwd or self.home, env=env, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=30)
+        stdin = {"input": input} if input is not None else {"stdin": subprocess.DEVNULL}
+        return subprocess.run([self.exe, *args], cwd=cwd or self.home, env=env, capture_output=True, timeout=30,
+                              **stdin)
+
+    def runtime_dir(self):
+        path = os.path.join(self.folder, "run")
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        return path
 
     def files(self):
         """Every file in the program's folder and its home, but the program."""
         found = set()
         for root, _, names in os.walk(self.folder):
             found.update(os.path.relpath(os.path.join(root, n), self.folder) for n in names)
-        return found - {"tolve"}
+        # The runtime folder holds the lock of a run, not a file of the marks.
+        return {f for f in found if not f.startswith("run" + os.sep)} - {"tolve"}
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -162,6 +173,19 @@ class HelpAndVersion(unittest.TestCase):
             "an argument": (["notes.ics"], b"notes.ics"),
             "export without a file": (["--export-ical"], b"export-ical"),
             "export to an empty name": (["--export-ical", ""], b"export-ical"),
+            "import without a file": (["--import-ical"], b"import-ical"),
+            "import from an empty name": (["--import-ical", ""], b"import-ical"),
+            "standard input twice": (["--import-ical", "-", "--import-ical", "-"], b"standard input"),
+            "import and export": (["--import-ical", "a.ics", "--export-ical", "-"], b"together"),
+            "a window without an import": (["--from", "2027-01-01"], b"--from"),
+            "a dry run without an import": (["--dry-run"], b"--dry-run"),
+            "a day that does not exist": (["--import-ical", "a.ics", "--from", "2027-02-30"], b"--from"),
+            "a date in another form": (["--import-ical", "a.ics", "--to", "1.3.2027"], b"--to"),
+            "a year before 100": (["--import-ical", "a.ics", "--from", "0099-12-31"], b"--from"),
+            "an end before the start": (["--import-ical", "a.ics", "--from", "2027-03-01", "--to", "2027-02-01"],
+                                        b"--to"),
+            "a fourth kind": (["--import-ical", "a.ics", "--kind", "4"], b"--kind"),
+            "a kind that is no number": (["--import-ical", "a.ics", "--kind", "two"], b"--kind"),
         }
         for name, (args, named) in cases.items():
             with self.subTest(name):
@@ -359,6 +383,126 @@ class ExportIcal(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"", "a partial calendar would pass for the whole one")
         self.assertIn(b"tolve.ini", result.stderr)
+
+
+WEEKLY = (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tests//EN\r\n"
+          b"BEGIN:VEVENT\r\nUID:weekly@tests\r\nDTSTART;VALUE=DATE:20270301\r\n"
+          b"RRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\nSUMMARY:Gym\r\nEND:VEVENT\r\n"
+          b"BEGIN:VEVENT\r\nUID:dentist@tests\r\nDTSTART;VALUE=DATE:20190815\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+          b"BEGIN:VTODO\r\nUID:todo@tests\r\nSUMMARY:Milk\r\nEND:VTODO\r\n"
+          b"END:VCALENDAR\r\n")
+WINDOW = ["--from", "2027-03-01", "--to", "2027-03-10"]
+# What WEEKLY gives in WINDOW: four new days, and 15 August 2019 marked already.
+WEEKLY_REPORT = (b"Days taken: 4\n  2027-03-01, 2027-03-03, 2027-03-08, 2027-03-10\n"
+                 b"Days updated: 0\n"
+                 b"Days already marked, left as they were: 1\n  2019-08-15\n"
+                 b"Days not taken because the table is full: 0\n"
+                 b"Notes cut to 200 characters: 0\n"
+                 b"Skipped:\n  to-dos: 1\n")
+
+
+class ImportIcal(unittest.TestCase):
+    def program_with_file(self, content=WEEKLY):
+        program = Program(self, mark_file(MARKS[:1]))
+        path = os.path.join(program.folder, "events.ics")
+        with open(path, "wb") as f:
+            f.write(content)
+        return program, path
+
+    def mark_file_state(self, program):
+        with open(program.mark_path, "rb") as f:
+            content = f.read()
+        st = os.stat(program.mark_path)
+        return content, st.st_mtime_ns, st.st_ino
+
+    def test_the_report_and_the_marks(self):
+        for source in ("file", "standard input"):
+            with self.subTest(source):
+                program, path = self.program_with_file()
+                if source == "file":
+                    result = program.run("--import-ical", path, *WINDOW, platform=None, runtime=True)
+                else:
+                    result = program.run("--import-ical", "-", *WINDOW, platform=None, runtime=True, input=WEEKLY)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, WEEKLY_REPORT)
+                with open(program.mark_path, "rb") as f:
+                    self.assertEqual(f.read(), mark_file([MARKS[0], *[(datetime.date(2027, 3, d), 1, "Gym")
+                                                                      for d in (1, 3, 8, 10)]]))
+                # The same file again changes nothing.
+                before = self.mark_file_state(program)
+                again = program.run("--import-ical", path, *WINDOW, platform=None, runtime=True)
+                self.assertEqual(again.returncode, 0, again.stderr)
+                self.assertIn(b"Days taken: 0\n", again.stdout)
+                self.assertEqual(self.mark_file_state(program), before)
+
+    def test_the_kind_option(self):
+        program, path = self.program_with_file()
+        result = program.run("--import-ical", path, *WINDOW, "--kind", "3", platform=None, runtime=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(program.mark_path, "rb") as f:
+            self.assertIn(b"marked3=20270301 Gym\r\n", f.read())
+
+    def test_a_dry_run_changes_and_writes_nothing(self):
+        for marks in ("a mark file", "no mark file"):
+            with self.subTest(marks):
+                program, path = self.program_with_file()
+                if marks == "no mark file":
+                    os.remove(program.mark_path)
+                    before = None
+                else:
+                    before = self.mark_file_state(program)
+                files = program.files()
+                result = program.run("--import-ical", path, *WINDOW, "--dry-run", platform=None, runtime=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout.startswith(b"A dry run: nothing was changed."), result.stdout)
+                # Without a mark file, 15 August 2019 is new as well.
+                self.assertIn(b"Days taken: 4\n" if before else b"Days taken: 5\n", result.stdout)
+                self.assertEqual(program.files(), files)
+                if before is not None:
+                    self.assertEqual(self.mark_file_state(program), before)
+                self.assertEqual(os.listdir(program.runtime_dir()), [], "a dry run takes no lock")
+
+    def test_what_is_no_icalendar_changes_nothing(self):
+        cases = {
+            "the mark file's lines": mark_file(MARKS),
+            "plain text": b"Dentist on Monday\n",
+            "nothing": b"",
+            "binary": bytes(range(256)),
+        }
+        for name, content in cases.items():
+            for source in ("file", "standard input"):
+                with self.subTest(name, source=source):
+                    program, path = self.program_with_file(content)
+                    before = self.mark_file_state(program)
+                    files = program.files()
+                    if source == "file":
+                        # A good file first: nothing of it is taken either.
+                        good = os.path.join(program.folder, "good.ics")
+                        with open(good, "wb") as f:
+                            f.write(WEEKLY)
+                        result = program.run("--import-ical", good, "--import-ical", path, *WINDOW, platform=None,
+                                             runtime=True)
+                        files.add("good.ics")
+                    else:
+                        result = program.run("--import-ical", "-", *WINDOW, platform=None, runtime=True,
+                                             input=content)
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertTrue(result.stderr.startswith(b"tolve: "), result.stderr)
+                    self.assertIn(b"nothing was imported", result.stderr)
+                    self.assertEqual(self.mark_file_state(program), before)
+                    self.assertEqual(program.files(), files)
+
+    def test_a_file_that_cannot_be_read_changes_nothing(self):
+        for name in ("missing", "folder"):
+            with self.subTest(name):
+                program, _ = self.program_with_file()
+                path = os.path.join(program.folder, "missing.ics") if name == "missing" else program.home
+                before = self.mark_file_state(program)
+                result = program.run("--import-ical", path, platform=None, runtime=True)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(path.encode(), result.stderr)
+                self.assertEqual(self.mark_file_state(program), before)
 
 
 if __name__ == "__main__":
