@@ -20,9 +20,18 @@ namespace {
 // The saver of the running program, for the exit-time write.
 MarkSaver* running_saver = nullptr;
 
+// Set while a write must not wait for a box: its notices are shown once it has returned.
+bool notices_after_write = false;
+
 // Over the main window while it exists.
 void show_notices(const QStringList& notices, WindowSet& windows)
 {
+    if (notices_after_write) {
+        if (!notices.isEmpty())
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [notices, &windows] { show_notices(notices, windows); });
+        return;
+    }
     for (const QString& notice : notices)
         show_message({windows.calendar_window_exists() ? &windows.calendar_window() : nullptr, notice});
 }
@@ -94,7 +103,12 @@ void MarkSaver::save_now()
     }
     timer_.stop();
     changed_ = false;
+    // Whoever waits for this write (a second copy) hears of it at once; a box it has to
+    // show follows.
+    const bool before = notices_after_write;
+    notices_after_write = true;
     session_save_();
+    notices_after_write = before;
 }
 
 void MarkSaver::save_at_close()

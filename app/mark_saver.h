@@ -37,8 +37,8 @@ public:
     // The table has changed: a write follows within `delay`.
     void marks_changed();
 
-    // The session's write now, rather than within `delay` (a second copy waits for it);
-    // after the close, the same as marks_changed.
+    // The session's write now, rather than within `delay` (a second copy waits for it),
+    // its notices shown after it has returned; after the close, the same as marks_changed.
     void save_now();
     // The close's write, whatever is pending.
     void save_at_close();

@@ -32,6 +32,24 @@ TEST_F(CalendarMarkFileTest, SessionSaveThatFailsSaysSoOnce)
     EXPECT_EQ(messages[0].parent, &calendar_window());
 }
 
+// A second copy waits for the write of its import: the write is done when save_now returns,
+// and what it has to tell shows afterwards, not in a box the second copy would wait behind.
+TEST_F(CalendarMarkFileTest, AWriteNowIsDoneAtOnceAndToldAfterwards)
+{
+    load();
+    shown_calendar();
+    ASSERT_TRUE(QDir(program_).removeRecursively());
+    write(program_, "no longer a folder");
+    add_mark(testing::ymd(2019, 8, 15), 2, "Dentist");
+    file_saver_->save_now();
+    QFile saved(temp_.filePath(QStringLiteral("user/tolve.ini")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray(" \r\nmarked2=20190815 Dentist\r\n"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return messages.size() == 1; }, 2000));
+    EXPECT_EQ(messages[0].parent, &calendar_window());
+}
+
 TEST_F(CalendarMarkFileTest, CloseThatCannotWriteSaysWhereTheMarksWent)
 {
     load();
