@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tolve for 64-bit Windows on Debian 12: Qt and libical for Windows from Debian's own
 # qt6-base and libical3 sources (once, cached outside the checkout), then tolve.exe and its
-# tests into build-windows/,
-# the portable copy in build-windows/dist/ and the NSIS installer beside it.
+# tests into build-windows/, the portable copy in build-windows/dist/ and the NSIS installer
+# beside it.
 #
 #   scripts/build-windows.sh            everything, then a start of dist/tolve.exe under Wine
 #   scripts/build-windows.sh --no-run   everything, but nothing is run under Wine
@@ -111,7 +111,7 @@ qt_flags=(
   -DFEATURE_formlayout=OFF -DFEATURE_undoview=OFF
 )
 
-# libical as Tolve uses it: its C library, linked into tolve.exe (nothing more to ship), with
+# libical as Tolve uses it: its C library, linked into tolve.exe (no DLL to ship), with
 # the time zones of its source (Windows has no /usr/share/zoneinfo), which the program reads
 # from zoneinfo\ beside it. Without ICU (RSCALE, calendars other than the Gregorian), Berkeley
 # DB, glib and what rests on it, the C++ bindings, the documentation and the tests, it builds
