@@ -46,10 +46,11 @@ failed() {
 
 install_packages() {
   # The host's Qt builds the icon renderer and lends its moc, rcc, uic and lrelease to the
-  # cross build; the host's libical-dev names the libical built for Windows.
+  # cross build; the host's libical-dev names the libical built for Windows and, with tzdata,
+  # writes its time zones.
   local packages=(
     build-essential cmake ninja-build dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev libical-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev libical-dev pkg-config tzdata
     g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick
   )
   local missing=() p
@@ -111,9 +112,11 @@ qt_flags=(
   -DFEATURE_formlayout=OFF -DFEATURE_undoview=OFF
 )
 
-# libical as Tolve uses it: its C library, linked into tolve.exe (no DLL to ship), with
-# the time zones of its source (Windows has no /usr/share/zoneinfo), which the program reads
-# from zoneinfo\ beside it. Without ICU (RSCALE, calendars other than the Gregorian), Berkeley
+# libical as Tolve uses it: its C library, linked into tolve.exe (no DLL to ship), and time
+# zones, which the program reads from zoneinfo\ beside it, as Windows has no /usr/share/zoneinfo.
+# Those of libical's source are years old and have one rule a zone, the current one of their
+# day; instead the build machine's libical writes each zone of the build machine's time zone
+# database, as it does on Linux at run time, so that both systems read the same. Without ICU (RSCALE, calendars other than the Gregorian), Berkeley
 # DB, glib and what rests on it, the C++ bindings, the documentation and the tests, it builds
 # in well under a minute.
 ical_flags=(
@@ -124,8 +127,9 @@ ical_flags=(
 )
 
 host_qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
-# The same libical as the Linux build's.
+# The same libical as the Linux build's, and the time zones of the same database.
 host_ical_version() { dpkg-query -W -f='${source:Version}' libical-dev; }
+host_tzdata_version() { dpkg-query -W -f='${Version}' tzdata; }
 
 # The name of a cached build: what it is built from and how, so a change of any of them
 # builds anew beside the old one instead of reusing it.
@@ -222,6 +226,20 @@ build_ical() {
     "${ical_flags[@]}" >"$work/configure.log" || failed "$work/configure.log"
   cmake --build "$work/build" -j "$jobs" >"$work/build.log" || failed "$work/build.log"
   DESTDIR=$work/stage cmake --install "$work/build" >/dev/null
+  # Every zone of the database, under each of its names (the old ones too, which libical
+  # on Linux also finds); not the build machine's own (localtime).
+  local tzdir=/usr/share/zoneinfo zones=$work/stage$ical_prefix/share/libical/zoneinfo
+  rm -rf "$zones"
+  mkdir -p "$zones"
+  # shellcheck disable=SC2046 # pkg-config's flags are words
+  cc -O2 -o "$work/ical_zoneinfo" "$repo/scripts/windows/ical_zoneinfo.c" $(pkg-config --cflags --libs libical)
+  (cd "$tzdir" && find . \( -path ./posix -o -path ./right \) -prune -o \( -type f -o -type l \) -print) |
+    sed -e 's|^\./||' | grep -v -x -e localtime -e posixrules | LC_ALL=C sort |
+    while read -r name; do
+      if [ "$(head -c 4 "$tzdir/$name")" = TZif ]; then printf '%s\n' "$name"; fi
+    done >"$work/zone-names"
+  sed -n -e 's|/[^/]*$||p' "$work/zone-names" | sort -u | (cd "$zones" && xargs -r mkdir -p)
+  "$work/ical_zoneinfo" "$zones" <"$work/zone-names" >"$zones/zones.tab"
   say "libical built in $((SECONDS - started)) s"
 }
 
@@ -242,7 +260,8 @@ if [ "$mode" = qt-only ]; then
   exit 0
 fi
 ical_version=$(host_ical_version)
-ical_prefix=$cache/$(cache_name libical "$ical_version" "${ical_flags[@]}")
+ical_prefix=$cache/$(cache_name libical "$ical_version" "${ical_flags[@]}" "tzdata $(host_tzdata_version)" \
+  "$(sha256sum <"$repo/scripts/windows/ical_zoneinfo.c")")
 build_once "$ical_prefix" build_ical "$ical_version"
 
 jobs=$(nproc)

@@ -2,7 +2,8 @@
 #pragma once
 // Where libical finds the time zones named by a TZID (Europe/Berlin) that a calendar does not
 // define itself. On Linux they are the system's. Windows has none that libical reads, so the
-// Windows build ships libical's own in the folder zoneinfo\ beside the program.
+// Windows build ships them, made from the build machine's, in the folder zoneinfo\ beside the
+// program (scripts/build-windows.sh).
 
 namespace tolve {
 

@@ -50,19 +50,25 @@ TEST_P(IcalTimeZone, GivesTheZonesOffsetAtAMoment)
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, IcalTimeZone,
-    ::testing::Values(ZoneCase{"AucklandInItsSummer", "Pacific/Auckland", 2027, 1, 15, 12, 0, 13 * 60, true},
-                      ZoneCase{"AucklandInItsWinter", "Pacific/Auckland", 2027, 7, 15, 12, 0, 12 * 60, false},
-                      // Summer time ends at 03:00 on the first Sunday of April, 14:00 UTC the day before.
-                      ZoneCase{"AucklandJustBeforeTheChange", "Pacific/Auckland", 2027, 4, 3, 13, 59, 13 * 60,
-                               true},
-                      ZoneCase{"AucklandAtTheChange", "Pacific/Auckland", 2027, 4, 3, 14, 0, 12 * 60, false},
-                      ZoneCase{"BerlinInWinter", "Europe/Berlin", 2027, 1, 15, 12, 0, 60, false},
-                      ZoneCase{"BerlinInSummer", "Europe/Berlin", 2027, 7, 15, 12, 0, 120, true},
-                      // Summer time starts on the last Sunday of March, at 01:00 UTC.
-                      ZoneCase{"BerlinJustBeforeTheChange", "Europe/Berlin", 2027, 3, 28, 0, 59, 60, false},
-                      ZoneCase{"BerlinAtTheChange", "Europe/Berlin", 2027, 3, 28, 1, 0, 120, true},
-                      ZoneCase{"NewYorkInWinter", "America/New_York", 2027, 1, 15, 12, 0, -5 * 60, false},
-                      ZoneCase{"KolkataHalfAnHour", "Asia/Kolkata", 2027, 1, 15, 12, 0, 5 * 60 + 30, false}),
+    ::testing::Values(
+        ZoneCase{"AucklandInItsSummer", "Pacific/Auckland", 2027, 1, 15, 12, 0, 13 * 60, true},
+        ZoneCase{"AucklandInItsWinter", "Pacific/Auckland", 2027, 7, 15, 12, 0, 12 * 60, false},
+        // Summer time ends at 03:00 on the first Sunday of April, 14:00 UTC the day before.
+        ZoneCase{"AucklandJustBeforeTheChange", "Pacific/Auckland", 2027, 4, 3, 13, 59, 13 * 60, true},
+        ZoneCase{"AucklandAtTheChange", "Pacific/Auckland", 2027, 4, 3, 14, 0, 12 * 60, false},
+        ZoneCase{"BerlinInWinter", "Europe/Berlin", 2027, 1, 15, 12, 0, 60, false},
+        ZoneCase{"BerlinInSummer", "Europe/Berlin", 2027, 7, 15, 12, 0, 120, true},
+        // Summer time starts on the last Sunday of March, at 01:00 UTC.
+        ZoneCase{"BerlinJustBeforeTheChange", "Europe/Berlin", 2027, 3, 28, 0, 59, 60, false},
+        ZoneCase{"BerlinAtTheChange", "Europe/Berlin", 2027, 3, 28, 1, 0, 120, true},
+        ZoneCase{"NewYorkInWinter", "America/New_York", 2027, 1, 15, 12, 0, -5 * 60, false},
+        ZoneCase{"KolkataHalfAnHour", "Asia/Kolkata", 2027, 1, 15, 12, 0, 5 * 60 + 30, false},
+        // Mexico gave up summer time in 2022: a zone's rules are as of today.
+        ZoneCase{"MexicoCityWithoutSummerTime", "America/Mexico_City", 2027, 7, 15, 12, 0, -6 * 60, false},
+        // The rules of a year when they were other than today's.
+        ZoneCase{"BerlinInTheSummerOf1978", "Europe/Berlin", 1978, 7, 15, 12, 0, 60, false},
+        // An old name that calendars still use.
+        ZoneCase{"AnOldName", "US/Eastern", 2027, 7, 15, 12, 0, -4 * 60, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IcalTimeZones, ANameThatIsNoZoneGivesNone)
