@@ -9,9 +9,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/window_set.h"
 
-#ifdef TOLVE_ICAL
 #include "app/ical/ical_import.h"
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -23,8 +21,6 @@
 namespace tolve {
 
 namespace {
-
-#ifdef TOLVE_ICAL
 
 // A dropped file is held to the bound a second copy's import is held to.
 constexpr qint64 longest_dropped_file = 16 * 1024 * 1024;
@@ -59,17 +55,13 @@ FileText read_dropped_file(const QString& path)
     return {bytes.toStdString(), {}};
 }
 
-#endif
-
 }  // namespace
 
 CalendarImport::CalendarImport(WindowSet& windows, MarkSaver& saver) : windows_(windows), saver_(saver)
 {
-#ifdef TOLVE_ICAL
     connect(&windows_, &WindowSet::calendar_window_made, this, &CalendarImport::take_drops);
     if (windows_.calendar_window_exists())
         take_drops(&windows_.calendar_window());
-#endif
 }
 
 void CalendarImport::take_drops(CalendarWindow* window)
@@ -87,16 +79,11 @@ bool CalendarImport::busy() const
 
 ImportHandler CalendarImport::second_copy_handler()
 {
-#ifdef TOLVE_ICAL
     return [this](const ImportRequest& request) { return import_for_second_copy(request); };
-#else
-    return {};
-#endif
 }
 
-ImportAnswer CalendarImport::import_for_second_copy([[maybe_unused]] const ImportRequest& request)
+ImportAnswer CalendarImport::import_for_second_copy(const ImportRequest& request)
 {
-#ifdef TOLVE_ICAL
     if (busy())
         return {ImportAnswer::Outcome::busy, {}};
     ImportOptions options;
@@ -120,14 +107,10 @@ ImportAnswer CalendarImport::import_for_second_copy([[maybe_unused]] const Impor
         saver_.save_now();
     }
     return {ImportAnswer::Outcome::imported, import_report_text(outcome)};
-#else
-    return {};
-#endif
 }
 
-void CalendarImport::import_dropped_files([[maybe_unused]] const QStringList& paths)
+void CalendarImport::import_dropped_files(const QStringList& paths)
 {
-#ifdef TOLVE_ICAL
     if (busy() || !windows_.calendar_window_exists())
         return;
     CalendarWindow& calendar = windows_.calendar_window();
@@ -167,7 +150,6 @@ void CalendarImport::import_dropped_files([[maybe_unused]] const QStringList& pa
         return;
     calendar.repaint_marks();
     saver_.marks_changed();
-#endif
 }
 
 }  // namespace tolve

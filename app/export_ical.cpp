@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_ical.h"
 
+#include "app/ical/ical_calendar.h"
 #include "app/platform/console.h"
 #include "app/start_up.h"
 #include "store/mark_file.h"
@@ -8,10 +9,6 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
-
-#ifdef TOLVE_ICAL
-#include "app/ical/ical_calendar.h"
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -30,10 +27,6 @@ int fail(const QString& message)
 
 int export_ical(const QString& target)
 {
-#ifndef TOLVE_ICAL
-    Q_UNUSED(target);
-    return fail(QStringLiteral("this build of Tolve has no iCalendar support; nothing was exported"));
-#else
     // Without changing the mark file, its time is what tells a client that this export is
     // newer than one it took before (LAST-MODIFIED, SEQUENCE). The time is taken before the
     // marks are read, so that a save in between can only make the export look older than
@@ -76,7 +69,6 @@ int export_ical(const QString& target)
         return fail(
             QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(target, file.errorString()));
     return 0;
-#endif
 }
 
 }  // namespace tolve

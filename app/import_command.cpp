@@ -38,8 +38,6 @@ int fail(const QString& message)
     return 1;
 }
 
-#ifdef TOLVE_ICAL
-
 QString source_name(const QString& source)
 {
     return source == QStringLiteral("-") ? QCoreApplication::translate("CommandLine", "standard input") : source;
@@ -119,8 +117,6 @@ bool changed(const ImportReport& report)
     return !report.taken.empty() || !report.updated.empty();
 }
 
-#endif
-
 }  // namespace
 
 int import_through_running_copy(const QString& lock_path, const QStringList& sources,
@@ -156,10 +152,6 @@ int import_through_running_copy(const QString& lock_path, const QStringList& sou
 
 int import_command(const CommandLine& command)
 {
-#ifndef TOLVE_ICAL
-    Q_UNUSED(command);
-    return fail(QStringLiteral("this build of Tolve has no iCalendar support; nothing was imported"));
-#else
     const ImportOptions options = options_of(command);
     if (options.to < options.from) {
         tell(QCoreApplication::translate("CommandLine", "--to %1 is before the start of the import, %2")
@@ -222,7 +214,6 @@ int import_command(const CommandLine& command)
     }
     print(standard_output(), import_report_text(outcome));
     return 0;
-#endif
 }
 
 }  // namespace tolve

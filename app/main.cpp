@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/display_opening.h"
 #include "app/export_ical.h"
+#include "app/ical/ical_time_zones.h"
 #include "app/import_command.h"
 #include "app/mark_file_watch.h"
 #include "app/mark_saver.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
 {
     // Before anything opens a file, so that the reserve holds the lowest numbers.
     tolve::keep_descriptor_reserve();
+    // Before libical reads any time zone, which it does once for the whole run.
+    tolve::use_time_zones_beside_program();
     {
         // The command line is read without a display: the help, the version, the export and
         // the import open no window.

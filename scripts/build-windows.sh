@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Tolve for 64-bit Windows on Debian 12: Qt for Windows from Debian's own qt6-base
-# source (once, cached outside the checkout), then tolve.exe and its tests into build-windows/,
-# the portable copy in build-windows/dist/ and the NSIS installer beside it.
+# Builds Tolve for 64-bit Windows on Debian 12: Qt and libical for Windows from Debian's own
+# qt6-base and libical3 sources (once, cached outside the checkout), then tolve.exe and its
+# tests into build-windows/, the portable copy in build-windows/dist/ and the NSIS installer
+# beside it.
 #
 #   scripts/build-windows.sh            everything, then a start of dist/tolve.exe under Wine
 #   scripts/build-windows.sh --no-run   everything, but nothing is run under Wine
@@ -11,7 +12,8 @@
 #
 # TOLVE_WINDOWS_CACHE names the cache (default: $XDG_CACHE_HOME/tolve-windows),
 # TOLVE_WINDOWS_BUILD_DIR the build folder (default: build-windows/ of the checkout),
-# TOLVE_WINDOWS_JOBS the parallel jobs of the one-time Qt build (default 12, at most the cores).
+# TOLVE_WINDOWS_JOBS the parallel jobs of the one-time Qt and libical builds (default 12, at
+# most the cores).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,10 +46,11 @@ failed() {
 
 install_packages() {
   # The host's Qt builds the icon renderer and lends its moc, rcc, uic and lrelease to the
-  # cross build.
+  # cross build; the host's libical-dev names the libical built for Windows and, with tzdata,
+  # writes its time zones.
   local packages=(
     build-essential cmake ninja-build dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev libical-dev pkg-config tzdata
     g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick
   )
   local missing=() p
@@ -109,7 +112,24 @@ qt_flags=(
   -DFEATURE_formlayout=OFF -DFEATURE_undoview=OFF
 )
 
+# libical as Tolve uses it: its C library, linked into tolve.exe (no DLL to ship), and time
+# zones, which the program reads from zoneinfo\ beside it, as Windows has no /usr/share/zoneinfo.
+# Those of libical's source are years old and have one rule a zone, the current one of their
+# day; instead the build machine's libical writes each zone of the build machine's time zone
+# database, as it does on Linux at run time, so that both systems read the same. Without ICU (RSCALE, calendars other than the Gregorian), Berkeley
+# DB, glib and what rests on it, the C++ bindings, the documentation and the tests, it builds
+# in well under a minute.
+ical_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DSTATIC_ONLY=ON -DUSE_BUILTIN_TZDATA=ON
+  -DWITH_CXX_BINDINGS=OFF -DICAL_GLIB=OFF -DGOBJECT_INTROSPECTION=OFF -DICAL_GLIB_VAPI=OFF
+  -DICAL_BUILD_DOCS=OFF -DLIBICAL_BUILD_TESTING=OFF
+  -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON -DCMAKE_DISABLE_FIND_PACKAGE_BerkeleyDB=ON
+)
+
 host_qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
+# The same libical as the Linux build's, and the time zones of the same database.
+host_ical_version() { dpkg-query -W -f='${source:Version}' libical-dev; }
+host_tzdata_version() { dpkg-query -W -f='${Version}' tzdata; }
 
 # The name of a cached build: what it is built from and how, so a change of any of them
 # builds anew beside the old one instead of reusing it.
@@ -194,6 +214,35 @@ build_qt() {
   DESTDIR=$work/stage cmake --install "$work/build" >/dev/null
 }
 
+build_ical() {
+  local version=$1
+  fetch_source libical3 "$version" "$work"
+  local jobs=${TOLVE_WINDOWS_JOBS:-12}
+  [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+  say "building libical $version for Windows with $jobs jobs (once; cached in $ical_prefix)"
+  local started=$SECONDS
+  cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$ical_prefix" \
+    "${ical_flags[@]}" >"$work/configure.log" || failed "$work/configure.log"
+  cmake --build "$work/build" -j "$jobs" >"$work/build.log" || failed "$work/build.log"
+  DESTDIR=$work/stage cmake --install "$work/build" >/dev/null
+  # Every zone of the database, under each of its names (the old ones too, which libical
+  # on Linux also finds); not the build machine's own (localtime).
+  local tzdir=/usr/share/zoneinfo zones=$work/stage$ical_prefix/share/libical/zoneinfo
+  rm -rf "$zones"
+  mkdir -p "$zones"
+  # shellcheck disable=SC2046 # pkg-config's flags are words
+  cc -O2 -o "$work/ical_zoneinfo" "$repo/scripts/windows/ical_zoneinfo.c" $(pkg-config --cflags --libs libical)
+  (cd "$tzdir" && find . \( -path ./posix -o -path ./right \) -prune -o \( -type f -o -type l \) -print) |
+    sed -e 's|^\./||' | grep -v -x -e localtime -e posixrules | LC_ALL=C sort |
+    while read -r name; do
+      if [ "$(head -c 4 "$tzdir/$name")" = TZif ]; then printf '%s\n' "$name"; fi
+    done >"$work/zone-names"
+  sed -n -e 's|/[^/]*$||p' "$work/zone-names" | sort -u | (cd "$zones" && xargs -r mkdir -p)
+  "$work/ical_zoneinfo" "$zones" <"$work/zone-names" >"$zones/zones.tab"
+  say "libical built in $((SECONDS - started)) s"
+}
+
 install_packages
 qt_version=$(host_qt_version)
 # From 6.7 on the Vista style's plugin holds the Windows 11 style too, whose shadows are graphics
@@ -210,12 +259,17 @@ if [ "$mode" = qt-only ]; then
   echo "$qt_prefix"
   exit 0
 fi
+ical_version=$(host_ical_version)
+ical_prefix=$cache/$(cache_name libical "$ical_version" "${ical_flags[@]}" "tzdata $(host_tzdata_version)" \
+  "$(sha256sum <"$repo/scripts/windows/ical_zoneinfo.c")")
+build_once "$ical_prefix" build_ical "$ical_version"
 
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 say "building Tolve for Windows into $build"
 "$qt_prefix/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -Wno-dev \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTOLVE_WERROR=ON -DTOLVE_BUILD_BENCH=OFF \
+  -DLibIcal_DIR="$ical_prefix/lib/cmake/LibIcal" \
   "${extra_cmake_args[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 

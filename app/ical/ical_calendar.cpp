@@ -3,6 +3,7 @@
 
 #include "core/marked_dates.h"
 #include "ical_support.h"
+#include "ical_time_zones.h"
 
 #include <libical/ical.h>
 
@@ -187,6 +188,8 @@ std::string ical_folded_line(std::string_view line)
 
 std::string ical_calendar(const MarkTable& table, const MarksVersion& version)
 {
+    // Even the UTC zone makes libical read its list of time zones, once.
+    use_time_zones_beside_program();
     icalcomponent* calendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
     icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar, icalproperty_new_prodid(tolve_product_id));

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows build into a scratch folder, as the portable copy and the installer
 # are laid out, and checks that it runs by itself: the platform and style plugins Qt loads
-# by name are there, and every DLL that a program or DLL in it imports is either beside
-# tolve.exe (where Windows looks first, for the plugins too) or one of the system's own. What
+# by name and libical's time zones are there, and every DLL that a program or DLL in it
+# imports is either beside tolve.exe (where Windows looks first, for the plugins too) or one
+# of the system's own. What
 # the system has is read from Wine's DLLs for 64-bit Windows; api-ms-win-* names are API sets,
 # which the loader maps without a file. Run by CTest with -DBUILD_DIR, STAGE_DIR, OBJDUMP and
 # SYSTEM_DLL_DIR.
@@ -12,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../install_into_stage.cmake)
 
 set(problems)
-foreach(needed tolve.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+# libical's list of time zones and one of them, which the program reads from beside it.
+foreach(needed tolve.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll zoneinfo/zones.tab
+               zoneinfo/Pacific/Auckland.ics)
   if(NOT EXISTS "${STAGE_DIR}/${needed}")
     list(APPEND problems "missing ${needed}")
   endif()

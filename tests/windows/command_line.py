@@ -112,6 +112,27 @@ class ThroughPipes(WineTest):
         self.assertIn(b"DESCRIPTION:Dentist\r\n", out)
         self.assertNotIn(b"\r\r", out, "the C runtime's text mode doubled the CR of a line end")
 
+    def test_the_mark_file_by_another_spelling_is_not_written_over(self):
+        # Windows names ignore case: each of these is tolve.ini, whose marks the export would take.
+        folder = os.path.join(self.wine.folder, "tolve")
+        mark_path = os.path.join(folder, "tolve.ini")
+        above = wine_prefix.windows_path(self.wine.folder)
+        cases = {
+            "upper case": above + "\\tolve\\TOLVE.INI",
+            "mixed case through ..": above + "\\TOLVE\\..\\Tolve\\Tolve.Ini",
+            "the folder in upper case": above + "\\TOLVE\\tolve.ini",
+            "forward slashes": above.replace("\\", "/") + "/Tolve/tolve.INI",
+        }
+        for name, target in cases.items():
+            with self.subTest(name):
+                before = sorted(os.listdir(folder))
+                status, _, err = self.wine.run("--export-ical", target)
+                self.assertEqual(status, 1, err)
+                self.assertTrue(err.startswith(b"tolve: "), err)
+                with open(mark_path, "rb") as f:
+                    self.assertEqual(f.read(), MARK_FILE)
+                self.assertEqual(sorted(os.listdir(folder)), before, "the export left a file behind")
+
 
 class InTheConsole(WineTest):
     def test_what_is_printed_reaches_the_console(self):
