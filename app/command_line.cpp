@@ -2,12 +2,14 @@
 #include "command_line.h"
 
 #include "app/platform/console.h"
+#include "core/agenda.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace tolve {
 
@@ -29,6 +31,21 @@ QString help_text(const QCommandLineParser& parser)
     if (named != started_as && at >= 0 && at < text.indexOf(QLatin1Char('\n')))
         text.replace(at, started_as.size(), named);
     return text;
+}
+
+// A whole number of days, digits only: "+3", " 3" or "3.0" is a mistake rather than a number.
+std::optional<int> agenda_days(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int days = text.toInt();
+    if (days < 1 || days > agenda_max_days)
+        return std::nullopt;
+    return days;
 }
 
 CommandLine done(int status)
@@ -60,10 +77,18 @@ CommandLine read_command_line(const QStringList& arguments)
             "(- for standard output) and exit, without opening a window or changing the marks.",
             "<file> names the value, as the help shows it"),
         QCoreApplication::translate("CommandLine", "file", "the value's name in the help"));
+    const QCommandLineOption agenda(
+        QStringLiteral("agenda"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Print the marked days from today for the next 7 days, or as many days as the number "
+            "after it says (--agenda 1: today alone), one line each: weekday, date, kind and the "
+            "note's first line, parted by tabs; and exit, without opening a window or changing the marks.",
+            "keep --agenda 1 as it is"));
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Restore a desktop session."),
                                QStringLiteral("id"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, export_ical, session});
+    parser.addOptions({help, version, export_ical, agenda, session});
 
     const auto usage_error = [&](const QString& error) {
         print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, help_text(parser)));
@@ -71,9 +96,12 @@ CommandLine read_command_line(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    // The number of days is the one argument, and only after --agenda.
+    const QStringList arguments_left = parser.positionalArguments();
+    const qsizetype allowed = parser.isSet(agenda) ? 1 : 0;
+    if (arguments_left.size() > allowed)
         return usage_error(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
-                               .arg(parser.positionalArguments().first()));
+                               .arg(arguments_left.at(allowed)));
     if (parser.isSet(help)) {
         print(standard_output(), help_text(parser));
         return done(0);
@@ -83,6 +111,21 @@ CommandLine read_command_line(const QStringList& arguments)
         return done(0);
     }
     CommandLine command;
+    if (parser.isSet(agenda) && parser.isSet(export_ical))
+        return usage_error(
+            QCoreApplication::translate("CommandLine", "--agenda and --export-ical cannot be given together"));
+    if (parser.isSet(agenda)) {
+        command.action = CommandLine::Action::agenda;
+        if (!arguments_left.isEmpty()) {
+            const std::optional<int> days = agenda_days(arguments_left.first());
+            if (!days)
+                return usage_error(QCoreApplication::translate("CommandLine", "--agenda takes a whole number of "
+                                                                              "days from 1 to %1, not '%2'")
+                                       .arg(agenda_max_days)
+                                       .arg(arguments_left.first()));
+            command.agenda_days = *days;
+        }
+    }
     if (parser.isSet(export_ical)) {
         command.action = CommandLine::Action::export_ical;
         command.export_target = parser.value(export_ical);

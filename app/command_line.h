@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar's command line: --help, --version and --export-ical FILE. It is read before
+// The calendar's command line: --help, --version, --export-ical FILE and --agenda [DAYS]. It is read before
 // anything else is opened, so that the paths without a window need no display.
 
 #include <QString>
@@ -12,10 +12,12 @@ struct CommandLine {
     enum class Action {
         open_calendar,  // no option: the calendar's windows
         export_ical,    // write the marks to export_target and end
+        agenda,         // print the marked days of the next agenda_days days and end
         done,           // help, version or an error was printed; end with exit_status
     };
     Action action = Action::open_calendar;
     QString export_target;  // a file, or "-" for standard output
+    int agenda_days = 7;    // today counts as the first
     int exit_status = 0;
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/agenda_command.h"
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
 #include "app/display_opening.h"
@@ -28,13 +29,15 @@ int main(int argc, char* argv[])
     // Before anything opens a file, so that the reserve holds the lowest numbers.
     tolve::keep_descriptor_reserve();
     {
-        // The command line is read without a display: the help, the version and the export
-        // open no window.
+        // The command line is read without a display: the help, the version, the export and
+        // the agenda open no window.
         QCoreApplication command_app(argc, argv);
         const tolve::Translations command_translations;
         const tolve::CommandLine command = tolve::read_command_line(QCoreApplication::arguments());
         if (command.action == tolve::CommandLine::Action::export_ical)
             return tolve::export_ical(command.export_target);
+        if (command.action == tolve::CommandLine::Action::agenda)
+            return tolve::print_agenda(command.agenda_days);
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }
