@@ -19,10 +19,10 @@ namespace tolve {
 
 // What an import is asked to do.
 struct ImportOptions {
-    Date from;                      // a recurring event's occurrences from this day
-    Date to;                        // up to this one, both included
-    std::optional<MarkKind> kind;   // every day's kind; otherwise its category's, else 1
-    bool dry_run = false;           // report what would change, change nothing
+    Date from;                     // a recurring event's occurrences from this day
+    Date to;                       // up to this one, both included
+    std::optional<MarkKind> kind;  // every day's kind; otherwise its category's, else 1
+    bool dry_run = false;          // report what would change, change nothing
 };
 
 // The default window for recurring events: from today to one year ahead.
@@ -30,11 +30,11 @@ ImportOptions default_import_options(Date today);
 
 // What one iCalendar text gave.
 struct IcalReading {
-    bool read = false;               // false: not iCalendar at all; nothing is taken from it
-    std::string failure;             // why, when not read
-    std::vector<EventDay> days;      // every day of every event, in no particular order
+    bool read = false;           // false: not iCalendar at all; nothing is taken from it
+    std::string failure;         // why, when not read
+    std::vector<EventDay> days;  // every day of every event, in no particular order
     struct Skipped {
-        std::string why;             // "to-do", "journal entry", "outside the years 100 to 9999", ...
+        std::string why;  // "to-do", "journal entry", "outside the years 100 to 9999", ...
         int count = 0;
     };
     std::vector<Skipped> skipped;
@@ -44,9 +44,9 @@ IcalReading read_ical_days(std::string_view text, const ImportOptions& options);
 
 // An import of one or more files' texts into a table.
 struct ImportOutcome {
-    bool ok = false;          // false: a text was not iCalendar; the table is as it was
-    QString failure;          // why, when not ok
-    ImportReport report;      // what the days did
+    bool ok = false;      // false: a text was not iCalendar; the table is as it was
+    QString failure;      // why, when not ok
+    ImportReport report;  // what the days did
     std::vector<IcalReading::Skipped> skipped;
 };
 
