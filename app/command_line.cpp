@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "app/platform/console.h"
+#include "core/agenda.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 
 namespace tolve {
 
@@ -45,6 +47,21 @@ std::optional<Date> date_argument(const QString& text)
     if (!day.ok() || !in_supported_range(std::chrono::sys_days{day}))
         return std::nullopt;
     return std::chrono::sys_days{day};
+}
+
+// A whole number of days, digits only: "+3", " 3" or "3.0" is a mistake rather than a number.
+std::optional<int> agenda_days(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int days = text.toInt();
+    if (days < 1 || days > agenda_max_days)
+        return std::nullopt;
+    return days;
 }
 
 CommandLine done(int status)
@@ -112,10 +129,18 @@ CommandLine read_command_line(const QStringList& arguments)
         QStringLiteral("dry-run"),
         QCoreApplication::translate("CommandLine",
                                     "With --import-ical: print what the import would do, and change nothing."));
+    const QCommandLineOption agenda(
+        QStringLiteral("agenda"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Print the marked days from today for the next 7 days, or as many days as the number "
+            "after it says (--agenda 1: today alone), one line each: weekday, date, kind and the "
+            "note's first line, parted by tabs; and exit, without opening a window or changing the marks.",
+            "keep --agenda 1 as it is"));
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Restore a desktop session."),
                                QStringLiteral("id"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, export_ical, import_ical, from, to, kind, dry_run, session});
+    parser.addOptions({help, version, export_ical, import_ical, from, to, kind, dry_run, agenda, session});
 
     const auto usage_error = [&](const QString& error) {
         print(standard_error(), QStringLiteral("tolve: %1\n\n%2").arg(error, help_text(parser)));
@@ -123,9 +148,12 @@ CommandLine read_command_line(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    // The number of days is the one argument, and only after --agenda.
+    const QStringList arguments_left = parser.positionalArguments();
+    const qsizetype allowed = parser.isSet(agenda) ? 1 : 0;
+    if (arguments_left.size() > allowed)
         return usage_error(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
-                               .arg(parser.positionalArguments().first()));
+                               .arg(arguments_left.at(allowed)));
     if (parser.isSet(help)) {
         print(standard_output(), help_text(parser));
         return done(0);
@@ -135,6 +163,21 @@ CommandLine read_command_line(const QStringList& arguments)
         return done(0);
     }
     CommandLine command;
+    if (parser.isSet(agenda) && parser.isSet(export_ical))
+        return usage_error(
+            QCoreApplication::translate("CommandLine", "--agenda and --export-ical cannot be given together"));
+    if (parser.isSet(agenda)) {
+        command.action = CommandLine::Action::agenda;
+        if (!arguments_left.isEmpty()) {
+            const std::optional<int> days = agenda_days(arguments_left.first());
+            if (!days)
+                return usage_error(QCoreApplication::translate("CommandLine", "--agenda takes a whole number of "
+                                                                              "days from 1 to %1, not '%2'")
+                                       .arg(agenda_max_days)
+                                       .arg(arguments_left.first()));
+            command.agenda_days = *days;
+        }
+    }
     if (parser.isSet(export_ical)) {
         command.action = CommandLine::Action::export_ical;
         command.export_target = parser.value(export_ical);
@@ -146,6 +189,9 @@ CommandLine read_command_line(const QStringList& arguments)
         if (command.action == CommandLine::Action::export_ical)
             return usage_error(QCoreApplication::translate(
                 "CommandLine", "--export-ical and --import-ical cannot be given together"));
+        if (command.action == CommandLine::Action::agenda)
+            return usage_error(
+                QCoreApplication::translate("CommandLine", "--agenda and --import-ical cannot be given together"));
         command.action = CommandLine::Action::import_ical;
         command.import_sources = parser.values(import_ical);
         for (const QString& source : command.import_sources)

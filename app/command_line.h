@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar's command line: --help, --version, --export-ical FILE and --import-ical FILE
-// with its window, kind and dry run. It is read before anything else is opened, so that the
-// paths without a window need no display.
+// The calendar's command line: --help, --version, --export-ical FILE, --import-ical FILE
+// with its window, kind and dry run, and --agenda [DAYS]. It is read before anything else
+// is opened, so that the paths without a window need no display.
 
 #include "core/date_key.h"
 #include "core/mark_table.h"
@@ -19,6 +19,7 @@ struct CommandLine {
         open_calendar,  // no option: the calendar's windows
         export_ical,    // write the marks to export_target and end
         import_ical,    // take the events of import_sources into the marks and end
+        agenda,         // print the marked days of the next agenda_days days and end
         done,           // help, version or an error was printed; end with exit_status
     };
     Action action = Action::open_calendar;
@@ -28,6 +29,7 @@ struct CommandLine {
     std::optional<Date> import_to;    // --to; else a year after the start
     std::optional<MarkKind> import_kind;
     bool import_dry_run = false;
+    int agenda_days = 7;  // today counts as the first
     int exit_status = 0;
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/agenda_command.h"
 #include "app/calendar_import.h"
 #include "app/calendar_wiring.h"
 #include "app/command_line.h"
@@ -33,8 +34,8 @@ int main(int argc, char* argv[])
     // Before libical reads any time zone, which it does once for the whole run.
     tolve::use_time_zones_beside_program();
     {
-        // The command line is read without a display: the help, the version, the export and
-        // the import open no window.
+        // The command line is read without a display: the help, the version, the export, the
+        // import and the agenda open no window.
         QCoreApplication command_app(argc, argv);
         const tolve::Translations command_translations;
         const tolve::CommandLine command = tolve::read_command_line(QCoreApplication::arguments());
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
             return tolve::export_ical(command.export_target);
         if (command.action == tolve::CommandLine::Action::import_ical)
             return tolve::import_command(command);
+        if (command.action == tolve::CommandLine::Action::agenda)
+            return tolve::print_agenda(command.agenda_days);
         if (command.action == tolve::CommandLine::Action::done)
             return command.exit_status;
     }

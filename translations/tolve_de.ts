@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Die markierten Tage ab heute für die nächsten 7 Tage ausgeben, oder für so viele Tage, wie die Zahl danach sagt (--agenda 1: nur heute), je eine Zeile: Wochentag, Datum, Art und die erste Zeile der Notiz, durch Tabulatoren getrennt; und beenden, ohne ein Fenster zu öffnen oder die Markierungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda und --export-ical können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda nimmt eine ganze Zahl von Tagen von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>die Markierungen in %1 konnten nicht vollständig gelesen werden (%2); es wurde keine Agenda ausgegeben</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>Markierung %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>die Agenda kann nicht in die Standardausgabe geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

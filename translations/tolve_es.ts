@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Mostrar los días marcados desde hoy durante los próximos 7 días, o tantos días como diga el número que lo sigue (--agenda 1: solo hoy), una línea por día: día de la semana, fecha, tipo y la primera línea de la nota, separados por tabuladores; y salir, sin abrir ninguna ventana ni cambiar las marcas.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda y --export-ical no se pueden indicar juntos</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda admite un número entero de días de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>no se pudieron leer completas las marcas de %1 (%2); no se mostró ninguna agenda</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>marca %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>no se puede escribir la agenda en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Afficher les jours marqués à partir d’aujourd’hui pour les 7 prochains jours, ou pour autant de jours que le nombre qui suit l’indique (--agenda 1&#xa0;: aujourd’hui seul), une ligne chacun&#xa0;: jour de la semaine, date, type et première ligne de la note, séparés par des tabulations&#xa0;; puis quitter, sans ouvrir de fenêtre ni modifier les marques.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda et --export-ical ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda prend un nombre entier de jours de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>les marques de %1 n’ont pas pu être lues entièrement (%2)&#xa0;; aucun agenda n’a été affiché</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>marque %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>impossible d’écrire l’agenda sur la sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Stampare i giorni segnati da oggi per i prossimi 7 giorni, o per tanti giorni quanti ne dice il numero che segue (--agenda 1: solo oggi), una riga ciascuno: giorno della settimana, data, tipo e prima riga della nota, separati da tabulazioni; e uscire, senza aprire finestre né modificare i segni.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda e --export-ical non possono essere indicati insieme</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda accetta un numero intero di giorni da 1 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>non è stato possibile leggere per intero i segni in %1 (%2); non è stata stampata alcuna agenda</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>segno %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>impossibile scrivere l’agenda sullo standard output</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

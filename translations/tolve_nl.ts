@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>kan %1 niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>De gemarkeerde dagen vanaf vandaag voor de komende 7 dagen tonen, of voor zoveel dagen als het getal erna zegt (--agenda 1: alleen vandaag), één regel per dag: weekdag, datum, soort en de eerste regel van de notitie, gescheiden door tabs; en afsluiten, zonder een venster te openen of de markeringen te wijzigen.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda en --export-ical kunnen niet samen worden opgegeven</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda neemt een geheel aantal dagen van 1 tot en met %1, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>de markeringen in %1 konden niet volledig worden gelezen (%2); er is geen agenda getoond</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>markering %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>kan de agenda niet naar de standaarduitvoer schrijven</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

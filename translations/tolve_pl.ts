@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Wypisać oznaczone dni od dziś na najbliższe 7 dni albo na tyle dni, ile mówi liczba po opcji (--agenda 1: tylko dziś), po jednym wierszu: dzień tygodnia, data, rodzaj i pierwszy wiersz notatki, rozdzielone tabulatorami; i zakończyć, nie otwierając okna ani nie zmieniając znaków.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda i --export-ical nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda przyjmuje całkowitą liczbę dni od 1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>nie udało się w całości odczytać znaków z %1 (%2); nie wypisano żadnej agendy</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>znak %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>nie można zapisać agendy na standardowe wyjście</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>não é possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Mostrar os dias marcados a partir de hoje pelos próximos 7 dias, ou por tantos dias quanto disser o número que vem depois (--agenda 1: só hoje), uma linha por dia: dia da semana, data, tipo e a primeira linha da nota, separados por tabulações; e sair, sem abrir janela nem alterar as marcas.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda e --export-ical não podem ser informados juntos</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda aceita um número inteiro de dias de 1 a %1, não “%2”</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>não foi possível ler por inteiro as marcas em %1 (%2); nenhuma agenda foi mostrada</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>marca %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>não é possível gravar a agenda na saída padrão</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

@@ -443,6 +443,32 @@
         <source>cannot write %1: %2</source>
         <translation>kan inte skriva %1: %2</translation>
     </message>
+    <message>
+        <source>Print the marked days from today for the next 7 days, or as many days as the number after it says (--agenda 1: today alone), one line each: weekday, date, kind and the note&apos;s first line, parted by tabs; and exit, without opening a window or changing the marks.</source>
+        <comment>keep --agenda 1 as it is</comment>
+        <translation>Skriv ut de markerade dagarna från i dag för de kommande 7 dagarna, eller för så många dagar som talet efter säger (--agenda 1: bara i dag), en rad var: veckodag, datum, sort och anteckningens första rad, åtskilda med tabbar; och avsluta, utan att öppna något fönster eller ändra markeringarna.</translation>
+    </message>
+    <message>
+        <source>--agenda and --export-ical cannot be given together</source>
+        <translation>--agenda och --export-ical kan inte anges tillsammans</translation>
+    </message>
+    <message>
+        <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--agenda tar ett heltal dagar från 1 till %1, inte ”%2”</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); no agenda was printed</source>
+        <translation>markeringarna i %1 kunde inte läsas i sin helhet (%2); ingen agenda skrevs ut</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <comment>the kind of a marked day in the agenda; %1 is 1, 2 or 3</comment>
+        <translation>markering %1</translation>
+    </message>
+    <message>
+        <source>cannot write the agenda to standard output</source>
+        <translation>kan inte skriva agendan till standard ut</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>

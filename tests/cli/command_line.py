@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The command line of the built calendar, run without any display (a window would abort it):
---help and --version, wrong options with the usage and status 2, and --export-ical, whose output
-Python's icalendar library reads back into the same days, kinds and notes, while the mark file is
-neither locked, created nor changed; --import-ical from a file or standard input, its report, its
-dry run, and files that are no iCalendar, which change nothing.
+--help and --version, wrong options with the usage and status 2, --export-ical, whose output
+Python's icalendar library reads back into the same days, kinds and notes, and --agenda on a day
+fixed by libfaketime, while the mark file is neither locked, created nor changed; --import-ical
+from a file or standard input, its report, its dry run, and files that are no iCalendar, which
+change nothing.
 
     command_line.py <program>
 """
 
 import datetime
+import glob
 import os
 import re
 import shutil
@@ -58,10 +60,11 @@ class Program:
                 f.write(mark_file_bytes)
             os.chmod(self.mark_path, 0o444)  # as the calendar leaves it between runs
 
-    def run(self, *args, cwd=None, platform="xcb", locale=None, input=None, runtime=False):
+    def run(self, *args, cwd=None, platform="xcb", locale=None, input=None, runtime=False, today=None):
         """platform=None leaves Qt to choose, as on a desktop without QT_QPA_PLATFORM; locale
         gives variables that replace the C locale; input is what standard input reads; runtime
-        gives the program a runtime folder of its own, for the mark file's lock."""
+        gives the program a runtime folder of its own, for the mark file's lock; today
+        ("2019-08-01 12:00:00", local time) starts the program's clock there."""
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "LANG": "C.UTF-8",
                "TZ": "UTC", **(locale or {})}
         if runtime:
@@ -71,6 +74,8 @@ class Program:
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
+        if today is not None:
+            env.update(faked_clock(today))
         stdin = {"input": input} if input is not None else {"stdin": subprocess.DEVNULL}
         return subprocess.run([self.exe, *args], cwd=cwd or self.home, env=env, capture_output=True, timeout=30,
                               **stdin)
@@ -87,6 +92,30 @@ class Program:
             found.update(os.path.relpath(os.path.join(root, n), self.folder) for n in names)
         # The runtime folder holds the lock of a run, not a file of the marks.
         return {f for f in found if not f.startswith("run" + os.sep)} - {"tolve"}
+
+
+def faketime_library():
+    path = os.environ.get("TOLVE_FAKETIME_LIB")
+    if path:
+        return path
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1"))
+    if not found:
+        raise unittest.SkipTest("libfaketimeMT.so.1 not found (Debian package faketime)")
+    return found[0]
+
+
+def faked_clock(moment):
+    """The variables that start the program's clock at `moment`. A sanitized build's runtime
+    (TOLVE_E2E_PRELOAD) must come before libfaketime, and must not wait on libfaketime's
+    clock from inside its start."""
+    first = os.environ.get("TOLVE_E2E_PRELOAD")
+    env = {"LD_PRELOAD": ":".join(filter(None, [first, faketime_library()])), "FAKETIME": "@" + moment,
+           "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    if first:
+        kept = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":")
+                if o and not o.startswith("allocator_release_to_os_interval_ms=")]
+        env["ASAN_OPTIONS"] = ":".join(kept + ["allocator_release_to_os_interval_ms=-1"])
+    return env
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -129,9 +158,9 @@ class WithoutDisplay(unittest.TestCase):
 
     def test_what_opens_no_window_still_works(self):
         program = Program(self, mark_file(MARKS[:1]))
-        for args in (["--help"], ["--version"], ["--export-ical", "-"]):
+        for args in (["--help"], ["--version"], ["--export-ical", "-"], ["--agenda", "1"]):
             with self.subTest(args=args):
-                result = program.run(*args, platform=None)
+                result = program.run(*args, platform=None, today="2019-08-15 12:00:00")
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stderr, b"")
                 self.assertTrue(result.stdout)
@@ -151,6 +180,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertTrue(result.stdout.startswith(b"Usage: " + program.exe.encode() + b" [options]\n"),
                                 result.stdout)
                 self.assertIn(b"--export-ical <file>", result.stdout)
+                self.assertIn(b"--agenda ", result.stdout)
                 self.assertEqual(result.stderr, b"")
 
     def test_version(self):
@@ -186,6 +216,18 @@ class HelpAndVersion(unittest.TestCase):
                                         b"--to"),
             "a fourth kind": (["--import-ical", "a.ics", "--kind", "4"], b"--kind"),
             "a kind that is no number": (["--import-ical", "a.ics", "--kind", "two"], b"--kind"),
+            "a number of days without --agenda": (["7"], b"'7'"),
+            "no days": (["--agenda", "0"], b"'0'"),
+            "days below zero": (["--agenda", "-1"], b"'1'"),  # read as the unknown option -1
+            "days with a sign": (["--agenda", "+3"], b"'+3'"),
+            "days not whole": (["--agenda", "1.5"], b"'1.5'"),
+            "days as a word": (["--agenda", "week"], b"'week'"),
+            "days with a blank": (["--agenda", " 3"], b"' 3'"),
+            "days past the bound": (["--agenda", "3661"], b"'3661'"),
+            "days past any int": (["--agenda", "99999999999999999999"], b"'99999999999999999999'"),
+            "two numbers of days": (["--agenda", "3", "4"], b"'4'"),
+            "an agenda and an export": (["--agenda", "--export-ical", "-"], b"--export-ical"),
+            "an agenda and an import": (["--agenda", "--import-ical", "a.ics"], b"--import-ical"),
         }
         for name, (args, named) in cases.items():
             with self.subTest(name):
@@ -503,6 +545,93 @@ class ImportIcal(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(path.encode(), result.stderr)
                 self.assertEqual(self.mark_file_state(program), before)
+
+
+# Slot order differs from date order; 2019-08-01 is a Thursday.
+AGENDA_MARKS = [
+    (datetime.date(2019, 8, 7), 3, "Seventh day"),
+    (datetime.date(2019, 7, 31), 1, "Yesterday"),
+    (datetime.date(2019, 8, 1), 2, "Dentist 10:30\nroom 4"),
+    (datetime.date(2019, 8, 8), 1, "Eighth day"),
+    (datetime.date(2019, 8, 3), 1, ""),
+    (datetime.date(2019, 8, 4), 2, "tab\there, \x1b[31mred"),
+]
+TODAY = "2019-08-01 12:00:00"
+
+
+class Agenda(unittest.TestCase):
+    maxDiff = None
+
+    def agenda(self, program, *args, today=TODAY, locale=None):
+        result = program.run("--agenda", *args, today=today, locale=locale)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        return result.stdout.decode()
+
+    def test_the_window_of_days_from_today_in_date_order(self):
+        week = ("Thu\t2019-08-01\tmark 2\tDentist 10:30\n"
+                "Sat\t2019-08-03\tmark 1\n"
+                "Sun\t2019-08-04\tmark 2\ttab here,  [31mred\n"
+                "Wed\t2019-08-07\tmark 3\tSeventh day\n")
+        cases = {
+            "seven days unless told": ([], week),
+            "seven days told": (["7"], week),
+            "today alone": (["1"], "Thu\t2019-08-01\tmark 2\tDentist 10:30\n"),
+            "eight days": (["8"], week + "Thu\t2019-08-08\tmark 1\tEighth day\n"),
+            "a leading zero": (["02"], "Thu\t2019-08-01\tmark 2\tDentist 10:30\n"),
+            "the longest window": (["3660"], week + "Thu\t2019-08-08\tmark 1\tEighth day\n"),
+        }
+        program = Program(self, mark_file(AGENDA_MARKS))
+        with open(program.mark_path, "rb") as f:
+            original = f.read()
+        before = program.files()
+        for name, (args, expected) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.agenda(program, *args), expected)
+        with open(program.mark_path, "rb") as f:
+            self.assertEqual(f.read(), original, "the mark file was changed")
+        self.assertEqual(stat.S_IMODE(os.stat(program.mark_path).st_mode), 0o444)
+        self.assertEqual(program.files(), before, "the agenda made or left files (a lock?)")
+
+    def test_today_is_the_clocks_local_day(self):
+        # 23:30 in UTC is already the next day in Berlin (UTC+2 in August).
+        program = Program(self, mark_file(AGENDA_MARKS))
+        for zone, expected in (("UTC", "Wed\t2019-08-07\tmark 3\tSeventh day\n"),
+                               ("Europe/Berlin", "Thu\t2019-08-08\tmark 1\tEighth day\n")):
+            with self.subTest(zone):
+                # libfaketime reads an absolute moment in the program's own zone, so the UTC
+                # moment is given as that zone's local time.
+                moment = datetime.datetime(2019, 8, 7, 23, 30, tzinfo=datetime.timezone.utc)
+                local = moment.astimezone(zoneinfo(zone)).strftime("%Y-%m-%d %H:%M:%S")
+                self.assertEqual(self.agenda(program, "1", today=local, locale={"TZ": zone}), expected)
+
+    def test_in_the_users_language(self):
+        program = Program(self, mark_file(AGENDA_MARKS[2:3]))
+        self.assertEqual(self.agenda(program, "1", locale={"LANGUAGE": "de", "LANG": "de_DE.UTF-8"}),
+                         "Do\t2019-08-01\tMarkierung 2\tDentist 10:30\n")
+
+    def test_nothing_marked_prints_nothing(self):
+        for name, content in (("no mark file", None), ("header alone", HEADER),
+                              ("marks outside the window", mark_file(AGENDA_MARKS[1:2] + AGENDA_MARKS[3:4]))):
+            with self.subTest(name):
+                program = Program(self, content)
+                self.assertEqual(self.agenda(program), "")
+                self.assertEqual(program.files(), set() if content is None else {"tolve.ini"},
+                                 "a missing mark file is not created by the agenda")
+
+    def test_marks_that_cannot_be_read_whole_give_no_agenda(self):
+        program = Program(self)
+        os.mkdir(program.mark_path)  # a folder where the mark file should be
+        result = program.run("--agenda", today=TODAY)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"", "part of the marks would pass for all of them")
+        self.assertTrue(result.stderr.startswith(b"tolve: "), result.stderr)
+        self.assertIn(b"tolve.ini", result.stderr)
+
+
+def zoneinfo(name):
+    import zoneinfo as zones
+    return zones.ZoneInfo(name)
 
 
 if __name__ == "__main__":
