@@ -402,6 +402,9 @@ TEST(IcalImport, TakesDaysInDateOrderWhileSlotsLastAndListsTheRest)
     EXPECT_TRUE(outcome.report.updated.empty());
     EXPECT_TRUE(outcome.report.already_marked.empty());
     EXPECT_EQ(mark_count(table), max_marks);
+    // What a drop's box shows before anything changes.
+    EXPECT_EQ(import_summary_text(outcome).toStdString(),
+              "Days to take: 60\nDays not taken because the table is full: 90");
 
     // The 40 marks are as they were, and the new ones are the first 60 days.
     Marks expected = before;
