@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Übersprungene Termine und Tage: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>wiederkehrende Termine nach dem Jahr 2582, wo libical aufhört</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

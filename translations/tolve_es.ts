@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Eventos y días omitidos: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventos periódicos después del año 2582, donde libical se detiene</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Événements et jours ignorés : %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>événements récurrents après l’année 2582, où libical s’arrête</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Eventi e giorni saltati: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventi ricorrenti dopo l’anno 2582, dove libical si ferma</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Overgeslagen afspraken en dagen: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>terugkerende afspraken na het jaar 2582, waar libical stopt</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Pominięte wydarzenia i dni: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>wydarzenia cykliczne po roku 2582, na którym libical się zatrzymuje</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Eventos e dias pulados: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventos recorrentes depois do ano 2582, onde a libical para</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>

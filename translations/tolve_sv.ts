@@ -647,6 +647,10 @@
         <source>Events and days skipped: %1</source>
         <translation>Överhoppade händelser och dagar: %1</translation>
     </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>återkommande händelser efter år 2582, där libical slutar</translation>
+    </message>
 </context>
 <context>
     <name>MarkFile</name>
