@@ -453,6 +453,10 @@
         <translation>--agenda und --export-ical können nicht zusammen angegeben werden</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda und --import-ical können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda nimmt eine ganze Zahl von Tagen von 1 bis %1, nicht „%2“</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>die Agenda kann nicht in die Standardausgabe geschrieben werden</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Die Tage der Termine in der iCalendar-Datei &lt;Datei&gt; markieren (- für die Standardeingabe), ausgeben, was übernommen wurde und was nicht, und beenden, ohne ein Fenster zu öffnen. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Mit --import-ical: die Vorkommen wiederkehrender Termine ab &lt;Datum&gt; (JJJJ-MM-TT); ohne Angabe ab heute.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Mit --import-ical: die Vorkommen wiederkehrender Termine bis &lt;Datum&gt; (JJJJ-MM-TT) einschließlich; ohne Angabe bis ein Jahr nach dem Anfang.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Mit --import-ical: jedem importierten Tag die Markierung &lt;n&gt; (1, 2 oder 3) geben statt der seines Termins.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Mit --import-ical: ausgeben, was der Import täte, und nichts ändern.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical und --import-ical können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical braucht einen Dateinamen oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>die Standardeingabe kann nur einmal importiert werden</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 gehört zu --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from braucht ein Datum, JJJJ-MM-TT, von 0100-01-01 bis 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to braucht ein Datum, JJJJ-MM-TT, von 0100-01-01 bis 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to liegt vor --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind braucht eine Markierung: 1, 2 oder 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve ist mit diesen Markierungen geöffnet; schließen Sie es und importieren Sie erneut. Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 liegt vor dem Anfang des Imports, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>%1 kann nicht gelesen werden: %2; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 ist keine iCalendar-Datei: %2; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>die Markierungen in %1 konnten nicht vollständig gelesen werden (%2); der Probelauf geht von dem aus, was gelesen werden konnte</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>die importierten Markierungen konnten nicht in %1 gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve braucht eine grafische Anzeige (X11 oder Wayland), und es konnte keine geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>Journaleinträge</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>Termine außerhalb der Jahre 100 bis 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>Termine ohne Anfang</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>abgesagte Termine und Vorkommen</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>Vorkommen über das hinaus, was ein Import berechnet</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>Termine über die 100000 hinaus, die ein Import liest</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>Wiederholungsregeln, denen libical nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>sie ist größer als 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>sie enthält Binärdaten, keinen iCalendar-Text</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>sie enthält keinen iCalendar-Kalender (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Ein Probelauf: nichts wurde geändert. Der Import würde Folgendes tun:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Übernommene Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Aktualisierte Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Schon markierte Tage, unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Nicht übernommene Tage, weil alle Markierungen vergeben sind: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Auf 200 Zeichen gekürzte Notizen: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Tage außerhalb der Jahre 100 bis 9999, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Übersprungen:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Nichts kann importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Zu übernehmende Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Zu aktualisierende Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Schon markierte Tage, die bleiben, wie sie sind: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Übersprungene Termine und Tage: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>wiederkehrende Termine nach dem Jahr 2582, wo libical aufhört</translation>
     </message>
 </context>
 <context>

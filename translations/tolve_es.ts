@@ -453,6 +453,10 @@
         <translation>--agenda y --export-ical no se pueden indicar juntos</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda y --import-ical no se pueden indicar juntos</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda admite un número entero de días de 1 a %1, no «%2»</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>no se puede escribir la agenda en la salida estándar</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Marcar los días de los eventos del archivo iCalendar &lt;archivo&gt; (- para la entrada estándar), mostrar lo que se tomó y lo que no, y salir, sin abrir ninguna ventana. Puede darse más de una vez.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: las repeticiones de los eventos periódicos desde &lt;fecha&gt; (AAAA-MM-DD); hoy si no se indica.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: las repeticiones de los eventos periódicos hasta &lt;fecha&gt; (AAAA-MM-DD), incluida; un año después del inicio si no se indica.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: dar a cada día importado la marca &lt;n&gt; (1, 2 o 3) en lugar de la de su evento.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Con --import-ical: mostrar lo que haría la importación, sin cambiar nada.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical y --import-ical no pueden darse juntas</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical necesita un nombre de archivo, o - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>la entrada estándar solo puede importarse una vez</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 va con --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from necesita una fecha, AAAA-MM-DD, de 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to necesita una fecha, AAAA-MM-DD, de 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to es anterior a --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind necesita una marca: 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve está abierto con estas marcas; ciérrelo e importe de nuevo. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 es anterior al inicio de la importación, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>no se puede leer %1: %2; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 no es un archivo iCalendar: %2; no se importó nada</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>no se pudieron leer completas las marcas de %1 (%2); la prueba parte de lo que se pudo leer</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>no se pudieron guardar las marcas importadas en %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve necesita una pantalla gráfica (X11 o Wayland), y no se pudo abrir ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>tareas</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>entradas de diario</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>eventos fuera de los años 100 a 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>eventos sin inicio</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>eventos y repeticiones cancelados</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>repeticiones más allá de lo que calcula una importación</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>eventos más allá de los 100000 que lee una importación</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>reglas de repetición que libical no puede seguir</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>ocupa más de 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>contiene datos binarios, no texto iCalendar</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>no contiene ningún calendario iCalendar (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Una prueba: no se cambió nada. La importación haría esto:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Días tomados: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Días actualizados: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Días ya marcados, dejados como estaban: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Días no tomados porque la tabla está llena: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Notas cortadas a 200 caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Días fuera de los años 100 a 9999, omitidos: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Omitido:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>No se puede importar nada: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Días por tomar: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Días por actualizar: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Días ya marcados, que se dejan como están: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Eventos y días omitidos: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventos periódicos después del año 2582, donde libical se detiene</translation>
     </message>
 </context>
 <context>

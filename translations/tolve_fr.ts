@@ -453,6 +453,10 @@
         <translation>--agenda et --export-ical ne peuvent pas être donnés ensemble</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda et --import-ical ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda prend un nombre entier de jours de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>impossible d’écrire l’agenda sur la sortie standard</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Marquer les jours des événements du fichier iCalendar &lt;fichier&gt; (- pour l’entrée standard), afficher ce qui a été pris et ce qui ne l’a pas été, et quitter, sans ouvrir de fenêtre. Peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Avec --import-ical : les occurrences des événements récurrents à partir de &lt;date&gt; (AAAA-MM-JJ) ; aujourd’hui par défaut.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Avec --import-ical : les occurrences des événements récurrents jusqu’à &lt;date&gt; (AAAA-MM-JJ) incluse ; un an après le début par défaut.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Avec --import-ical : donner à chaque jour importé la marque &lt;n&gt; (1, 2 ou 3) au lieu de celle de son événement.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Avec --import-ical : afficher ce que ferait l’import, sans rien changer.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical et --import-ical ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical demande un nom de fichier, ou - pour l’entrée standard</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>l’entrée standard ne peut être importée qu’une fois</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 va avec --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from demande une date, AAAA-MM-JJ, de 0100-01-01 à 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to demande une date, AAAA-MM-JJ, de 0100-01-01 à 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to est avant --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind demande une marque : 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l’entrée standard</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve est ouvert sur ces marques ; fermez-le et importez à nouveau. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 est avant le début de l’import, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>impossible de lire %1 : %2 ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 n’est pas un fichier iCalendar : %2 ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>les marques de %1 n’ont pas pu être lues entièrement (%2) ; l’essai part de ce qui a pu être lu</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>les marques importées n’ont pas pu être enregistrées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve a besoin d’un affichage graphique (X11 ou Wayland), et aucun n’a pu être ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>tâches</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>entrées de journal</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>événements hors des années 100 à 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>événements sans début</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>événements et occurrences annulés</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>occurrences au-delà de ce qu’un import calcule</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>événements au-delà des 100000 qu’un import lit</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>règles de récurrence que libical ne peut pas suivre</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>il dépasse 64 Mio</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>il contient des données binaires, pas du texte iCalendar</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>il ne contient aucun calendrier iCalendar (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n’a été importé : %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Un essai : rien n’a été modifié. L’import ferait ceci :</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Jours pris : %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Jours mis à jour : %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Jours déjà marqués, laissés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Jours non pris parce que la table est pleine : %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Notes coupées à 200 caractères : %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Jours hors des années 100 à 9999, laissés de côté : %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Ignoré :</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Rien ne peut être importé : %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Jours à prendre : %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Jours à mettre à jour : %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Jours déjà marqués, laissés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Événements et jours ignorés : %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>événements récurrents après l’année 2582, où libical s’arrête</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <translation>--agenda e --export-ical non possono essere indicati insieme</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda e --import-ical non possono essere indicati insieme</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda accetta un numero intero di giorni da 1 a %1, non «%2»</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>impossibile scrivere l’agenda sullo standard output</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Segna i giorni degli eventi del file iCalendar &lt;file&gt; (- per lo standard input), stampa ciò che è stato preso e ciò che non lo è stato ed esce, senza aprire finestre. Può essere dato più volte.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: le ripetizioni degli eventi ricorrenti da &lt;data&gt; (AAAA-MM-GG); oggi se non è data.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: le ripetizioni degli eventi ricorrenti fino a &lt;data&gt; (AAAA-MM-GG) compresa; un anno dopo l’inizio se non è data.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Con --import-ical: dà a ogni giorno importato il segno &lt;n&gt; (1, 2 o 3) invece di quello del suo evento.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Con --import-ical: stampa ciò che farebbe l’importazione, senza cambiare nulla.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical e --import-ical non possono essere dati insieme</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical richiede un nome di file, o - per lo standard input</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>lo standard input può essere importato una volta sola</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 va usato con --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from richiede una data, AAAA-MM-GG, da 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to richiede una data, AAAA-MM-GG, da 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to viene prima di --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind richiede un segno: 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>lo standard input</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve è aperto su questi segni; chiudilo e importa di nuovo. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 viene prima dell’inizio dell’importazione, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>impossibile leggere %1: %2; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 non è un file iCalendar: %2; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>non è stato possibile leggere per intero i segni in %1 (%2); la prova parte da ciò che si è potuto leggere</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>non è stato possibile salvare i segni importati in %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve ha bisogno di un display grafico (X11 o Wayland), e non è stato possibile aprirne nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>attività</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>voci di diario</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>eventi fuori dagli anni da 100 a 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>eventi senza inizio</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>eventi e ripetizioni annullati</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>ripetizioni oltre quelle che un’importazione calcola</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>eventi oltre i 100000 che un’importazione legge</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>regole di ripetizione che libical non sa seguire</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>supera i 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>contiene dati binari, non testo iCalendar</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>non contiene alcun calendario iCalendar (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Non è stato importato nulla: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Una prova: non è stato cambiato nulla. L’importazione farebbe questo:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Giorni presi: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Giorni aggiornati: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Giorni già segnati, lasciati come erano: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Giorni non presi perché la tabella è piena: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Note tagliate a 200 caratteri: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Giorni fuori dagli anni da 100 a 9999, tralasciati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Saltato:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Non si può importare nulla: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Giorni da prendere: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Giorni da aggiornare: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Giorni già segnati, lasciati come sono: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Eventi e giorni saltati: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventi ricorrenti dopo l’anno 2582, dove libical si ferma</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <translation>--agenda en --export-ical kunnen niet samen worden opgegeven</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda en --import-ical kunnen niet samen worden opgegeven</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda neemt een geheel aantal dagen van 1 tot en met %1, niet ‘%2’</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>kan de agenda niet naar de standaarduitvoer schrijven</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>De dagen van de afspraken in het iCalendar-bestand &lt;bestand&gt; markeren (- voor de standaardinvoer), tonen wat genomen is en wat niet, en afsluiten, zonder een venster te openen. Mag meer dan eens gegeven worden.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Met --import-ical: de herhalingen van terugkerende afspraken vanaf &lt;datum&gt; (JJJJ-MM-DD); zonder opgave vandaag.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>datum</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Met --import-ical: de herhalingen van terugkerende afspraken tot en met &lt;datum&gt; (JJJJ-MM-DD); zonder opgave een jaar na het begin.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Met --import-ical: elke geïmporteerde dag de markering &lt;n&gt; (1, 2 of 3) geven in plaats van die van zijn afspraak.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Met --import-ical: tonen wat de import zou doen, en niets veranderen.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical en --import-ical kunnen niet samen gegeven worden</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical heeft een bestandsnaam nodig, of - voor de standaardinvoer</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>de standaardinvoer kan maar één keer geïmporteerd worden</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 hoort bij --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from heeft één datum nodig, JJJJ-MM-DD, van 0100-01-01 tot 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to heeft één datum nodig, JJJJ-MM-DD, van 0100-01-01 tot 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to ligt vóór --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind heeft één markering nodig: 1, 2 of 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>de standaardinvoer</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve is geopend met deze markeringen; sluit het en importeer opnieuw. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 ligt vóór het begin van de import, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>%1 kan niet gelezen worden: %2; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 is geen iCalendar-bestand: %2; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>de markeringen in %1 konden niet volledig worden gelezen (%2); de proef gaat uit van wat gelezen kon worden</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>de geïmporteerde markeringen konden niet in %1 worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve heeft een grafisch scherm nodig (X11 of Wayland), en er kon er geen worden geopend</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>taken</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>journaalitems</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>afspraken buiten de jaren 100 tot 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>afspraken zonder begin</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>afgezegde afspraken en herhalingen</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>herhalingen voorbij wat één import uitrekent</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>afspraken voorbij de 100000 die één import leest</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>herhalingsregels die libical niet kan volgen</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>het is groter dan 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>het bevat binaire gegevens, geen iCalendar-tekst</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>het bevat geen iCalendar-kalender (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Er is niets geïmporteerd: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Een proef: er is niets veranderd. De import zou dit doen:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Genomen dagen: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Bijgewerkte dagen: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Al gemarkeerde dagen, gelaten zoals ze waren: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Niet genomen dagen omdat de tabel vol is: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Tot 200 tekens ingekorte notities: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Dagen buiten de jaren 100 tot 9999, weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Overgeslagen:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Er kan niets geïmporteerd worden: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Te nemen dagen: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Bij te werken dagen: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Al gemarkeerde dagen, die blijven zoals ze zijn: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Overgeslagen afspraken en dagen: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>terugkerende afspraken na het jaar 2582, waar libical stopt</translation>
     </message>
 </context>
 <context>

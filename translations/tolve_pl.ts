@@ -453,6 +453,10 @@
         <translation>--agenda i --export-ical nie mogą być podane razem</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda i --import-ical nie mogą być podane razem</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda przyjmuje całkowitą liczbę dni od 1 do %1, a nie „%2”</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>nie można zapisać agendy na standardowe wyjście</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Zaznacz dni wydarzeń z pliku iCalendar &lt;plik&gt; (- dla standardowego wejścia), wypisz, co zostało wzięte, a co nie, i zakończ, bez otwierania okna. Można podać więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Z --import-ical: powtórzenia wydarzeń cyklicznych od &lt;data&gt; (RRRR-MM-DD); domyślnie dzisiaj.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Z --import-ical: powtórzenia wydarzeń cyklicznych do &lt;data&gt; (RRRR-MM-DD) włącznie; domyślnie rok po początku.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Z --import-ical: nadaj każdemu importowanemu dniowi znak &lt;n&gt; (1, 2 lub 3) zamiast znaku jego wydarzenia.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Z --import-ical: wypisz, co zrobiłby import, i niczego nie zmieniaj.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical i --import-ical nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical wymaga nazwy pliku albo - dla standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>standardowe wejście można zaimportować tylko raz</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 działa tylko z --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from wymaga jednej daty, RRRR-MM-DD, od 0100-01-01 do 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to wymaga jednej daty, RRRR-MM-DD, od 0100-01-01 do 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to jest przed --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind wymaga jednego znaku: 1, 2 lub 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve jest otwarty na tych znakach; zamknij go i zaimportuj ponownie. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 jest przed początkiem importu, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>nie można odczytać %1: %2; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 nie jest plikiem iCalendar: %2; niczego nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>nie udało się w całości odczytać znaków z %1 (%2); próba zaczyna od tego, co dało się odczytać</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>nie udało się zapisać zaimportowanych znaków w %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve potrzebuje ekranu graficznego (X11 lub Wayland), a nie udało się otworzyć żadnego</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>zadania</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>wpisy dziennika</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>wydarzenia spoza lat 100–9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>wydarzenia bez początku</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>odwołane wydarzenia i powtórzenia</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>powtórzenia ponad to, co oblicza jeden import</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>wydarzenia ponad 100000, które czyta jeden import</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>reguły powtarzania, których libical nie potrafi śledzić</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>jest większy niż 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>zawiera dane binarne, a nie tekst iCalendar</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>nie zawiera kalendarza iCalendar (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Niczego nie zaimportowano: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Próba: niczego nie zmieniono. Import zrobiłby to:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Wzięte dni: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Zaktualizowane dni: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Dni już zaznaczone, pozostawione bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Dni niewzięte, bo tabela jest pełna: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Notatki przycięte do 200 znaków: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Dni spoza lat 100–9999, pominięte: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Pominięto:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Niczego nie można zaimportować: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Dni do wzięcia: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Dni do zaktualizowania: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Dni już zaznaczone, pozostawione bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Pominięte wydarzenia i dni: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>wydarzenia cykliczne po roku 2582, na którym libical się zatrzymuje</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <translation>--agenda e --export-ical não podem ser informados juntos</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda e --import-ical não podem ser informados juntos</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda aceita um número inteiro de dias de 1 a %1, não “%2”</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>não é possível gravar a agenda na saída padrão</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Marcar os dias dos eventos do arquivo iCalendar &lt;arquivo&gt; (- para a entrada padrão), mostrar o que foi tomado e o que não foi, e sair, sem abrir nenhuma janela. Pode ser dado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Com --import-ical: as ocorrências de eventos recorrentes a partir de &lt;data&gt; (AAAA-MM-DD); hoje quando não for dada.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Com --import-ical: as ocorrências de eventos recorrentes até &lt;data&gt; (AAAA-MM-DD), incluída; um ano depois do início quando não for dada.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Com --import-ical: dar a cada dia importado a marca &lt;n&gt; (1, 2 ou 3) em vez da do seu evento.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Com --import-ical: mostrar o que a importação faria, sem mudar nada.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical e --import-ical não podem ser dados juntos</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical precisa de um nome de arquivo, ou - para a entrada padrão</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>a entrada padrão só pode ser importada uma vez</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 vai com --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from precisa de uma data, AAAA-MM-DD, de 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to precisa de uma data, AAAA-MM-DD, de 0100-01-01 a 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to é anterior a --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind precisa de uma marca: 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>O Tolve está aberto com estas marcas; feche-o e importe de novo. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 é anterior ao início da importação, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>não é possível ler %1: %2; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 não é um arquivo iCalendar: %2; nada foi importado</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>não foi possível ler por inteiro as marcas em %1 (%2); o ensaio parte do que pôde ser lido</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>não foi possível salvar as marcas importadas em %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>O Tolve precisa de uma tela gráfica (X11 ou Wayland), e nenhuma pôde ser aberta</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>tarefas</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>entradas de diário</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>eventos fora dos anos 100 a 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>eventos sem início</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>eventos e ocorrências cancelados</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>ocorrências além do que uma importação calcula</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>eventos além dos 100000 que uma importação lê</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>regras de recorrência que a libical não consegue seguir</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>tem mais de 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>contém dados binários, não texto iCalendar</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>não contém nenhum calendário iCalendar (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>Um ensaio: nada foi mudado. A importação faria isto:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Dias tomados: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Dias atualizados: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Dias já marcados, deixados como estavam: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Dias não tomados porque a tabela está cheia: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Notas cortadas em 200 caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Dias fora dos anos 100 a 9999, deixados de fora: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Pulado:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Nada pode ser importado: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Dias a tomar: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Dias a atualizar: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Dias já marcados, deixados como estão: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Eventos e dias pulados: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>eventos recorrentes depois do ano 2582, onde a libical para</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <translation>--agenda och --export-ical kan inte anges tillsammans</translation>
     </message>
     <message>
+        <source>--agenda and --import-ical cannot be given together</source>
+        <translation>--agenda och --import-ical kan inte anges tillsammans</translation>
+    </message>
+    <message>
         <source>--agenda takes a whole number of days from 1 to %1, not &apos;%2&apos;</source>
         <translation>--agenda tar ett heltal dagar från 1 till %1, inte ”%2”</translation>
     </message>
@@ -469,12 +473,213 @@
         <source>cannot write the agenda to standard output</source>
         <translation>kan inte skriva agendan till standard ut</translation>
     </message>
+    <message>
+        <source>Mark the days of the events in the iCalendar file &lt;file&gt; (- for standard input), print what was taken and what was not, and exit, without opening a window. May be given more than once.</source>
+        <comment>&lt;file&gt; names the value, as the help shows it</comment>
+        <translation>Markera dagarna för händelserna i iCalendar-filen &lt;fil&gt; (- för standard in), skriv ut vad som togs och vad som inte togs, och avsluta, utan att öppna något fönster. Får ges mer än en gång.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events from &lt;date&gt; (YYYY-MM-DD); today when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Med --import-ical: förekomsterna av återkommande händelser från &lt;datum&gt; (ÅÅÅÅ-MM-DD); i dag om inget anges.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>datum</translation>
+    </message>
+    <message>
+        <source>With --import-ical: the occurrences of recurring events up to &lt;date&gt; (YYYY-MM-DD), included; a year after the start when not given.</source>
+        <comment>&lt;date&gt; names the value, as the help shows it</comment>
+        <translation>Med --import-ical: förekomsterna av återkommande händelser till och med &lt;datum&gt; (ÅÅÅÅ-MM-DD); ett år efter början om inget anges.</translation>
+    </message>
+    <message>
+        <source>With --import-ical: give every imported day the mark &lt;n&gt; (1, 2 or 3) instead of its event&apos;s.</source>
+        <comment>&lt;n&gt; names the value, as the help shows it</comment>
+        <translation>Med --import-ical: ge varje importerad dag markeringen &lt;n&gt; (1, 2 eller 3) i stället för dess händelses.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the value&apos;s name in the help</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>With --import-ical: print what the import would do, and change nothing.</source>
+        <translation>Med --import-ical: skriv ut vad importen skulle göra, och ändra ingenting.</translation>
+    </message>
+    <message>
+        <source>--export-ical and --import-ical cannot be given together</source>
+        <translation>--export-ical och --import-ical kan inte ges tillsammans</translation>
+    </message>
+    <message>
+        <source>--import-ical needs a file name, or - for standard input</source>
+        <translation>--import-ical behöver ett filnamn, eller - för standard in</translation>
+    </message>
+    <message>
+        <source>standard input can be imported only once</source>
+        <translation>standard in kan bara importeras en gång</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-ical</source>
+        <translation>--%1 hör till --import-ical</translation>
+    </message>
+    <message>
+        <source>--from needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--from behöver ett datum, ÅÅÅÅ-MM-DD, från 0100-01-01 till 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to needs one date, YYYY-MM-DD, from 0100-01-01 to 9999-12-31</source>
+        <translation>--to behöver ett datum, ÅÅÅÅ-MM-DD, från 0100-01-01 till 9999-12-31</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to ligger före --from</translation>
+    </message>
+    <message>
+        <source>--kind needs one mark: 1, 2 or 3</source>
+        <translation>--kind behöver en markering: 1, 2 eller 3</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard in</translation>
+    </message>
+    <message>
+        <source>Tolve is open on these marks; close it and import again. Nothing was imported.</source>
+        <translation>Tolve är öppet med de här markeringarna; stäng det och importera igen. Ingenting importerades.</translation>
+    </message>
+    <message>
+        <source>--to %1 is before the start of the import, %2</source>
+        <translation>--to %1 ligger före importens början, %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was imported</source>
+        <translation>%1 kan inte läsas: %2; ingenting importerades</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: %2; nothing was imported</source>
+        <translation>%1 är ingen iCalendar-fil: %2; ingenting importerades</translation>
+    </message>
+    <message>
+        <source>the marks in %1 could not be read whole (%2); the dry run starts from what could be read</source>
+        <translation>markeringarna i %1 kunde inte läsas i sin helhet (%2); provkörningen utgår från det som kunde läsas</translation>
+    </message>
+    <message>
+        <source>the imported marks could not be saved in %1</source>
+        <translation>de importerade markeringarna kunde inte sparas i %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOpening</name>
     <message>
         <source>Tolve needs a graphical display (X11 or Wayland), and none could be opened</source>
         <translation>Tolve behöver en grafisk skärm (X11 eller Wayland), och ingen kunde öppnas</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>to-dos</source>
+        <translation>uppgifter</translation>
+    </message>
+    <message>
+        <source>journal entries</source>
+        <translation>journalanteckningar</translation>
+    </message>
+    <message>
+        <source>events outside the years 100 to 9999</source>
+        <translation>händelser utanför åren 100 till 9999</translation>
+    </message>
+    <message>
+        <source>events without a start</source>
+        <translation>händelser utan början</translation>
+    </message>
+    <message>
+        <source>cancelled events and occurrences</source>
+        <translation>inställda händelser och förekomster</translation>
+    </message>
+    <message>
+        <source>occurrences beyond what one import works out</source>
+        <translation>förekomster utöver vad en import räknar fram</translation>
+    </message>
+    <message>
+        <source>events beyond the 100000 one import reads</source>
+        <translation>händelser utöver de 100000 som en import läser</translation>
+    </message>
+    <message>
+        <source>recurrence rules libical cannot follow</source>
+        <translation>upprepningsregler som libical inte kan följa</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB</source>
+        <translation>den är större än 64 MiB</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not iCalendar text</source>
+        <translation>den innehåller binära data, inte iCalendar-text</translation>
+    </message>
+    <message>
+        <source>it holds no iCalendar calendar (VCALENDAR)</source>
+        <translation>den innehåller ingen iCalendar-kalender (VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Ingenting importerades: %1</translation>
+    </message>
+    <message>
+        <source>A dry run: nothing was changed. The import would do this:</source>
+        <translation>En provkörning: ingenting ändrades. Importen skulle göra så här:</translation>
+    </message>
+    <message>
+        <source>Days taken: %1</source>
+        <translation>Tagna dagar: %1</translation>
+    </message>
+    <message>
+        <source>Days updated: %1</source>
+        <translation>Uppdaterade dagar: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they were: %1</source>
+        <translation>Redan markerade dagar, lämnade som de var: %1</translation>
+    </message>
+    <message>
+        <source>Days not taken because the table is full: %1</source>
+        <translation>Dagar som inte togs eftersom tabellen är full: %1</translation>
+    </message>
+    <message>
+        <source>Notes cut to 200 characters: %1</source>
+        <translation>Anteckningar kapade vid 200 tecken: %1</translation>
+    </message>
+    <message>
+        <source>Days outside the years 100 to 9999, left out: %1</source>
+        <translation>Dagar utanför åren 100 till 9999, utelämnade: %1</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Överhoppat:</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: %1</source>
+        <translation>Ingenting kan importeras: %1</translation>
+    </message>
+    <message>
+        <source>Days to take: %1</source>
+        <translation>Dagar att ta: %1</translation>
+    </message>
+    <message>
+        <source>Days to update: %1</source>
+        <translation>Dagar att uppdatera: %1</translation>
+    </message>
+    <message>
+        <source>Days already marked, left as they are: %1</source>
+        <translation>Redan markerade dagar, som lämnas som de är: %1</translation>
+    </message>
+    <message>
+        <source>Events and days skipped: %1</source>
+        <translation>Överhoppade händelser och dagar: %1</translation>
+    </message>
+    <message>
+        <source>recurring events after the year 2582, where libical stops</source>
+        <translation>återkommande händelser efter år 2582, där libical slutar</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,9 @@ constexpr std::int64_t most_all_periods = 40'000'000;  // the same, for the whol
 constexpr std::size_t most_occurrences = 100'000;      // of one series inside the window
 constexpr int most_components = 100'000;               // events, to-dos and journal entries libical holds at once
 
+// The last year libical's recurrence iterator reaches.
+constexpr int libical_last_year = 2582;
+
 // The reasons an event or an occurrence is left out, in English; the report translates them.
 const char* const why_todo = QT_TRANSLATE_NOOP("Import", "to-dos");
 const char* const why_journal = QT_TRANSLATE_NOOP("Import", "journal entries");
@@ -42,6 +45,8 @@ const char* const why_no_start = QT_TRANSLATE_NOOP("Import", "events without a s
 const char* const why_cancelled = QT_TRANSLATE_NOOP("Import", "cancelled events and occurrences");
 const char* const why_too_many = QT_TRANSLATE_NOOP("Import", "occurrences beyond what one import works out");
 const char* const why_too_many_events = QT_TRANSLATE_NOOP("Import", "events beyond the 100000 one import reads");
+const char* const why_after_2582 = QT_TRANSLATE_NOOP("Import",
+                                                     "recurring events after the year 2582, where libical stops");
 const char* const why_rule = QT_TRANSLATE_NOOP("Import", "recurrence rules libical cannot follow");
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
@@ -541,6 +546,7 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
         }
         periods_ += searched;
         const icaltimetype until = from_field_seconds(end, start);
+        const icaltimetype own_until = rule.until;
         if (icaltime_is_null_time(rule.until) ||
             absolute_seconds(zoned_like(rule.until, start)) > absolute_seconds(until))
             rule.until = until;
@@ -577,8 +583,16 @@ void Reader::series(icalcomponent* event, const icaltimetype& start, const Lengt
         }
         icalrecur_iterator_free(it);
         // Ended at the bound rather than at the window's end: the rest was not looked at.
-        if (ended && cut_short)
+        const bool counted_out = rule.count > 0 && rule_steps - 1 >= rule.count;
+        if (ended && cut_short && !counted_out)
             stopped = true;
+        // libical gives no occurrence after 2582; a series that goes on beyond is told.
+        const bool goes_on = rule.count > 0
+                                 ? !counted_out
+                                 : icaltime_is_null_time(own_until) || own_until.year > libical_last_year;
+        if (ended && !cut_short && goes_on &&
+            static_cast<int>(year_month_day{last_day}.year()) > libical_last_year)
+            skip(why_after_2582);
     }
     if (stopped)
         skip(why_too_many);

@@ -236,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
                  ymd(2027, 5, 15),
                  {"2027-01-31 Rent", "2027-02-28 Rent", "2027-03-31 Rent", "2027-04-30 Rent"},
                  {}},
+        // libical's iterator ends in 2582: what the window holds after it is told, not lost.
+        DaysCase{"MonthlyPastTheLastYearLibicalReachesIsTold",
+                 "monthly_last_day",
+                 auckland,
+                 ymd(2582, 10, 1),
+                 ymd(2583, 2, 28),
+                 {"2582-10-31 Rent", "2582-11-30 Rent", "2582-12-31 Rent"},
+                 {{"recurring events after the year 2582, where libical stops", 1}}},
         DaysCase{"YearlyOnTheLeapDay",
                  "yearly_leap_day",
                  auckland,
@@ -248,6 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                  los_angeles,
                  year_start,
                  year_end,
+                 {"2027-01-05 Course", "2027-01-06 Course", "2027-01-07 Course"},
+                 {}},
+        // A window to the end of the range is far longer than libical is let search through.
+        DaysCase{"CountInTheWidestWindow",
+                 "count",
+                 los_angeles,
+                 year_start,
+                 last_supported_date,
                  {"2027-01-05 Course", "2027-01-06 Course", "2027-01-07 Course"},
                  {}},
         DaysCase{"CountOutsideTheWindow",
@@ -402,6 +418,9 @@ TEST(IcalImport, TakesDaysInDateOrderWhileSlotsLastAndListsTheRest)
     EXPECT_TRUE(outcome.report.updated.empty());
     EXPECT_TRUE(outcome.report.already_marked.empty());
     EXPECT_EQ(mark_count(table), max_marks);
+    // What a drop's box shows before anything changes.
+    EXPECT_EQ(import_summary_text(outcome).toStdString(),
+              "Days to take: 60\nDays not taken because the table is full: 90");
 
     // The 40 marks are as they were, and the new ones are the first 60 days.
     Marks expected = before;
