@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -124,7 +125,7 @@ bool connect_within(int fd, const SocketAddress& address, const QElapsedTimer& c
 }
 
 // Asks the copy listening at path to show its window; true when it says it did.
-bool ask_to_show(const QString& path)
+bool ask_to_show(const QString& path, const QByteArray& token)
 {
     const SocketAddress address(path);
     if (!address.valid())
@@ -140,10 +141,10 @@ bool ask_to_show(const QString& path)
     clock.start();
     if (!connect_within(fd, address, clock))
         return done(false);
+    const QByteArray request = show_request_with(token);
     qsizetype sent = 0;
-    while (sent < show_request.size()) {
-        const ssize_t n = ::send(fd, show_request.constData() + sent, size_t(show_request.size() - sent),
-                                 MSG_NOSIGNAL);
+    while (sent < request.size()) {
+        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
         if (n > 0)
             sent += n;
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -192,7 +193,7 @@ private:
     bool accept_one();
     void pause_listening();
     void read_from(int fd);
-    void answer(int fd);
+    void answer(int fd, const QByteArray& token);
     void hang_up(int fd);
     void hang_up_longest_waiting();
 
@@ -336,14 +337,14 @@ void RunningCopy::Listener::read_from(int fd)
     const qsizetype end = pending.indexOf('\n');
     if (end < 0)
         return;  // the rest of the line may follow, within the time limit
-    if (pending.left(end + 1) == show_request)
-        answer(fd);
+    if (const std::optional<QByteArray> token = read_show_request(pending.left(end + 1)))
+        answer(fd, *token);
     hang_up(fd);  // one request per caller
 }
 
-void RunningCopy::Listener::answer(int fd)
+void RunningCopy::Listener::answer(int fd, const QByteArray& token)
 {
-    bring_calendar_forward(windows_);
+    bring_calendar_forward(windows_, token);
     // The reply is short and goes out at once on a fresh local socket; a caller that has
     // gone gets nothing, and no SIGPIPE ends this copy.
     (void)::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL);
@@ -372,9 +373,9 @@ void RunningCopy::Listener::hang_up_longest_waiting()
         hang_up(oldest->first);
 }
 
-bool single_copy::ask_running_copy_to_show(const QString& lock_path)
+bool single_copy::ask_running_copy_to_show(const QString& lock_path, const QByteArray& token)
 {
-    return ask_to_show(socket_path(lock_path));
+    return ask_to_show(socket_path(lock_path), token);
 }
 
 }  // namespace tolve
