@@ -3,11 +3,12 @@
 // One running calendar per mark file. The copy that holds the file's lock listens on a
 // channel named after the lock (a local socket on Linux, a named pipe on Windows); a second
 // copy started on the same marks asks it to bring its window to the front and ends without
-// touching the file.
+// touching the file. It passes on the activation token its launcher gave it, which a Wayland
+// compositor wants before it lets a window come forward.
 //
 // Anything of this user's can connect to the channel, so the listener keeps each caller
 // small: a few callers at a time (a new one pushes out the one waiting longest), a short
-// time to ask, and a request of a few bytes. Idle or flooding callers therefore neither
+// time to ask, and a request of one short line. Idle or flooding callers therefore neither
 // use up the calendar's handles nor keep a real second copy from its answer. The one longer
 // request, an import, says its length first, is held to a bound and read within a time
 // limit; it carries the file's bytes, never a path for the running copy to open.

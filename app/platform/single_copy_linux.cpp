@@ -179,10 +179,10 @@ std::optional<QByteArray> exchange(const QString& path, const QByteArray& reques
 }
 
 // Asks the copy listening at path to show its window; true when it says it did.
-bool ask_to_show(const QString& path)
+bool ask_to_show(const QString& path, const QByteArray& token)
 {
     const std::optional<QByteArray> reply = exchange(
-        path, show_request, answer_wait_ms, [](const QByteArray& got) {
+        path, show_request_with(token), answer_wait_ms, [](const QByteArray& got) {
             if (got.contains('\n'))
                 return ReplyState::whole;
             return got.size() < longest_request ? ReplyState::more : ReplyState::wrong;
@@ -219,7 +219,7 @@ private:
     bool accept_one();
     void pause_listening();
     void read_from(int fd);
-    void answer(int fd);
+    void answer(int fd, const QByteArray& token);
     bool took_import_line(int fd, Caller& caller);
     void carry_out_import(int fd);
     void send_answer(int fd);
@@ -379,8 +379,8 @@ void RunningCopy::Listener::read_from(int fd)
     const qsizetype end = pending.indexOf('\n');
     if (end < 0)
         return;  // the rest of the line may follow, within the time limit
-    if (pending.left(end + 1) == show_request)
-        answer(fd);
+    if (const std::optional<QByteArray> token = read_show_request(pending.left(end + 1)))
+        answer(fd, *token);
     hang_up(fd);  // one request per caller
 }
 
@@ -460,9 +460,9 @@ void RunningCopy::Listener::send_answer(int fd)
     hang_up(fd);
 }
 
-void RunningCopy::Listener::answer(int fd)
+void RunningCopy::Listener::answer(int fd, const QByteArray& token)
 {
-    bring_calendar_forward(windows_);
+    bring_calendar_forward(windows_, token);
     // The reply is short and goes out at once on a fresh local socket; a caller that has
     // gone gets nothing, and no SIGPIPE ends this copy.
     (void)::send(fd, shown_reply.constData(), size_t(shown_reply.size()), MSG_NOSIGNAL);
@@ -495,9 +495,9 @@ void RunningCopy::Listener::hang_up_longest_waiting()
         hang_up(oldest->first);
 }
 
-bool single_copy::ask_running_copy_to_show(const QString& lock_path)
+bool single_copy::ask_running_copy_to_show(const QString& lock_path, const QByteArray& token)
 {
-    return ask_to_show(socket_path(lock_path));
+    return ask_to_show(socket_path(lock_path), token);
 }
 
 ImportAnswer ask_running_copy_to_import(const QString& lock_path, const ImportRequest& request)

@@ -482,7 +482,8 @@ void RunningCopy::Listener::try_again_later()
     });
 }
 
-bool single_copy::ask_running_copy_to_show(const QString& lock_path)
+// Windows lets the program the user started bring the window forward: no token to pass on.
+bool single_copy::ask_running_copy_to_show(const QString& lock_path, const QByteArray& /*token*/)
 {
     const std::wstring name = single_copy_pipe_name(lock_path);
     return !name.empty() && ask_to_show(name);

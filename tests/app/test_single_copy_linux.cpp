@@ -177,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"ShowTwice", "show\nshow\n", "shown\n"},
                       RequestCase{"AnotherWord", "hello\n", ""}, RequestCase{"ShowWithoutItsLineEnd", "show", ""},
                       RequestCase{"ALongLineWithoutEnd", QByteArray(1000, 'x'), ""},
-                      RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""}),
+                      RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""},
+                      RequestCase{"ShowWithAToken", "show 0b3a1d8e-5c4f_TIME1234\n", "shown\n"},
+                      RequestCase{"ShowWithABadToken", "show to\x01ken\n", "shown\n"},
+                      RequestCase{"ShowWithATokenTooLong", "show " + QByteArray(240, 't') + "\n", "shown\n"},
+                      RequestCase{"ShowWithALineTooLong", "show " + QByteArray(300, 't') + "\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The import: the file's bytes with their length, held to a bound and to a time limit.
@@ -324,6 +328,49 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"APlusSign", "import +6 1 20000 20365 0 0\n4\nabcd", "", false},
         ImportCase{"APathForAText", "import /etc/passwd 1 20000 20365 0 0\n", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The second copy's token goes to the running copy and out of the second copy's environment;
+// when no copy answers, it stays for the message the second copy shows instead.
+class SecondCopyToken : public SingleCopyTest {
+protected:
+    void SetUp() override
+    {
+        SingleCopyTest::SetUp();
+        had_token_ = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+        saved_token_ = qgetenv("XDG_ACTIVATION_TOKEN");
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    void TearDown() override
+    {
+        if (had_token_)
+            qputenv("XDG_ACTIVATION_TOKEN", saved_token_);
+        else
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+        SingleCopyTest::TearDown();
+    }
+
+    static constexpr char token[] = "0b3a1d8e-5c4f_TIME1234";
+    bool had_token_ = false;
+    QByteArray saved_token_;
+};
+
+TEST_F(SecondCopyToken, IsGoneOnceTheRunningCopyHasAnswered)
+{
+    RunningCopy running(lock_path_, *windows);
+    shown_calendar();
+    calendar_window().hide();
+    ask_from_another_thread(lock_path_, mark_file_);
+    EXPECT_TRUE(calendar_window().isVisible());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+}
+
+TEST_F(SecondCopyToken, StaysForTheMessageWhenNoCopyAnswers)
+{
+    ask_from_another_thread(lock_path_, mark_file_);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), token);
+}
 
 // A runtime folder deeper than a socket address holds (108 bytes on Linux) still gets its
 // socket, and the second copy finds it there.

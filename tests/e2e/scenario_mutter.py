@@ -11,7 +11,10 @@ window comes back in front and active when the calendar is started again; that s
 with status 0. With the Wayland platform forced, the calendar runs as a Wayland client and writes
 its marks at a close by SIGTERM; there real keys (through mutter's remote-desktop interface) find
 the focus on today's cell, whose keyboard right click marks today and opens the note dialog, and a
-SIGTERM with the dialog still open writes that mark and not the text typed.
+SIGTERM with the dialog still open writes that mark and not the text typed. There, with another
+calendar's window in front, a second copy started without a token leaves the window behind, as
+mutter keeps windows from taking the focus unasked; started with the token of a launch mutter
+knows, it brings the window forward, active.
 
 mutter runs on a session bus of the test's own, with its settings in memory, in mount, network
 and process namespaces of the test's own with a fresh /tmp: its Xwayland meets no other X server,
@@ -276,6 +279,7 @@ class Keyboard:
     SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
     SHIFT, MENU = 0xFFE1, 0xFF67
     ENTER = re.compile(r"wl_keyboard@\d+\.enter\(")
+    LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
     KEY = re.compile(r"wl_keyboard@\d+\.key\(")
 
     def __init__(self, mutter, app):
@@ -347,10 +351,67 @@ def keys_on_wayland(session):
     check_ended_cleanly(app, "a SIGTERM on Wayland with the note dialog open", mark_file([(TODAY, 1, "")]))
 
 
+def launch_token(screen):
+    """The token of a launch as a launcher announces it: an X11 startup-notification sequence,
+    timed now by the X server, whose ID mutter also takes as an xdg-activation token."""
+    from Xlib import X, Xatom
+    from Xlib.protocol import event
+    sender = screen.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
+    try:
+        sender.change_property(Xatom.WM_NAME, Xatom.STRING, 8, b"tolve-e2e")
+        screen.d.flush()
+        now = screen.wait_event(lambda e: e.type == X.PropertyNotify and e.window.id == sender.id,
+                                harness.DEFAULT_TIMEOUT, "the X server's time").time
+        token = f"tolve-e2e-{os.getpid()}_TIME{now}"
+        message = f"new: ID={token} NAME=Tolve SCREEN=0".encode() + b"\0"
+        begin, more = (screen.d.intern_atom(name) for name in ("_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"))
+        for start in range(0, len(message), 20):
+            screen.d.send_event(screen.root, event.ClientMessage(
+                window=sender, client_type=begin if start == 0 else more,
+                data=(8, message[start:start + 20].ljust(20, b"\0"))), event_mask=X.PropertyChangeMask)
+        screen.d.sync()
+        return token
+    finally:
+        sender.destroy()
+        screen.d.sync()
+
+
+def brought_forward_on_wayland(session):
+    debug = {"WAYLAND_DEBUG": "client"}
+    app = session.start_on("wayland", files={"tolve.ini": mark_file([])}, env=debug)
+    keyboard = Keyboard(session.mutter, app)
+    try:
+        keyboard.warm_up()
+        other = session.start_on("wayland", files={"tolve.ini": mark_file([])}, env=debug)
+        harness.wait_until(lambda: keyboard.count(Keyboard.LEAVE) >= 1, harness.DEFAULT_TIMEOUT,
+                           "the other calendar's window to take the keyboard", 0.05)
+        entered = keyboard.count(Keyboard.ENTER)
+
+        second = session.start_on("wayland", binary=app.exe, copy=False, home=app.home)
+        status = second.wait_exit()
+        check(status == 0, f"the second copy without a token ended with status {status}\n{second.output()}")
+        time.sleep(1)
+        check(keyboard.count(Keyboard.ENTER) == entered,
+              "a second copy without a token brought the window forward: the check below proves nothing")
+
+        second = session.start_on("wayland", binary=app.exe, copy=False, home=app.home,
+                                  env={"XDG_ACTIVATION_TOKEN": launch_token(session.screen)})
+        status = second.wait_exit()
+        check(status == 0, f"the second copy with a token ended with status {status}\n{second.output()}")
+        keyboard.wait_for(Keyboard.ENTER, entered + 1, "the main window to come forward, active, with the token")
+    finally:
+        keyboard.close()
+    for calendar in (app, other):
+        check(calendar.running(), f"a calendar on Wayland ended early\n{calendar.output()[-4000:]}")
+        calendar.send_signal(signal.SIGTERM)
+        check_ended_cleanly(calendar, "a SIGTERM on Wayland after a second copy", mark_file([]))
+
+
 def scenario(session):
     on_xwayland_by_default(session)
     on_wayland_when_forced(session)
     keys_on_wayland(session)
+    brought_forward_on_wayland(session)
 
 
 def left_running():
