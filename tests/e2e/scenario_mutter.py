@@ -57,6 +57,7 @@ KEPT = datetime.date(2019, 8, 20)
 MAIN_PLACE = (603, 85)
 LIST_OFFSET = (600, 200)
 ICONIC = 3
+FRAMES_CLASS = ("mutter-x11-frames", "mutter-x11-frames")
 
 
 class Mutter:
@@ -252,7 +253,10 @@ def on_xwayland_by_default(session):
                              f"viewable, its WM_STATE {window.wm_state()}, _NET_WM_STATE "
                              f"{sorted(window.net_wm_state())}, the focus on "
                              f"{screen.d.get_input_focus().focus}") from None
-    check(len(screen.find_windows(MAIN_TITLE)) == 1, "the second copy opened a window of its own")
+    # mutter 44 and later draw X frames in a client of their own, whose frame windows carry
+    # their client's title too.
+    mains = [w for w in screen.find_windows(MAIN_TITLE) if w.xwin.get_wm_class() != FRAMES_CLASS]
+    check(len(mains) == 1, "the second copy opened a window of its own")
 
     window.request_close()
     check_ended_cleanly(app, "a day noted on Xwayland and a close from the title bar",
@@ -278,9 +282,10 @@ class Keyboard:
 
     SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
     SHIFT, MENU = 0xFFE1, 0xFF67
-    ENTER = re.compile(r"wl_keyboard@\d+\.enter\(")
-    LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
-    KEY = re.compile(r"wl_keyboard@\d+\.key\(")
+    # wl_keyboard@7 in libwayland before 1.23, wl_keyboard#7 since.
+    ENTER = re.compile(r"wl_keyboard[@#]\d+\.enter\(")
+    LEAVE = re.compile(r"wl_keyboard[@#]\d+\.leave\(")
+    KEY = re.compile(r"wl_keyboard[@#]\d+\.key\(")
 
     def __init__(self, mutter, app):
         from gi.repository import Gio, GLib
