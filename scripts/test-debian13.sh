@@ -70,6 +70,10 @@ if [ -n "$(mounts_under_root)" ]; then
   exit 1
 fi
 rm -rf --one-file-system "$root"
+# The build folders are made anew too: a build configured in an earlier root keeps what CMake
+# found there.
+# The Windows stage's Qt cache stays, named by what it is built from.
+rm -rf --one-file-system "$work/build" "$work/build-sanitize" "$work/build-windows"
 mkdir -p "$work"
 
 command -v debootstrap >/dev/null || {
