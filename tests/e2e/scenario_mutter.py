@@ -28,7 +28,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for this scenario
@@ -50,7 +49,7 @@ from harness import check  # noqa: E402
 from calendar_model import LIST_TITLE, MAIN_TITLE, TODAY, cell_centre, cell_of  # noqa: E402
 from close_support import (ALL_DATES, DIALOG_LEFT_BUTTON, caption, check_ended_cleanly, click, mark_file,  # noqa: E402
                            wait_for_file)
-from wayland_support import CompositorSession, check_title_bar  # noqa: E402
+from wayland_support import CompositorSession, check_title_bar, wait_for_toplevel  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
@@ -266,8 +265,8 @@ def on_xwayland_by_default(session):
 def on_wayland_when_forced(session):
     marks = [(NOTED, 1, "Dentist"), (KEPT, 3, "")]
     bare = mark_file(marks).replace(b"\r\n", b"\n")
-    app = session.start_on("wayland", files={"tolve.ini": bare})
-    time.sleep(1.5)
+    app = session.start_on("wayland", files={"tolve.ini": bare}, env={"WAYLAND_DEBUG": "client"})
+    wait_for_toplevel(app)
     check(app.running(), f"tolve on Wayland ended early\n{app.output()}")
     check(not session.screen.find_windows(MAIN_TITLE, viewable=False),
           "with the Wayland platform forced, the main window is an X window on Xwayland")
