@@ -47,4 +47,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A fonts folder changed after fontconfig's own trigger ran (update-fonts-dir rewrites the
+  # fonts.dir of X11/Type1) keeps a stale cache, which the first program run as root rewrites,
+  # mid-test; the machine's caches are brought up to date here instead.
+  if command -v fc-cache >/dev/null; then
+    "${sudo_cmd[@]}" fc-cache
+  fi
 fi

@@ -34,8 +34,27 @@ fi
 mounts_under_root() {
   awk -v r="$root" '$5 == r || index($5, r "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
 }
+# Processes whose root is the root: what a run left behind (a daemon, a killed run's tests)
+# would keep its mounts busy.
+processes_in_root() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && echo "${p#/proc/}"
+  done
+  return 0
+}
 unmount_all() {
-  local m
+  local m pids i
+  pids=$(processes_in_root)
+  if [ -n "$pids" ]; then
+    kill -TERM $pids 2>/dev/null || true
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      pids=$(processes_in_root)
+      [ -z "$pids" ] && break
+      sleep 0.5
+    done
+    [ -z "$pids" ] || { kill -KILL $pids 2>/dev/null || true; sleep 1; }
+  fi
   for m in $(mounts_under_root); do
     umount "$m" 2>/dev/null || umount -l "$m" || true
   done
@@ -51,6 +70,10 @@ if [ -n "$(mounts_under_root)" ]; then
   exit 1
 fi
 rm -rf --one-file-system "$root"
+# The build folders are made anew too: a build configured in an earlier root keeps what CMake
+# found there.
+# The Windows stage's Qt cache stays, named by what it is built from.
+rm -rf --one-file-system "$work/build" "$work/build-sanitize" "$work/build-windows"
 mkdir -p "$work"
 
 command -v debootstrap >/dev/null || {

@@ -26,6 +26,7 @@ import icalendar
 PROGRAM = None  # set from the command line
 
 HEADER = b" \r\n"
+C_UTF8 = "/usr/lib/locale/C.utf8"  # the C library's compiled C.UTF-8 locale
 
 
 def mark_line(day, kind, note):
@@ -125,17 +126,27 @@ class WithoutDisplay(unittest.TestCase):
     # The line in the user's language, read before any application exists.
     LINES = (
         ("English", None, b"tolve: Tolve needs a graphical display (X11 or Wayland), and none could be opened\n"),
-        ("German", {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
+        ("German", "de_DE.UTF-8",
          "tolve: Tolve braucht eine grafische Anzeige (X11 oder Wayland), und es konnte keine geöffnet "
          "werden\n".encode()),
     )
+
+    def user_locale(self, name):
+        """The variables of a user whose locale is name, a locale the C library accepts: the
+        machine need not have generated it, so it is C.UTF-8's data under that name. (A locale
+        the C library refuses is not UTF-8 to Qt, and Qt 6.8 and later warn of it.)"""
+        self.assertTrue(os.path.isdir(C_UTF8), f"no {C_UTF8}")
+        folder = tempfile.mkdtemp(prefix="tolve-cli-locale-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        os.symlink(C_UTF8, os.path.join(folder, name))
+        return {"LANGUAGE": name.split("_")[0], "LANG": name, "LOCPATH": folder}
 
     def test_the_calendar_says_it_needs_a_display(self):
         for name, content in (("no mark file", None), ("a mark file", mark_file(MARKS))):
             for platform in (None, "xcb"):
                 for language, locale, line in self.LINES:
                     with self.subTest(name, platform=platform, language=language):
-                        self.check_failed_start(content, platform, locale, line)
+                        self.check_failed_start(content, platform, locale and self.user_locale(locale), line)
 
     def check_failed_start(self, content, platform, locale, line):
         program = Program(self, content)

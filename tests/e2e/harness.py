@@ -990,9 +990,6 @@ class App:
                 "FAKETIME": "@" + date,  # starts at that moment, then runs on
                 "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             })
-            if first:
-                environment["ASAN_OPTIONS"] = asan_options_under_faketime(
-                    environment.get("ASAN_OPTIONS", ""))
         if wine is not None:
             environment["QT_QPA_PLATFORM"] = "windows"
             # Wine compares its prefix's time stamps with its own files' at every start; faked,
@@ -1005,6 +1002,9 @@ class App:
                 environment.pop(name, None)
             else:
                 environment[name] = value
+        # After env, whose own ASAN_OPTIONS (the Wayland scenarios') would otherwise drop it.
+        if date is not None and first:
+            environment["ASAN_OPTIONS"] = asan_options_under_faketime(environment.get("ASAN_OPTIONS", ""))
         self._log = output_log()
         self.started = time.monotonic()
         before_exec = _die_with_parent

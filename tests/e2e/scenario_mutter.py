@@ -50,13 +50,14 @@ from harness import check  # noqa: E402
 from calendar_model import LIST_TITLE, MAIN_TITLE, TODAY, cell_centre, cell_of  # noqa: E402
 from close_support import (ALL_DATES, DIALOG_LEFT_BUTTON, caption, check_ended_cleanly, click, mark_file,  # noqa: E402
                            wait_for_file)
-from wayland_support import CompositorSession, check_title_bar  # noqa: E402
+from wayland_support import CompositorSession, check_title_bar, wait_for_toplevel  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
 MAIN_PLACE = (603, 85)
 LIST_OFFSET = (600, 200)
 ICONIC = 3
+FRAMES_CLASS = ("mutter-x11-frames", "mutter-x11-frames")
 
 
 class Mutter:
@@ -252,7 +253,10 @@ def on_xwayland_by_default(session):
                              f"viewable, its WM_STATE {window.wm_state()}, _NET_WM_STATE "
                              f"{sorted(window.net_wm_state())}, the focus on "
                              f"{screen.d.get_input_focus().focus}") from None
-    check(len(screen.find_windows(MAIN_TITLE)) == 1, "the second copy opened a window of its own")
+    # mutter 44 and later draw X frames in a client of their own, whose frame windows carry
+    # their client's title too.
+    mains = [w for w in screen.find_windows(MAIN_TITLE) if w.xwin.get_wm_class() != FRAMES_CLASS]
+    check(len(mains) == 1, "the second copy opened a window of its own")
 
     window.request_close()
     check_ended_cleanly(app, "a day noted on Xwayland and a close from the title bar",
@@ -262,8 +266,8 @@ def on_xwayland_by_default(session):
 def on_wayland_when_forced(session):
     marks = [(NOTED, 1, "Dentist"), (KEPT, 3, "")]
     bare = mark_file(marks).replace(b"\r\n", b"\n")
-    app = session.start_on("wayland", files={"tolve.ini": bare})
-    time.sleep(1.5)
+    app = session.start_on("wayland", files={"tolve.ini": bare}, env={"WAYLAND_DEBUG": "client"})
+    wait_for_toplevel(app)
     check(app.running(), f"tolve on Wayland ended early\n{app.output()}")
     check(not session.screen.find_windows(MAIN_TITLE, viewable=False),
           "with the Wayland platform forced, the main window is an X window on Xwayland")
@@ -278,9 +282,10 @@ class Keyboard:
 
     SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
     SHIFT, MENU = 0xFFE1, 0xFF67
-    ENTER = re.compile(r"wl_keyboard@\d+\.enter\(")
-    LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
-    KEY = re.compile(r"wl_keyboard@\d+\.key\(")
+    # wl_keyboard@7 in libwayland before 1.23, wl_keyboard#7 since.
+    ENTER = re.compile(r"wl_keyboard[@#]\d+\.enter\(")
+    LEAVE = re.compile(r"wl_keyboard[@#]\d+\.leave\(")
+    KEY = re.compile(r"wl_keyboard[@#]\d+\.key\(")
 
     def __init__(self, mutter, app):
         from gi.repository import Gio, GLib

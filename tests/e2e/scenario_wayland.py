@@ -21,7 +21,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for this scenario
@@ -42,7 +41,7 @@ import harness  # noqa: E402
 from harness import check  # noqa: E402
 from calendar_model import MAIN_TITLE, cell_centre, cell_of  # noqa: E402
 from close_support import caption, check_ended_cleanly, click, mark_file  # noqa: E402
-from wayland_support import CompositorSession, check_title_bar  # noqa: E402
+from wayland_support import CompositorSession, check_title_bar, wait_for_toplevel  # noqa: E402
 
 NOTED = datetime.date(2019, 8, 9)
 KEPT = datetime.date(2019, 8, 20)
@@ -106,6 +105,7 @@ class WestonSession(CompositorSession):
     def start_on(self, platform, **options):
         """The calendar with Qt's Wayland platform at hand; platform "" leaves the choice to it."""
         env = {"WAYLAND_DISPLAY": self.xvfb.socket, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": platform}
+        env.update(options.pop("env", {}))
         return self.start_wayland_client(platform, env, **options)
 
     def save_failure(self, stem):
@@ -146,8 +146,8 @@ def on_wayland_when_forced(session):
     # Lines ending in a bare line feed: the close writes them again, as the calendar writes them.
     marks = [(NOTED, 1, "Dentist"), (KEPT, 3, "")]
     bare = mark_file(marks).replace(b"\r\n", b"\n")
-    app = session.start_on("wayland", files={"tolve.ini": bare})
-    time.sleep(1.5)
+    app = session.start_on("wayland", files={"tolve.ini": bare}, env={"WAYLAND_DEBUG": "client"})
+    wait_for_toplevel(app)
     check(app.running(), f"tolve on Wayland ended early\n{app.output()}")
     check(not session.screen.find_windows(MAIN_TITLE, viewable=False),
           "with the Wayland platform forced, the main window is an X window on Xwayland")

@@ -5,6 +5,7 @@ as its _MOTIF_WM_HINTS ask for it, and a harness session whose X server is the c
 Xwayland."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -13,6 +14,8 @@ import harness
 from harness import check
 
 PRIVATE = "TOLVE_E2E_PRIVATE_TMP"
+# In a client's protocol log (WAYLAND_DEBUG=client): xdg_toplevel@7 before libwayland 1.23, #7 since.
+TOPLEVEL_CONFIGURED = re.compile(r"xdg_toplevel[@#]\d+\.configure\(")
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
 MWM_FUNC_MOVE = 4
 MWM_BUTTON_FUNCTIONS = 1 | 8 | 16 | 32  # all, minimise, maximise, close
@@ -75,3 +78,11 @@ class CompositorSession(harness.Session):
         if platform == "wayland" and "ASAN_OPTIONS" in os.environ:
             env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
         return self.start(env=env, **options)
+
+
+def wait_for_toplevel(app):
+    """Until the compositor has configured the calendar's first toplevel, started with
+    WAYLAND_DEBUG=client: its main window is shown, so the start is over and a signal now
+    reaches the calendar's own handling, however slowly a loaded machine started it."""
+    harness.wait_until(lambda: TOPLEVEL_CONFIGURED.search(app.output()) or not app.running(),
+                       harness.DEFAULT_TIMEOUT, "the calendar's main window on Wayland", 0.05)
