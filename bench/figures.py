@@ -86,17 +86,23 @@ def startup_rows(progs):
         return f"{ratio:.2f}x ({lower:.2f}-{upper:.2f})"
 
     rows = [("first frame, to its last drawing (ms, median)", f"{frame(tolve):.1f}",
-             f"{frame(floor):.1f}", against(floor), "within 1.15x")]
+             f"{frame(floor):.1f}", against(floor), "within 1.05x")]
     for label in ("QCalendarWidget", "gsimplecal", "yad --calendar"):
         if label in by_label:
             peer = by_label[label]
-            rows.append((f"  {label} (ms)", "", f"{frame(peer):.1f}", against(peer), "at most 0.90x"))
+            rows.append((f"  {label} (ms)", "", f"{frame(peer):.1f}", against(peer), "at most 0.85x"))
+    full = by_label[startup_bench.FULL_TABLE]
+    ratio, lower, upper = startup_bench.paired(full, tolve)
+    rows.append(("  full table (ms; beside: the empty one)", f"{frame(full):.1f}", f"{frame(tolve):.1f}",
+                 f"{ratio:.2f}x ({lower:.2f}-{upper:.2f})", "within 1.05x"))
     rss = tolve.median("rss") / MIB, floor.median("rss") / MIB
     pss = tolve.median("pss") / MIB, floor.median("pss") / MIB
     rows += [
         ("idle memory, VmRSS (MiB, median)", f"{rss[0]:.1f}", f"{rss[1]:.1f}", f"{rss[0] - rss[1]:+.1f} MiB",
          "within +1.5 MiB"),
         ("idle memory, PSS (MiB, median)", f"{pss[0]:.1f}", f"{pss[1]:.1f}", f"{pss[0] - pss[1]:+.1f} MiB", ""),
+        ("  full table, VmRSS (MiB; beside: the empty one)", f"{full.median('rss') / MIB:.1f}", f"{rss[0]:.1f}",
+         f"{full.median('rss') / MIB - rss[0]:+.2f} MiB", "within +0.3 MiB"),
         ("written to the X server by the first frame (KB)", f"{tolve.median('x_bytes') / 1000:.1f}",
          f"{floor.median('x_bytes') / 1000:.1f}", "", "at most 100 KB"),
     ]

@@ -423,7 +423,8 @@ QByteArray MarkFile::read_existing(const QString& source, MarkTable& marks, QStr
     if (replaced_later)
         remember(path_, read.bytes, marks);
     if (reading.lossless())
-        return hash_of(read.bytes);
+        // The snapshot just taken holds these bytes' hash: a long file is not hashed twice.
+        return replaced_later && known_ ? known_->hash : hash_of(read.bytes);
     const QString told = counted(reading.changed_lines(),
                                  "Tolve skipped or changed %n line of the mark file\n%1\nwhen it read it:\n%2",
                                  QT_TRANSLATE_N_NOOP("MarkFile", "Tolve skipped or changed %n lines of the mark "

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of tolve beside other windows and calendars, started in turn under one Xvfb.
 
-The programs: tolve; a bare Qt window of the same size; the text floor (a window of that size
+The programs: tolve, on an empty table and on a full one (100 marks with notes of 200
+characters, every cell of its first grid marked), told side by side; a bare Qt window of the same size; the text floor (a window of that size
 showing one line of text: what every Qt program that draws text pays for fontconfig, FreeType and
 HarfBuzz); Qt's QCalendarWidget alone in a window; and, where installed, gsimplecal and
 `yad --calendar`. Each round starts every program once, in an order that moves on by one every
@@ -44,6 +45,7 @@ import select
 import shutil
 import socket
 import statistics
+import subprocess
 import sys
 import tempfile
 import threading
@@ -55,14 +57,18 @@ from Xlib import X  # noqa: E402
 from Xlib.ext import damage  # noqa: E402
 
 QUIET = 0.25  # seconds without drawing that end the first frame
+# tolve on a full table: 100 marks with notes of 200 characters, every cell of its first grid
+# marked; the plain "tolve" starts on an empty one.
+FULL_TABLE = "tolve, full"
 ENVIRONMENT = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 
 
 class Program:
-    def __init__(self, label, argv, own_folder):
+    def __init__(self, label, argv, own_folder, marks=None):
         # own_folder: a built program, started from a folder of its own (see install); else an
-        # installed one, started where it is.
-        self.label, self.argv, self.own_folder = label, argv, own_folder
+        # installed one, started where it is. marks: a program that writes the mark file put
+        # beside it in that folder before its first start.
+        self.label, self.argv, self.own_folder, self.marks = label, argv, own_folder, marks
         self.placed = None  # the program in its own folder, while a measurement runs
         self.frames, self.first_drawings, self.rss, self.pss, self.x_bytes = [], [], [], [], []
 
@@ -90,6 +96,7 @@ def programs(build, also=()):
 
     found = [
         Program("tolve", [built("app", "tolve")], True),
+        Program(FULL_TABLE, [built("app", "tolve")], True, built("bench", "startup", "full_table")),
         Program("text floor", [built("bench", "startup", "text_floor")], True),
         Program("bare window", [built("bench", "startup", "bare_window")], True),
         Program("QCalendarWidget", [built("bench", "startup", "calendar_widget")], True),
@@ -272,6 +279,8 @@ def install(progs, places):
             os.link(program.argv[0], program.placed)
         except OSError:
             shutil.copy2(program.argv[0], program.placed)
+        if program.marks:
+            subprocess.run([program.marks, os.path.join(folder, "tolve.ini")], check=True)
 
 
 def one_run(session, frames, program, home, timeout, display=None):
@@ -354,7 +363,19 @@ def report(progs, runs):
     lines.append("x floor: its median first frame over the text floor's; tolve x: tolve's over "
                  "its; paired: tolve's over its round by round; 1st drawn: its first drawing; "
                  "- floor: VmRSS less the text floor's")
+    full = next((p for p in progs if p.label == FULL_TABLE), None)
+    if full is not None:
+        lines.append(full_against_empty(full, tolve))
     return "\n".join(lines)
+
+
+def full_against_empty(full, empty):
+    """The full table's start beside the empty one's, of the same run."""
+    ratio, lower, upper = paired(full, empty)
+    return (f"full table against the empty one: first frame {1000 * full.median('frames'):.1f} against "
+            f"{1000 * empty.median('frames'):.1f} ms, paired {ratio:.2f}x ({lower:.2f}-{upper:.2f}); "
+            f"VmRSS {(full.median('rss') - empty.median('rss')) / 1024:+.2f} MiB, "
+            f"PSS {(full.median('pss') - empty.median('pss')) / 1024:+.2f} MiB")
 
 
 def main():
