@@ -3,7 +3,8 @@
 """Events made with khal's own command line, in a calendar folder and a configuration of the
 test's own, imported by the built program: the .ics files khal writes into its calendar folder
 are its export (khal has no export command of its own). The days each machine time zone gives
-are worked out by hand below; a second import of the same files changes nothing.
+are worked out by hand below; a second import of the same files changes nothing. A series long
+after the offset changes khal writes into its VTIMEZONE keeps to its days.
 
 Exits 77, saying why, only where khal cannot start here.
 
@@ -39,6 +40,12 @@ EVENTS = [
     ["2027-03-15", "09:00", "10:00", "Dentist", "::", "Bring the X-ray, room 4"],
 ]
 MARCH = ["--from", "2027-03-01", "--to", "2027-03-31"]
+
+# Mondays 09:15 in Berlin from January, without an end. khal's VTIMEZONE holds only the changes
+# around 4 January; from 7 November, when both zones keep winter time, the series is at 08:15
+# UTC, 00:15 in Los Angeles.
+LONG_SERIES = [["-r", "weekly", "2027-01-04", "09:15", "09:45", "Morning run"]]
+NOVEMBER = ["--from", "2027-11-08", "--to", "2027-11-22"]
 CONFERENCE = {d: (2, {"Conference trip"}) for d in dates(2027, 3, 4, 5, 6)}
 
 
@@ -70,8 +77,9 @@ CASES = {
 }
 
 
-def khal_calendar(folder):
-    """The .ics files khal writes for EVENTS, in sorted order."""
+def khal_calendar(folder, events):
+    """The .ics files khal writes for `events`, in sorted order."""
+    folder = tempfile.mkdtemp(prefix="khal-", dir=folder)
     calendar = os.path.join(folder, "calendar")
     os.mkdir(calendar)
     config = os.path.join(folder, "khal.conf")
@@ -94,14 +102,14 @@ default_calendar = home
 path = {os.path.join(folder, "khal.db")}
 """)
     env = private_environment(os.path.join(folder, "khal"), KHAL_ZONE)
-    for event in EVENTS:
+    for event in events:
         result = subprocess.run(["khal", "-c", config, "new", *event], env=env, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=60)
         if result.returncode != 0:
             raise AssertionError(f"khal new {event} ended with {result.returncode}: {result.stderr!r}")
     files = sorted(os.path.join(calendar, n) for n in os.listdir(calendar) if n.endswith(".ics"))
-    if len(files) != len(EVENTS):
-        raise AssertionError(f"khal wrote {files} for {len(EVENTS)} events")
+    if len(files) != len(events):
+        raise AssertionError(f"khal wrote {files} for {len(events)} events")
     return files
 
 
@@ -110,7 +118,7 @@ class ImportFromKhal(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.files = khal_calendar(FOLDER)
+        cls.files = khal_calendar(FOLDER, EVENTS)
 
     def test_the_days_of_each_time_zone(self):
         for name, (zone, window, expected) in CASES.items():
@@ -129,6 +137,14 @@ class ImportFromKhal(unittest.TestCase):
                 self.assertIn(b"Days taken: 0\n", again.stdout)
                 self.assertIn(f"Days already marked, left as they were: {len(expected)}\n".encode(), again.stdout)
                 self.assertEqual(program.state(), before, "the second import changed the mark file")
+
+    def test_a_series_long_after_khals_time_zone_ends(self):
+        files = khal_calendar(FOLDER, LONG_SERIES)
+        program = Tolve(PROGRAM, tempfile.mkdtemp(dir=FOLDER))
+        result = program.import_ical(files, *NOVEMBER, zone="America/Los_Angeles")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(program.marks(), {d: (1, "Morning run") for d in dates(2027, 11, 8, 15, 22)},
+                         result.stdout.decode())
 
     def test_khal_read_from_standard_input(self):
         # The whole calendar as one stream, as `cat *.ics | tolve --import-ical -` gives it.
