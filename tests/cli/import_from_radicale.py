@@ -5,12 +5,15 @@ Radicale on 127.0.0.1 on a free port with a storage folder of its own and no aut
 makes a calendar collection and puts events and a to-do into it with curl, fetches the whole
 calendar as Radicale writes it (a GET of the collection) and imports it under a fixed time zone:
 the days are worked out by hand below; a second import of the same file changes nothing.
+Events put with pieces of one time zone, as khal writes them, keep their days though Radicale
+keeps only one of the pieces.
 
 Exits 77, saying why, only where Radicale cannot start here.
 
     import_from_radicale.py <program>
 """
 
+import datetime
 import os
 import shutil
 import signal
@@ -45,6 +48,28 @@ RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU
 END:STANDARD
 END:VTIMEZONE
 """
+
+
+
+def piece_of_berlin(summer_starts, winter_starts):
+    """Europe/Berlin as khal writes it: only the two changes around an event."""
+    return f"""BEGIN:VTIMEZONE
+TZID:Europe/Berlin
+BEGIN:DAYLIGHT
+DTSTART;VALUE=DATE-TIME:{summer_starts}T030000
+TZNAME:CEST
+TZOFFSETFROM:+0100
+TZOFFSETTO:+0200
+END:DAYLIGHT
+BEGIN:STANDARD
+DTSTART;VALUE=DATE-TIME:{winter_starts}T020000
+TZNAME:CET
+TZOFFSETFROM:+0200
+TZOFFSETTO:+0100
+END:STANDARD
+END:VTIMEZONE
+"""
+
 
 # Resource name -> its components, each PUT as a calendar of its own.
 RESOURCES = {
@@ -104,6 +129,25 @@ RRULE:FREQ=MONTHLY;BYMONTHDAY=15;UNTIL=20271215
 SUMMARY:Rent
 END:VEVENT
 """,
+    # Two summer nights at 23:30 in Berlin, each with its own piece of the zone. Radicale's
+    # calendar keeps one VTIMEZONE of a name; read by the other's piece, one night would be an
+    # hour early or late, on the next day.
+    "night-train.ics": piece_of_berlin("20270328", "20271031") + """BEGIN:VEVENT
+UID:night-train@radicale.tests
+DTSTAMP:20270101T000000Z
+DTSTART;TZID=Europe/Berlin;VALUE=DATE-TIME:20270705T233000
+DTEND;TZID=Europe/Berlin;VALUE=DATE-TIME:20270705T234500
+SUMMARY:Night train
+END:VEVENT
+""",
+    "night-ferry.ics": piece_of_berlin("20280326", "20281029") + """BEGIN:VEVENT
+UID:night-ferry@radicale.tests
+DTSTAMP:20270101T000000Z
+DTSTART;TZID=Europe/Berlin;VALUE=DATE-TIME:20280703T233000
+DTEND;TZID=Europe/Berlin;VALUE=DATE-TIME:20280703T234500
+SUMMARY:Night ferry
+END:VEVENT
+""",
     "milk.ics": """BEGIN:VTODO
 UID:milk@radicale.tests
 DTSTAMP:20270101T000000Z
@@ -120,7 +164,8 @@ def days(summary, *numbers, kind=1):
     return {d: (kind, summary) for d in dates(2027, 5, *numbers)}
 
 
-NOT_RECURRING = {**days("Release night", 7, 8), **days("Offsite", 12, 13)}
+NOT_RECURRING = {**days("Release night", 7, 8), **days("Offsite", 12, 13),
+                 datetime.date(2027, 7, 5): (1, "Night train"), datetime.date(2028, 7, 3): (1, "Night ferry")}
 # The window's options -> {day: (kind, note)}.
 CASES = {
     "May": (MAY, {**days("Standup", 3, 10), **days("Standup moved", 26), **days("Rent", 15), **NOT_RECURRING}),
@@ -249,7 +294,7 @@ class ImportFromRadicale(unittest.TestCase):
             text = f.read()
         self.assertTrue(text.startswith(b"BEGIN:VCALENDAR"), text[:200])
         self.assertNotIn(b"Tolve tests", text, "Radicale wrote the calendar anew")
-        for uid in (b"standup@", b"release@", b"offsite@", b"rent@", b"milk@"):
+        for uid in (b"standup@", b"release@", b"offsite@", b"rent@", b"night-train@", b"night-ferry@", b"milk@"):
             self.assertIn(uid, text)
 
     def test_the_days_of_each_window(self):
