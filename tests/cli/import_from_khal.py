@@ -18,7 +18,7 @@ import sys
 import tempfile
 import unittest
 
-from peer_support import SKIP, Tolve, dates, private_environment, skip
+from peer_support import Tolve, dates, private_environment, skip
 
 PROGRAM = None  # set from the command line
 FOLDER = None   # the test's own, removed at the end

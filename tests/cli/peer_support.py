@@ -102,10 +102,6 @@ class Tolve:
         st = os.stat(self.mark_path)
         return content, st.st_mtime_ns, st.st_ino
 
-    def reset(self):
-        if os.path.exists(self.mark_path):
-            os.remove(self.mark_path)
-
 
 def dates(year, month, *days):
     return [datetime.date(year, month, d) for d in days]
