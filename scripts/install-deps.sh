@@ -24,6 +24,9 @@ packages=(
   python3-icalendar lintian man-db
   # The one iCalendar library, for the export and the import.
   libical-dev
+  # Other calendar programs whose files the import reads: khal, and Radicale, the CalDAV server,
+  # fetched from with curl.
+  khal radicale curl
   # GNOME Calendar's and Evolution's store, run headless to take the export in.
   evolution-data-server gir1.2-edataserver-1.2 gir1.2-ecal-2.0
   clang-format

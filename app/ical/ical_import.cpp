@@ -121,16 +121,57 @@ std::optional<LocalMoment> local_moment(const icaltimetype& t)
     return LocalMoment{sys_days{ymd}, seconds{fields.tm_hour * 3600 + fields.tm_min * 60 + fields.tm_sec}};
 }
 
-// The zone a property's TZID names: the calendar's own VTIMEZONE, else the system's.
+// Whether a calendar's VTIMEZONE is a piece of the system's zone of the same name: every
+// change of offset it defines is the system's too. Programs such as khal write only the
+// changes around an event's first occurrence, and a series read by that piece alone would
+// keep the last offset for ever and drift onto other days.
+bool part_of(icaltimezone* own, icaltimezone* system)
+{
+    constexpr int most_observances = 32;  // more are no copy of a few changes; keep the file's
+    icalcomponent* definition = icaltimezone_get_component(own);
+    if (!definition)
+        return false;
+    icaltimezone* utc = icaltimezone_get_utc_timezone();
+    int seen = 0;
+    for (const icalcomponent_kind kind : {ICAL_XSTANDARD_COMPONENT, ICAL_XDAYLIGHT_COMPONENT}) {
+        for (icalcomponent* observance = icalcomponent_get_first_component(definition, kind); observance;
+             observance = icalcomponent_get_next_component(definition, kind)) {
+            if (++seen > most_observances)
+                return false;
+            icalproperty* from = icalcomponent_get_first_property(observance, ICAL_TZOFFSETFROM_PROPERTY);
+            icalproperty* to = icalcomponent_get_first_property(observance, ICAL_TZOFFSETTO_PROPERTY);
+            const icaltimetype onset = icalcomponent_get_dtstart(observance);
+            if (!from || !to || !fields_valid(onset))
+                return false;
+            // The system's offsets some hours either side of the change: programs differ in
+            // whether they give its moment in the old offset or the new one.
+            const std::int64_t change = field_seconds(onset) - icalproperty_get_tzoffsetfrom(from);
+            const auto offset_at = [&](std::int64_t moment) {
+                icaltimetype t = from_field_seconds(moment, icaltime_null_time());
+                t.zone = utc;
+                return icaltimezone_get_utc_offset_of_utc_time(system, &t, nullptr);
+            };
+            constexpr std::int64_t six_hours = 6 * 3600;
+            if (offset_at(change - six_hours) != icalproperty_get_tzoffsetfrom(from) ||
+                offset_at(change + six_hours) != icalproperty_get_tzoffsetto(to))
+                return false;
+        }
+    }
+    return seen > 0;
+}
+
+// The zone a property's TZID names: the calendar's own VTIMEZONE, else the system's; the
+// system's as well where the calendar's is only a piece of it.
 const icaltimezone* zone_named(icalproperty* property, icalcomponent* calendar)
 {
     icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
     const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
     if (!tzid || !*tzid)
         return nullptr;
+    icaltimezone* system = icaltimezone_get_builtin_timezone(tzid);
     if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid))
-        return own;
-    if (icaltimezone* system = icaltimezone_get_builtin_timezone(tzid))
+        return system && part_of(own, system) ? system : own;
+    if (system)
         return system;
     return icaltimezone_get_builtin_timezone_from_tzid(tzid);
 }

@@ -193,6 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
                  year_end,
                  {"2027-03-01 Plus five"},
                  {}},
+        // A file's zone that names a system zone and holds only the two changes around the
+        // series' start, as khal writes it. Mondays 09:15 in Berlin are 08:15 UTC after the
+        // next change (31 October), 00:15 in Los Angeles once its winter starts too (7
+        // November); the file's piece alone would keep summer time and miss by an hour.
+        DaysCase{"PieceOfSystemZone",
+                 "tzid_piece_of_zone",
+                 los_angeles,
+                 ymd(2027, 11, 8),
+                 ymd(2027, 11, 22),
+                 {"2027-11-08 Morning", "2027-11-15 Morning", "2027-11-22 Morning"},
+                 {}},
+        // A zone of the file's own rules under a system zone's name keeps its rules: 02:00 at
+        // UTC+5 on 1 March is 21:00 UTC on 28 February.
+        DaysCase{"OwnRulesUnderSystemName",
+                 "tzid_known_name_own_rules",
+                 los_angeles,
+                 year_start,
+                 year_end,
+                 {"2027-02-28 Own rules"},
+                 {}},
         // Mondays 23:30 in New York (UTC-5) are Tuesdays in Auckland.
         DaysCase{"ZonedSeriesInLosAngeles",
                  "tzid_weekly",
