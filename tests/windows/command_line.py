@@ -8,13 +8,16 @@ was started by, and what --help, --version and --export-ical print reaches a con
 Started through pipes, as here, the program has valid standard handles and prints through them.
 A start from a command prompt gives a window program none: console_launcher.exe starts it that
 way inside wineconsole (the only console Wine keeps a screen of) on an Xvfb, and reads back what
-the console shows. A stream redirected to a file must stay there all the same."""
+the console shows. A stream redirected to a file must stay there all the same. An --import-ical
+started while the calendar is open on the same marks is carried out by the open calendar, through
+its named pipe, and its report comes back."""
 
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +30,10 @@ WINE_DIR = None
 
 MARK_FILE = b" \r\nmarked2=20190815 Dentist\r\n"
 USAGE = "Usage: tolve.exe [options]"
+MAIN_TITLE = "^  Tolve$"
+SENT = (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tolve tests//Wine//EN\r\n"
+        b"BEGIN:VEVENT\r\nUID:fair@wine\r\nDTSTAMP:20190801T000000Z\r\nDTSTART;VALUE=DATE:20190827\r\n"
+        b"SUMMARY:Fair\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
 
 
 class Wine:
@@ -171,6 +178,38 @@ class InTheConsole(WineTest):
         self.assertEqual(code, 1, screen)
         self.assertTrue(screen.startswith("tolve: cannot write "), screen)
         self.assertEqual(os.path.getsize(out), 0)
+
+
+class WithTheCalendarOpen(WineTest):
+    def window_shown(self):
+        return subprocess.run(["xdotool", "search", "--name", MAIN_TITLE], env=self.wine.env,
+                              capture_output=True).returncode == 0
+
+    def test_the_open_calendar_imports_and_its_report_comes_back(self):
+        mark_path = os.path.join(self.wine.folder, "tolve", "tolve.ini")
+        sent = os.path.join(self.wine.folder, "sent.ics")
+        with open(sent, "wb") as f:
+            f.write(SENT)
+        calendar = subprocess.Popen(["wine", self.wine.program], env=self.wine.env, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 60
+            while not self.window_shown():
+                self.assertIsNone(calendar.poll(), "the calendar ended before its window showed")
+                self.assertLess(time.monotonic(), deadline, "the calendar showed no window")
+                time.sleep(0.5)
+            status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+            self.assertEqual(status, 0, (out, err))
+            self.assertIn(b"Days taken: 1", out)
+            # Written by the open calendar, under its lock, before it answered.
+            with open(mark_path, "rb") as f:
+                marks = f.read()
+            self.assertIn(b"20190827 Fair", marks)
+            self.assertIn(b"20190815 Dentist", marks)
+            self.assertIsNone(calendar.poll(), "the open calendar ended")
+        finally:
+            wine_prefix.end(self.wine.env)
+            calendar.wait(timeout=60)
 
 
 if __name__ == "__main__":
