@@ -62,9 +62,9 @@ class Wine:
         finally:
             self.display_context.__exit__(None, None, None)
 
-    def run(self, *args):
-        """The program through pipes: (status, stdout, stderr)."""
-        done = subprocess.run(["wine", self.program, *args], env=self.env, stdin=subprocess.DEVNULL,
+    def run(self, *args, stdin=b""):
+        """The program through pipes, given stdin: (status, stdout, stderr)."""
+        done = subprocess.run(["wine", self.program, *args], env=self.env, input=stdin,
                               capture_output=True, timeout=120)
         return done.returncode, done.stdout, done.stderr
 
@@ -139,6 +139,15 @@ class ThroughPipes(WineTest):
                 with open(mark_path, "rb") as f:
                     self.assertEqual(f.read(), MARK_FILE)
                 self.assertEqual(sorted(os.listdir(folder)), before, "the export left a file behind")
+
+    def test_an_import_from_standard_input_takes_every_byte(self):
+        # Ctrl-Z ends a text stream of Windows' C runtime, and its CR LF becomes LF.
+        talk = SENT.replace(b"fair@wine", b"talk@wine").replace(b"20190827", b"20190829")
+        sent = SENT.replace(b"SUMMARY:Fair", b"SUMMARY:Fair\x1a") + talk.replace(b"SUMMARY:Fair", b"SUMMARY:Talk")
+        status, out, err = self.wine.run("--import-ical", "-", "--dry-run", stdin=sent)
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 2", out)
+        self.assertIn(b"2019-08-27, 2019-08-29", out)
 
 
 class InTheConsole(WineTest):
