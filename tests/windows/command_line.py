@@ -189,6 +189,26 @@ class InTheConsole(WineTest):
         self.assertEqual(os.path.getsize(out), 0)
 
 
+class ImportWithoutTheCalendar(WineTest):
+    def test_the_import_writes_the_file_and_a_second_one_changes_nothing(self):
+        mark_path = os.path.join(self.wine.folder, "tolve", "tolve.ini")
+        sent = os.path.join(self.wine.folder, "sent.ics")
+        with open(sent, "wb") as f:
+            f.write(SENT)
+        status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 1", out)
+        with open(mark_path, "rb") as f:
+            marks = f.read()
+        self.assertIn(b"20190827 Fair", marks)
+        self.assertIn(b"20190815 Dentist", marks)
+        status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 0", out)
+        with open(mark_path, "rb") as f:
+            self.assertEqual(f.read(), marks)
+
+
 class WithTheCalendarOpen(WineTest):
     def window_shown(self):
         return subprocess.run(["xdotool", "search", "--name", MAIN_TITLE], env=self.wine.env,
