@@ -13,7 +13,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <tuple>
 
 namespace tolve {
@@ -43,27 +45,42 @@ QString source_name(const QString& source)
     return source == QStringLiteral("-") ? QCoreApplication::translate("CommandLine", "standard input") : source;
 }
 
+// Standard input through the C library: Qt's file on Windows takes the end of a pipe for a
+// failure to read.
+std::optional<std::string> read_standard_input(QString* failure)
+{
+    read_bytes_unchanged(stdin);
+    constexpr std::size_t most = largest_ical_text + 1;
+    std::string text;
+    char buffer[65536];
+    while (text.size() < most) {
+        const std::size_t got = std::fread(buffer, 1, std::min(sizeof buffer, most - text.size()), stdin);
+        if (got == 0)
+            break;
+        text.append(buffer, got);
+    }
+    if (std::ferror(stdin)) {
+        *failure = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    return text;
+}
+
 // Reads a whole file, or standard input for "-", up to one byte more than an import takes,
 // so that a larger one is told as such instead of read without end.
 std::optional<std::string> read_source(const QString& source, QString* failure)
 {
+    if (source == QStringLiteral("-"))
+        return read_standard_input(failure);
     constexpr qint64 most = static_cast<qint64>(largest_ical_text) + 1;
-    QFile file;
-    if (source == QStringLiteral("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly)) {
-            *failure = file.errorString();
-            return std::nullopt;
-        }
-    } else {
-        if (QFileInfo(source).isDir()) {
-            *failure = QCoreApplication::translate("CommandLine", "it is a folder");
-            return std::nullopt;
-        }
-        file.setFileName(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *failure = file.errorString();
-            return std::nullopt;
-        }
+    if (QFileInfo(source).isDir()) {
+        *failure = QCoreApplication::translate("CommandLine", "it is a folder");
+        return std::nullopt;
+    }
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *failure = file.errorString();
+        return std::nullopt;
     }
     std::string text;
     char buffer[65536];

@@ -3,9 +3,13 @@
 
 #include "core/note_text.h"
 #include "ical_support.h"
+#include "ical_time_zones.h"
 #include "ui/note_limit.h"
 
 #include <QCoreApplication>
+#ifdef _WIN32
+#include <QTimeZone>
+#endif
 
 #include <libical/ical.h>
 
@@ -106,14 +110,51 @@ std::int64_t absolute_seconds(icaltimetype t)
     return field_seconds(t);
 }
 
+#ifdef _WIN32
+// Windows' C library knows neither the zones' names nor their past rules: the machine's zone
+// is the one TZ names (as that library reads TZ too), else the system's, both from the zones
+// beside the program; the library itself only for a zone they do not hold.
+const icaltimezone* machine_zone()
+{
+    QByteArray name = qgetenv("TZ");
+    if (name.isEmpty())
+        name = QTimeZone::systemTimeZoneId();
+    return name.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(name.constData());
+}
+
+bool local_fields(std::int64_t utc, std::tm& fields)
+{
+    if (const icaltimezone* zone = machine_zone()) {
+        icaltimetype t = from_field_seconds(utc, icaltime_null_time());
+        t.zone = icaltimezone_get_utc_timezone();
+        icaltimezone_convert_time(&t, icaltimezone_get_utc_timezone(), const_cast<icaltimezone*>(zone));
+        fields = std::tm{};
+        fields.tm_year = t.year - 1900;
+        fields.tm_mon = t.month - 1;
+        fields.tm_mday = t.day;
+        fields.tm_hour = t.hour;
+        fields.tm_min = t.minute;
+        fields.tm_sec = t.second;
+        return true;
+    }
+    const auto moment = static_cast<std::time_t>(utc);
+    return localtime_s(&fields, &moment) == 0;
+}
+#else
+bool local_fields(std::int64_t utc, std::tm& fields)
+{
+    const auto moment = static_cast<std::time_t>(utc);
+    return localtime_r(&moment, &fields) != nullptr;
+}
+#endif
+
 // The moment in the machine's own time zone (the process's TZ); floating is local already.
 std::optional<LocalMoment> local_moment(const icaltimetype& t)
 {
     if (t.is_date || floating(t))
         return LocalMoment{date_of(t), seconds{t.hour * 3600 + t.minute * 60 + t.second}};
-    const auto utc = static_cast<std::time_t>(absolute_seconds(t));
     std::tm fields{};
-    if (!localtime_r(&utc, &fields))
+    if (!local_fields(absolute_seconds(t), fields))
         return std::nullopt;
     const year_month_day ymd{year{fields.tm_year + 1900} / (fields.tm_mon + 1) / fields.tm_mday};
     if (!ymd.ok())
@@ -857,6 +898,7 @@ IcalReading read_ical_days(std::string_view text, const ImportOptions& options)
     icalerror_set_errors_are_fatal(0);
     // The process's time zone may have changed since the last reading.
     tzset();
+    use_time_zones_beside_program();
     int left_out = 0;
     const std::string bounded = bounded_text(text, left_out);
     Component root(icalparser_parse_string(bounded.c_str()), icalcomponent_free);

@@ -21,6 +21,11 @@ std::FILE* standard_error();
 // stream as "\r\n", which would turn the CR LF of an iCalendar line into CR CR LF.
 void write_bytes_unchanged(std::FILE* stream);
 
+// Makes `stream` read its bytes unchanged: a text stream of Windows' C runtime drops the CR of
+// every CR LF and ends at the first Ctrl-Z (0x1A), so a calendar on standard input would
+// arrive cut short.
+void read_bytes_unchanged(std::FILE* stream);
+
 // The program's name in the usage text: on Linux as it was started (`started_as`), on
 // Windows "tolve.exe", not the whole path a start from Explorer or a shortcut passes.
 QString program_name_in_usage(const QString& started_as);

@@ -15,6 +15,8 @@ std::FILE* standard_error()
 
 void write_bytes_unchanged(std::FILE*) {}
 
+void read_bytes_unchanged(std::FILE*) {}
+
 QString program_name_in_usage(const QString& started_as)
 {
     return started_as;

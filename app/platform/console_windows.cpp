@@ -94,6 +94,14 @@ void write_bytes_unchanged(std::FILE* stream)
         _setmode(descriptor, _O_BINARY);
 }
 
+void read_bytes_unchanged(std::FILE* stream)
+{
+    // Before anything is read, so that nothing sits in the stream's buffer in the other mode.
+    const int descriptor = _fileno(stream);
+    if (descriptor >= 0)
+        _setmode(descriptor, _O_BINARY);
+}
+
 QString program_name_in_usage(const QString&)
 {
     return QStringLiteral("tolve.exe");

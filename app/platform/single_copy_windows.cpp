@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <windows.h>
@@ -78,14 +80,15 @@ bool served_by_this_user(HANDLE pipe, ULONG& server)
     return process && !this_user().isEmpty() && user_of(process.get()) == this_user();
 }
 
-// Waits for an overlapped operation until the deadline; false when it failed or took too
-// long, and then it is cancelled.
-bool finish_within(HANDLE pipe, OVERLAPPED& overlapped, DWORD& transferred, const QElapsedTimer& clock)
+// Waits for an overlapped operation until `wait_ms` after the clock's start; false when it
+// failed or took too long, and then it is cancelled.
+bool finish_within(HANDLE pipe, OVERLAPPED& overlapped, DWORD& transferred, const QElapsedTimer& clock,
+                   int wait_ms)
 {
     if (::GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
         return true;
     if (::GetLastError() == ERROR_IO_INCOMPLETE) {
-        const qint64 left = std::max<qint64>(0, answer_wait_ms - clock.elapsed());
+        const qint64 left = std::max<qint64>(0, wait_ms - clock.elapsed());
         if (::WaitForSingleObject(overlapped.hEvent, DWORD(left)) == WAIT_OBJECT_0 &&
             ::GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
             return true;
@@ -95,7 +98,13 @@ bool finish_within(HANDLE pipe, OVERLAPPED& overlapped, DWORD& transferred, cons
     return false;
 }
 
-bool ask_to_show(const std::wstring& name)
+// What a reply is so far: to be read on, whole, or not a reply.
+enum class ReplyState { more, whole, wrong };
+
+// Sends `request` to the copy listening at the pipe `name` and reads its reply until `judge`
+// calls it whole, all within `wait_ms`; nothing when the exchange failed.
+std::optional<QByteArray> exchange(const std::wstring& name, const QByteArray& request, int wait_ms,
+                                   const std::function<ReplyState(const QByteArray&)>& judge)
 {
     QElapsedTimer clock;
     clock.start();
@@ -109,35 +118,53 @@ bool ask_to_show(const std::wstring& name)
         // Busy: every instance has a caller, and the running copy makes a new one at once.
         const qint64 left = answer_wait_ms - clock.elapsed();
         if (::GetLastError() != ERROR_PIPE_BUSY || left <= 0)
-            return false;
+            return std::nullopt;
         ::WaitNamedPipeW(name.c_str(), DWORD(std::min<qint64>(left, 50)));
     }
+    // Nothing of the request goes to a pipe of another user's.
     ULONG server = 0;
     if (!served_by_this_user(pipe.get(), server))
-        return false;
+        return std::nullopt;
     // Windows lets a program take the foreground only when the one there allows it.
     ::AllowSetForegroundWindow(server);
 
     const UniqueHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!event)
-        return false;
+        return std::nullopt;
     OVERLAPPED overlapped{};
     overlapped.hEvent = event.get();
     DWORD transferred = 0;
-    ::WriteFile(pipe.get(), show_request.constData(), DWORD(show_request.size()), nullptr, &overlapped);
-    if (!finish_within(pipe.get(), overlapped, transferred, clock) || transferred != DWORD(show_request.size()))
-        return false;
+    // A request longer than the pipe's buffer is written as the running copy reads it.
+    ::WriteFile(pipe.get(), request.constData(), DWORD(request.size()), nullptr, &overlapped);
+    if (!finish_within(pipe.get(), overlapped, transferred, clock, wait_ms) ||
+        transferred != DWORD(request.size()))
+        return std::nullopt;
     QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < longest_request) {
-        char buffer[64];
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const ReplyState state = judge(reply);
+        if (state == ReplyState::whole)
+            return reply;
+        if (state == ReplyState::wrong)
+            return std::nullopt;
         overlapped = OVERLAPPED{};
         overlapped.hEvent = event.get();
-        ::ReadFile(pipe.get(), buffer, sizeof buffer, nullptr, &overlapped);
-        if (!finish_within(pipe.get(), overlapped, transferred, clock) || transferred == 0)
-            return false;
-        reply.append(buffer, qsizetype(transferred));
+        ::ReadFile(pipe.get(), buffer.data(), DWORD(buffer.size()), nullptr, &overlapped);
+        if (!finish_within(pipe.get(), overlapped, transferred, clock, wait_ms) || transferred == 0)
+            return std::nullopt;
+        reply.append(buffer.data(), qsizetype(transferred));
     }
-    return reply.left(reply.indexOf('\n') + 1) == shown_reply;
+}
+
+bool ask_to_show(const std::wstring& name)
+{
+    const std::optional<QByteArray> reply = exchange(
+        name, show_request, answer_wait_ms, [](const QByteArray& got) {
+            if (got.contains('\n'))
+                return ReplyState::whole;
+            return got.size() < longest_request ? ReplyState::more : ReplyState::wrong;
+        });
+    return reply && reply->left(reply->indexOf('\n') + 1) == shown_reply;
 }
 
 }  // namespace
@@ -156,7 +183,7 @@ std::wstring single_copy_pipe_name(const QString& lock_path)
 // one caller. Each has one operation pending at a time, whose event the loop watches.
 class RunningCopy::Listener : public QObject {
 public:
-    Listener(const QString& lock_path, WindowSet& windows);
+    Listener(const QString& lock_path, WindowSet& windows, ImportHandler import);
     ~Listener() override;
 
     bool listening() const { return listening_; }
@@ -169,8 +196,14 @@ private:
         OVERLAPPED overlapped{};
         bool pending = false;   // an operation is under way
         bool answered = false;  // the reply has gone; what follows is the caller's hang-up
-        char buffer[longest_request];
+        bool draining = false;  // after a refusal: the rest of the request is read and dropped
+        bool writing = false;   // the pending operation sends an import's answer
+        // Short for a line; an import's text comes in larger pieces.
+        QByteArray buffer = QByteArray(longest_request, '\0');
         QByteArray request;
+        qsizetype whole = -1;    // an import's request: its first line and text, once that line is in
+        bool importing = false;  // its import runs now: it is not hung up on meanwhile
+        QByteArray outgoing;     // an import's answer
         std::uint64_t arrival = 0;
         // Children of the listener, put away with deleteLater since a hang-up runs inside
         // their own signals.
@@ -184,6 +217,9 @@ private:
     void read_done(Instance* caller);
     void request_read(Instance* caller);
     bool take_read(Instance* caller, DWORD transferred);
+    bool took_import_line(Instance* caller);
+    void carry_out_import(Instance* caller);
+    void send_answer(Instance* caller, const QByteArray& bytes);
     void answer(Instance* caller);
     void hang_up(Instance* caller);
     void hang_up_longest_waiting();
@@ -191,6 +227,7 @@ private:
     void try_again_later();
 
     WindowSet& windows_;
+    ImportHandler import_;
     std::wstring name_;
     bool listening_ = false;
     std::unique_ptr<Instance> waiting_;
@@ -199,8 +236,8 @@ private:
     int accepted_this_turn_ = 0;
 };
 
-RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows, ImportHandler)
-    : listener_(std::make_unique<Listener>(lock_path, windows))
+RunningCopy::RunningCopy(const QString& lock_path, WindowSet& windows, ImportHandler import)
+    : listener_(std::make_unique<Listener>(lock_path, windows, std::move(import)))
 {
 }
 
@@ -216,8 +253,8 @@ int RunningCopy::callers() const
     return listener_->callers();
 }
 
-RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows)
-    : windows_(windows), name_(single_copy_pipe_name(lock_path))
+RunningCopy::Listener::Listener(const QString& lock_path, WindowSet& windows, ImportHandler import)
+    : windows_(windows), import_(std::move(import)), name_(single_copy_pipe_name(lock_path))
 {
     if (name_.empty())
         return;
@@ -342,7 +379,7 @@ void RunningCopy::Listener::request_read(Instance* caller)
         caller->overlapped = OVERLAPPED{};
         caller->overlapped.hEvent = caller->event.get();
         DWORD transferred = 0;
-        if (::ReadFile(caller->pipe.get(), caller->buffer, sizeof caller->buffer, &transferred,
+        if (::ReadFile(caller->pipe.get(), caller->buffer.data(), DWORD(caller->buffer.size()), &transferred,
                        &caller->overlapped)) {
             // Done at once: the caller had written already.
             if (!take_read(caller, transferred))
@@ -372,21 +409,54 @@ void RunningCopy::Listener::read_done(Instance* caller)
         hang_up(caller);
         return;
     }
+    if (caller->writing) {
+        caller->writing = false;
+        // Sent whole: the instance reads on until the caller's hang-up.
+        if (transferred != DWORD(caller->outgoing.size())) {
+            hang_up(caller);
+            return;
+        }
+        caller->outgoing = QByteArray();
+        caller->time_limit->start(caller_time_limit);
+        request_read(caller);
+        return;
+    }
     if (take_read(caller, transferred))
         request_read(caller);
 }
 
 bool RunningCopy::Listener::take_read(Instance* caller, DWORD transferred)
 {
+    if (transferred > 0 && caller->draining)
+        return true;
     // The caller has gone, or it goes on talking after its answer.
     if (transferred == 0 || caller->answered) {
         hang_up(caller);
         return false;
     }
-    caller->request.append(caller->buffer, qsizetype(transferred));
-    // A request is one short line; anything longer is not one.
-    if (caller->request.size() > longest_request) {
+    caller->request.append(caller->buffer.constData(), qsizetype(transferred));
+    // Refused: the answer may still be under way, and the reads go on after it.
+    if (caller->whole < 0 && !took_import_line(caller))
+        return callers_.count(caller) != 0 && !caller->pending;
+    // A request is one short line, or an import of the length it gave; anything longer is
+    // not one.
+    if (caller->request.size() > (caller->whole < 0 ? longest_request : caller->whole)) {
         hang_up(caller);
+        return false;
+    }
+    if (caller->whole >= 0) {
+        if (caller->request.size() < caller->whole)
+            return true;  // the rest of the text may follow, within the time limit
+        // Carried out from the event loop, not inside the making of the next instance: the
+        // import may show a box, whose loop runs this listener's events. Meanwhile the caller
+        // is neither read nor hung up.
+        caller->importing = true;
+        caller->time_limit->stop();
+        caller->notifier->setEnabled(false);
+        QTimer::singleShot(0, this, [this, caller] {
+            if (callers_.count(caller))
+                carry_out_import(caller);
+        });
         return false;
     }
     const qsizetype end = caller->request.indexOf('\n');
@@ -398,6 +468,89 @@ bool RunningCopy::Listener::take_read(Instance* caller, DWORD transferred)
     }
     answer(caller);
     return callers_.count(caller) != 0;
+}
+
+// An import's first line gives the length of what follows, and the caller the time to send
+// it; false when the caller has been hung up on or refused.
+bool RunningCopy::Listener::took_import_line(Instance* caller)
+{
+    const qsizetype end = caller->request.indexOf('\n');
+    if (!import_ || end < 0 || end >= longest_request || !caller->request.startsWith(import_word))
+        return true;
+    const std::optional<ImportHeader> header = read_import_header(QByteArrayView(caller->request).first(end + 1));
+    if (!header) {
+        hang_up(caller);
+        return false;
+    }
+    if (header->length > longest_import) {
+        // Told so; what else the caller sends is dropped until it hangs up, within the time
+        // limit, as closing this end first would take the answer away.
+        caller->draining = true;
+        caller->request = QByteArray();
+        caller->buffer = QByteArray(65536, '\0');
+        caller->time_limit->start(caller_time_limit);
+        send_answer(caller, import_answer_bytes({ImportAnswer::Outcome::too_big, {}}));
+        return false;
+    }
+    caller->whole = end + 1 + header->length;
+    caller->buffer = QByteArray(65536, '\0');
+    caller->time_limit->start(import_time_limit);
+    return true;
+}
+
+void RunningCopy::Listener::carry_out_import(Instance* caller)
+{
+    const qsizetype end = caller->request.indexOf('\n');
+    std::optional<ImportHeader> header = read_import_header(QByteArrayView(caller->request).first(end + 1));
+    std::optional<std::vector<QByteArray>> texts = read_import_texts(
+        QByteArrayView(caller->request).sliced(end + 1), header->count);
+    if (!texts) {
+        caller->importing = false;
+        hang_up(caller);
+        return;
+    }
+    ImportRequest request = std::move(header->request);
+    request.texts = std::move(*texts);
+    caller->request = QByteArray();
+    caller->buffer = QByteArray(longest_request, '\0');
+    const ImportAnswer answer = import_(request);
+    if (!callers_.count(caller))
+        return;
+    caller->importing = false;
+    caller->time_limit->start(import_time_limit);
+    caller->notifier->setEnabled(true);
+    send_answer(caller, import_answer_bytes(answer));
+}
+
+// The answer goes out as the caller reads it, within the import's time limit; then, with at
+// most the pipe's buffer left to read, the instance reads on until the caller's hang-up, within
+// the short one, as closing this end first would take the answer away.
+void RunningCopy::Listener::send_answer(Instance* caller, const QByteArray& bytes)
+{
+    caller->answered = true;
+    caller->outgoing = bytes;
+    caller->overlapped = OVERLAPPED{};
+    caller->overlapped.hEvent = caller->event.get();
+    DWORD written = 0;
+    if (::WriteFile(caller->pipe.get(), caller->outgoing.constData(), DWORD(caller->outgoing.size()), &written,
+                    &caller->overlapped)) {
+        if (written != DWORD(caller->outgoing.size())) {
+            hang_up(caller);
+            return;
+        }
+        caller->outgoing = QByteArray();
+        caller->time_limit->start(caller_time_limit);
+        // Reading on is left to whoever called, when it reads already.
+        if (!caller->draining)
+            request_read(caller);
+        return;
+    }
+    if (::GetLastError() == ERROR_IO_PENDING) {
+        caller->pending = true;
+        caller->writing = true;
+        return;
+    }
+    hang_up(caller);
 }
 
 void RunningCopy::Listener::answer(Instance* caller)
@@ -454,10 +607,13 @@ void RunningCopy::Listener::stop(Instance& instance)
 
 void RunningCopy::Listener::hang_up_longest_waiting()
 {
+    // The caller whose import runs is never the one: the others go first, oldest first.
     const auto oldest = std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+        if (a.second->importing != b.second->importing)
+            return b.second->importing;
         return a.second->arrival < b.second->arrival;
     });
-    if (oldest != callers_.end())
+    if (oldest != callers_.end() && !oldest->second->importing)
         hang_up(oldest->first);
 }
 
@@ -489,10 +645,21 @@ bool single_copy::ask_running_copy_to_show(const QString& lock_path, const QByte
     return !name.empty() && ask_to_show(name);
 }
 
-// The Windows build imports no iCalendar yet: its pipe carries the request to show alone.
-ImportAnswer ask_running_copy_to_import(const QString&, const ImportRequest&)
+ImportAnswer ask_running_copy_to_import(const QString& lock_path, const ImportRequest& request)
 {
-    return {};
+    const QByteArray bytes = import_request_bytes(request);
+    if (bytes.size() - bytes.indexOf('\n') - 1 > longest_import || request.texts.size() > most_import_texts)
+        return {ImportAnswer::Outcome::too_big, {}};
+    const std::wstring name = single_copy_pipe_name(lock_path);
+    if (name.empty())
+        return {};
+    std::optional<ImportAnswer> answer;
+    const std::optional<QByteArray> reply = exchange(name, bytes, import_answer_wait_ms,
+                                                     [&answer](const QByteArray& got) {
+                                                         answer = read_import_answer(got);
+                                                         return !answer ? ReplyState::more : ReplyState::whole;
+                                                     });
+    return reply && answer ? *answer : ImportAnswer{};
 }
 
 }  // namespace tolve

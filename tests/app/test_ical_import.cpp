@@ -8,6 +8,9 @@
 #include "core/core_test_support.h"
 #include "core/mark_table.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,24 +45,24 @@ class InTimeZone {
 public:
     explicit InTimeZone(const char* zone)
     {
-        if (const char* was = std::getenv("TZ"))
-            was_ = was;
-        setenv("TZ", zone, 1);
+        if (qEnvironmentVariableIsSet("TZ"))
+            was_ = qgetenv("TZ");
+        qputenv("TZ", zone);
         tzset();
     }
     ~InTimeZone()
     {
         if (was_)
-            setenv("TZ", was_->c_str(), 1);
+            qputenv("TZ", *was_);
         else
-            unsetenv("TZ");
+            qunsetenv("TZ");
         tzset();
     }
     InTimeZone(const InTimeZone&) = delete;
     InTimeZone& operator=(const InTimeZone&) = delete;
 
 private:
-    std::optional<std::string> was_;
+    std::optional<QByteArray> was_;
 };
 
 ImportOptions window(Date from, Date to)

@@ -187,32 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The import: the file's bytes with their length, held to a bound and to a time limit.
 class SingleCopyImport : public SingleCopyTest {
 protected:
-    // Answers with a report that names what it was given.
-    ImportHandler recording_handler()
-    {
-        return [this](const ImportRequest& request) {
-            received_.push_back(request);
-            QStringList sizes;
-            for (const QByteArray& text : request.texts)
-                sizes.append(QString::number(text.size()));
-            return ImportAnswer{ImportAnswer::Outcome::imported,
-                                QStringLiteral("got ") + sizes.join(QLatin1Char(','))};
-        };
-    }
-
-    // The second copy's import, from a thread of its own as from its own process.
     ImportAnswer import_from_another_thread(const ImportRequest& request)
     {
-        std::atomic<bool> done = false;
-        ImportAnswer answer;
-        std::thread second([&] {
-            answer = ask_running_copy_to_import(lock_path_, request);
-            done = true;
-        });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        second.join();
-        return answer;
+        return tolve::import_from_another_thread(lock_path_, request);
     }
 
     std::vector<ImportRequest> received_;
@@ -220,12 +197,12 @@ protected:
 
 constexpr Date day(int y, unsigned m, unsigned d)
 {
-    return std::chrono::sys_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+    return channel_day(y, m, d);
 }
 
 TEST_F(SingleCopyImport, TheSecondCopysTextAndOptionsArriveAndItsReportComesBack)
 {
-    RunningCopy running(lock_path_, *windows, recording_handler());
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
     const QByteArray text = "BEGIN:VCALENDAR\r\n" + QByteArray(3 * 1024 * 1024, 'x') + "END:VCALENDAR\r\n";
     const std::vector<QByteArray> texts{text, "", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"};
     const ImportAnswer answer = import_from_another_thread({texts, day(2027, 1, 4), day(2028, 1, 4), 2, true});
@@ -275,59 +252,26 @@ TEST_F(SingleCopyImport, ACalendarThatImportsNothingLeavesTheSecondCopyUnanswere
 
 TEST_F(SingleCopyImport, AFileBeyondTheBoundIsNotSent)
 {
-    RunningCopy running(lock_path_, *windows, recording_handler());
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
     const QByteArray half(8 * 1024 * 1024, 'x');
     EXPECT_EQ(import_from_another_thread({{half, half}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
               ImportAnswer::Outcome::too_big);
     EXPECT_TRUE(received_.empty());
 }
 
-// What other programs of the user may say on the channel.
-struct ImportCase {
-    const char* name;
-    QByteArray says;
-    QByteArray reply;  // "(still connected)" for a caller the calendar waits for
-    bool imported;
-};
-
-void PrintTo(const ImportCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class SingleCopyImportRequest : public SingleCopyImport, public ::testing::WithParamInterface<ImportCase> {};
 
 TEST_P(SingleCopyImportRequest, IsCarriedOutOnlyWhenWholeAndAsLongAsItSaid)
 {
-    RunningCopy running(lock_path_, *windows, recording_handler());
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
     const int fd = call(GetParam().says);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(reply_before_hang_up(fd).value_or("(still connected)"), GetParam().reply);
     EXPECT_EQ(received_.size(), GetParam().imported ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, SingleCopyImportRequest,
-    ::testing::Values(
-        ImportCase{"Whole", "import 6 1 20000 20365 0 0\n4\nabcd", "imported 5\ngot 4", true},
-        ImportCase{"TwoTexts", "import 9 2 20000 20365 0 0\n4\nabcd1\ne", "imported 7\ngot 4,1", true},
-        ImportCase{"AnEmptyText", "import 2 1 20000 20365 3 1\n0\n", "imported 5\ngot 0", true},
-        ImportCase{"LongerThanItSaid", "import 6 1 20000 20365 0 0\n4\nabcde", "", false},
-        ImportCase{"ShorterThanItSaid", "import 40 1 20000 20365 0 0\n4\nabcd", "(still connected)", false},
-        ImportCase{"ATextLongerThanTheWhole", "import 6 1 20000 20365 0 0\n9\nabcd", "", false},
-        ImportCase{"ATextShorterThanTheWhole", "import 6 1 20000 20365 0 0\n3\nabcd", "", false},
-        ImportCase{"FewerTextsThanItSaid", "import 6 2 20000 20365 0 0\n4\nabcd", "", false},
-        ImportCase{"NoText", "import 0 0 20000 20365 0 0\n", "", false},
-        ImportCase{"TooManyTexts", "import 2 65 20000 20365 0 0\n0\n", "", false},
-        ImportCase{"BeyondTheBound", "import 16777217 1 20000 20365 0 0\n4\nabcd", "too-big\n", false},
-        ImportCase{"AFarLength", "import 99999999999999999999 1 20000 20365 0 0\n", "", false},
-        ImportCase{"ANegativeLength", "import -6 1 20000 20365 0 0\n4\nabcd", "", false},
-        ImportCase{"AKindOfFour", "import 6 1 20000 20365 4 0\n4\nabcd", "", false},
-        ImportCase{"ADayBeyondTheYears", "import 6 1 20000 9999999 0 0\n4\nabcd", "", false},
-        ImportCase{"AWordMissing", "import 6 1 20000 20365 0\n4\nabcd", "", false},
-        ImportCase{"APlusSign", "import +6 1 20000 20365 0 0\n4\nabcd", "", false},
-        ImportCase{"APathForAText", "import /etc/passwd 1 20000 20365 0 0\n", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, SingleCopyImportRequest, ::testing::ValuesIn(import_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The second copy's token goes to the running copy and out of the second copy's environment;
 // when no copy answers, it stays for the message the second copy shows instead.

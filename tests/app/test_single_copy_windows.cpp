@@ -224,5 +224,117 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"ShowAfterALongLine", QByteArray(1000, 'x') + "\nshow\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The import: the file's bytes with their length, held to a bound and to a time limit, through
+// a pipe whose buffer holds a few hundred bytes.
+class SingleCopyPipeImport : public SingleCopyPipeTest {
+protected:
+    ImportAnswer import_from_another_thread(const ImportRequest& request)
+    {
+        return tolve::import_from_another_thread(lock_path_, request);
+    }
+
+    std::vector<ImportRequest> received_;
+};
+
+constexpr Date day(int y, unsigned m, unsigned d)
+{
+    return channel_day(y, m, d);
+}
+
+TEST_F(SingleCopyPipeImport, TheSecondCopysTextAndOptionsArriveAndItsReportComesBack)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
+    const QByteArray text = "BEGIN:VCALENDAR\r\n" + QByteArray(3 * 1024 * 1024, 'x') + "END:VCALENDAR\r\n";
+    const std::vector<QByteArray> texts{text, "", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"};
+    const ImportAnswer answer = import_from_another_thread({texts, day(2027, 1, 4), day(2028, 1, 4), 2, true});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
+    EXPECT_EQ(answer.report, QStringLiteral("got %1,0,32").arg(text.size()));
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].texts, texts);
+    EXPECT_EQ(received_[0].from, day(2027, 1, 4));
+    EXPECT_EQ(received_[0].to, day(2028, 1, 4));
+    EXPECT_EQ(received_[0].kind, 2);
+    EXPECT_TRUE(received_[0].dry_run);
+}
+
+TEST_F(SingleCopyPipeImport, AReportLongerThanThePipeHoldsArrivesWhole)
+{
+    const QString report = QString(2 * 1024 * 1024, QChar(0x00e9));  // two bytes each in UTF-8
+    RunningCopy running(lock_path_, *windows, [&report](const ImportRequest&) {
+        return ImportAnswer{ImportAnswer::Outcome::not_ical, report};
+    });
+    const ImportAnswer answer = import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::not_ical);
+    EXPECT_EQ(answer.report, report);
+}
+
+// A box the import shows runs the listener's events: callers flooding in meanwhile push out
+// others, never the caller whose import runs, nor take its instance.
+TEST_F(SingleCopyPipeImport, CallersFloodingInDuringTheImportDoNotTakeItsAnswer)
+{
+    RunningCopy running(lock_path_, *windows, [this](const ImportRequest&) {
+        for (int i = 0; i < 40; ++i)
+            call();
+        QTest::qWait(200);
+        return ImportAnswer{ImportAnswer::Outcome::imported, QStringLiteral("done")};
+    });
+    const ImportAnswer answer = import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false});
+    EXPECT_EQ(answer.outcome, ImportAnswer::Outcome::imported);
+    EXPECT_EQ(answer.report, QStringLiteral("done"));
+    EXPECT_LE(running.callers(), 9);
+}
+
+// The box of a busy calendar answers at once, and the second copy is told so.
+TEST_F(SingleCopyPipeImport, ABusyCalendarSaysSo)
+{
+    RunningCopy running(lock_path_, *windows, [](const ImportRequest&) {
+        return ImportAnswer{ImportAnswer::Outcome::busy, {}};
+    });
+    EXPECT_EQ(import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+              ImportAnswer::Outcome::busy);
+}
+
+TEST_F(SingleCopyPipeImport, ACalendarThatImportsNothingLeavesTheSecondCopyUnanswered)
+{
+    RunningCopy running(lock_path_, *windows);
+    EXPECT_EQ(import_from_another_thread({{"text"}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+              ImportAnswer::Outcome::no_answer);
+}
+
+TEST_F(SingleCopyPipeImport, AFileBeyondTheBoundIsNotSent)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
+    const QByteArray half(8 * 1024 * 1024, 'x');
+    EXPECT_EQ(import_from_another_thread({{half, half}, day(2027, 1, 4), day(2028, 1, 4), 0, false}).outcome,
+              ImportAnswer::Outcome::too_big);
+    EXPECT_TRUE(received_.empty());
+}
+
+// Another program that says an import is beyond the bound is told so, though it goes on
+// sending, and is then hung up on.
+TEST_F(SingleCopyPipeImport, ACallerGoingOnBeyondTheBoundIsToldSo)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
+    HANDLE pipe = call("import 16777217 1 20000 20365 0 0\n" + QByteArray(100000, 'x'));
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(reply_before_hang_up(pipe).value_or("(still connected)"), "too-big\n");
+    EXPECT_TRUE(received_.empty());
+}
+
+class SingleCopyPipeImportRequest : public SingleCopyPipeImport,
+                                    public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(SingleCopyPipeImportRequest, IsCarriedOutOnlyWhenWholeAndAsLongAsItSaid)
+{
+    RunningCopy running(lock_path_, *windows, recording_handler(received_));
+    HANDLE pipe = call(GetParam().says);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(reply_before_hang_up(pipe).value_or("(still connected)"), GetParam().reply);
+    EXPECT_EQ(received_.size(), GetParam().imported ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SingleCopyPipeImportRequest, ::testing::ValuesIn(import_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tolve

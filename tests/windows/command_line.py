@@ -8,13 +8,16 @@ was started by, and what --help, --version and --export-ical print reaches a con
 Started through pipes, as here, the program has valid standard handles and prints through them.
 A start from a command prompt gives a window program none: console_launcher.exe starts it that
 way inside wineconsole (the only console Wine keeps a screen of) on an Xvfb, and reads back what
-the console shows. A stream redirected to a file must stay there all the same."""
+the console shows. A stream redirected to a file must stay there all the same. An --import-ical
+started while the calendar is open on the same marks is carried out by the open calendar, through
+its named pipe, and its report comes back."""
 
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +30,10 @@ WINE_DIR = None
 
 MARK_FILE = b" \r\nmarked2=20190815 Dentist\r\n"
 USAGE = "Usage: tolve.exe [options]"
+MAIN_TITLE = "^  Tolve$"
+SENT = (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tolve tests//Wine//EN\r\n"
+        b"BEGIN:VEVENT\r\nUID:fair@wine\r\nDTSTAMP:20190801T000000Z\r\nDTSTART;VALUE=DATE:20190827\r\n"
+        b"SUMMARY:Fair\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
 
 
 class Wine:
@@ -55,9 +62,9 @@ class Wine:
         finally:
             self.display_context.__exit__(None, None, None)
 
-    def run(self, *args):
-        """The program through pipes: (status, stdout, stderr)."""
-        done = subprocess.run(["wine", self.program, *args], env=self.env, stdin=subprocess.DEVNULL,
+    def run(self, *args, stdin=b""):
+        """The program through pipes, given stdin: (status, stdout, stderr)."""
+        done = subprocess.run(["wine", self.program, *args], env=self.env, input=stdin,
                               capture_output=True, timeout=120)
         return done.returncode, done.stdout, done.stderr
 
@@ -133,6 +140,15 @@ class ThroughPipes(WineTest):
                     self.assertEqual(f.read(), MARK_FILE)
                 self.assertEqual(sorted(os.listdir(folder)), before, "the export left a file behind")
 
+    def test_an_import_from_standard_input_takes_every_byte(self):
+        # Ctrl-Z ends a text stream of Windows' C runtime, and its CR LF becomes LF.
+        talk = SENT.replace(b"fair@wine", b"talk@wine").replace(b"20190827", b"20190829")
+        sent = SENT.replace(b"SUMMARY:Fair", b"SUMMARY:Fair\x1a") + talk.replace(b"SUMMARY:Fair", b"SUMMARY:Talk")
+        status, out, err = self.wine.run("--import-ical", "-", "--dry-run", stdin=sent)
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 2", out)
+        self.assertIn(b"2019-08-27, 2019-08-29", out)
+
 
 class InTheConsole(WineTest):
     def test_what_is_printed_reaches_the_console(self):
@@ -171,6 +187,58 @@ class InTheConsole(WineTest):
         self.assertEqual(code, 1, screen)
         self.assertTrue(screen.startswith("tolve: cannot write "), screen)
         self.assertEqual(os.path.getsize(out), 0)
+
+
+class ImportWithoutTheCalendar(WineTest):
+    def test_the_import_writes_the_file_and_a_second_one_changes_nothing(self):
+        mark_path = os.path.join(self.wine.folder, "tolve", "tolve.ini")
+        sent = os.path.join(self.wine.folder, "sent.ics")
+        with open(sent, "wb") as f:
+            f.write(SENT)
+        status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 1", out)
+        with open(mark_path, "rb") as f:
+            marks = f.read()
+        self.assertIn(b"20190827 Fair", marks)
+        self.assertIn(b"20190815 Dentist", marks)
+        status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+        self.assertEqual((status, err), (0, b""), out)
+        self.assertIn(b"Days taken: 0", out)
+        with open(mark_path, "rb") as f:
+            self.assertEqual(f.read(), marks)
+
+
+class WithTheCalendarOpen(WineTest):
+    def window_shown(self):
+        return subprocess.run(["xdotool", "search", "--name", MAIN_TITLE], env=self.wine.env,
+                              capture_output=True).returncode == 0
+
+    def test_the_open_calendar_imports_and_its_report_comes_back(self):
+        mark_path = os.path.join(self.wine.folder, "tolve", "tolve.ini")
+        sent = os.path.join(self.wine.folder, "sent.ics")
+        with open(sent, "wb") as f:
+            f.write(SENT)
+        calendar = subprocess.Popen(["wine", self.wine.program], env=self.wine.env, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 60
+            while not self.window_shown():
+                self.assertIsNone(calendar.poll(), "the calendar ended before its window showed")
+                self.assertLess(time.monotonic(), deadline, "the calendar showed no window")
+                time.sleep(0.5)
+            status, out, err = self.wine.run("--import-ical", wine_prefix.windows_path(sent))
+            self.assertEqual(status, 0, (out, err))
+            self.assertIn(b"Days taken: 1", out)
+            # Written by the open calendar, under its lock, before it answered.
+            with open(mark_path, "rb") as f:
+                marks = f.read()
+            self.assertIn(b"20190827 Fair", marks)
+            self.assertIn(b"20190815 Dentist", marks)
+            self.assertIsNone(calendar.poll(), "the open calendar ended")
+        finally:
+            wine_prefix.end(self.wine.env)
+            calendar.wait(timeout=60)
 
 
 if __name__ == "__main__":
