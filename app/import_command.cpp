@@ -111,11 +111,7 @@ ImportOptions options_of(const CommandLine& command)
 
 QString iso(Date day)
 {
-    const DateFields f = fields_of(day);
-    return QStringLiteral("%1-%2-%3")
-        .arg(f.year, 4, 10, QLatin1Char('0'))
-        .arg(f.month, 2, 10, QLatin1Char('0'))
-        .arg(f.day, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(iso_date_text(day));
 }
 
 // The marks as (day, kind, note), in no particular slot.

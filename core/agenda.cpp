@@ -5,20 +5,11 @@
 #include "note_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace tolve {
 
 namespace {
-
-std::string iso_date_text(Date date)
-{
-    const DateFields f = fields_of(date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", f.year, f.month, f.day);
-    return text;
-}
 
 // C0 controls, DEL and the C1 controls (U+0080..U+009F, two bytes in UTF-8) become spaces.
 std::string without_controls(std::string_view text)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_key.h"
 
+#include <cstdio>
+
 namespace tolve {
 
 using namespace std::chrono;
@@ -56,6 +58,14 @@ DateFields fields_of(Date date)
 int iso_weekday(Date date)
 {
     return static_cast<int>(weekday{date}.iso_encoding());
+}
+
+std::string iso_date_text(Date date)
+{
+    const DateFields f = fields_of(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", f.year, f.month, f.day);
+    return text;
 }
 
 }  // namespace tolve

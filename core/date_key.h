@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tolve {
 
@@ -39,5 +40,8 @@ DateFields fields_of(Date date);
 
 // Monday = 1 .. Sunday = 7.
 int iso_weekday(Date date);
+
+// The date as YYYY-MM-DD, as scripts and other calendars read it.
+std::string iso_date_text(Date date);
 
 }  // namespace tolve

@@ -973,11 +973,7 @@ QString tr(const char* text)
 
 QString iso(Date day)
 {
-    const DateFields f = fields_of(day);
-    return QStringLiteral("%1-%2-%3")
-        .arg(f.year, 4, 10, QLatin1Char('0'))
-        .arg(f.month, 2, 10, QLatin1Char('0'))
-        .arg(f.day, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(iso_date_text(day));
 }
 
 // A summary as one line a terminal shows as text: line breaks become spaces, and control
